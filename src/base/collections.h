@@ -1,0 +1,72 @@
+#pragma once
+
+#include <vector>
+
+#include "base/variant.h"
+
+// Arrays and lists that the program and its scripts share: both see each other's changes. Where a copy
+// will do, a std::vector crosses into scripts as well.
+
+namespace Telvar {
+
+/// What scripts see of any array or list. An index out of range throws ArgumentError.
+class AnyArray : public RefCounted {
+public:
+    virtual int Count() const = 0;
+    virtual Variant GetItem(int index) const = 0;
+    virtual void SetItem(int index, const Variant& value) = 0;
+
+protected:
+    /// The index, when it is at least 0 and below `limit`.
+    static std::size_t Checked(int index, std::size_t limit);
+};
+
+class AnyList : public AnyArray {
+public:
+    virtual void InsertItem(int index, const Variant& value) = 0;
+    virtual void RemoveAt(int index) = 0;
+    virtual void Clear() = 0;
+};
+
+namespace detail {
+
+template <class T, class Interface>
+class Items : public Interface {
+public:
+    Items() = default;
+    explicit Items(std::vector<T> initial) : items(std::move(initial)) {}
+
+    int Count() const final { return static_cast<int>(items.size()); }
+    Variant GetItem(int index) const final {
+        return Variant::From<T>(items[this->Checked(index, items.size())]);
+    }
+    void SetItem(int index, const Variant& value) final {
+        items[this->Checked(index, items.size())] = value.As<T>();
+    }
+
+    std::vector<T> items;
+};
+
+}  // namespace detail
+
+/// Scripts can change its items but not its length.
+template <class T>
+class Array final : public detail::Items<T, AnyArray> {
+public:
+    using detail::Items<T, AnyArray>::Items;
+};
+
+template <class T>
+class List final : public detail::Items<T, AnyList> {
+public:
+    using detail::Items<T, AnyList>::Items;
+    using detail::Items<T, AnyList>::items;
+
+    void InsertItem(int index, const Variant& value) override {
+        items.insert(items.begin() + this->Checked(index, items.size() + 1), value.As<T>());
+    }
+    void RemoveAt(int index) override { items.erase(items.begin() + this->Checked(index, items.size())); }
+    void Clear() override { items.clear(); }
+};
+
+}  // namespace Telvar

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <fmt/core.h>
+
+#include <exception>
+#include <functional>
+#include <string_view>
+
+namespace Telvar {
+
+enum class LogLevel { Info, Warning, Error };
+
+/// The program's one log: information goes to stdout, warnings and errors to stderr. Any thread may
+/// write. A call with one argument writes it as it is; with more, the first is a format.
+class Log {
+public:
+    static void Write(LogLevel level, std::string_view line);
+
+    static void Info(std::string_view line) { Write(LogLevel::Info, line); }
+    static void Warning(std::string_view line) { Write(LogLevel::Warning, line); }
+    static void Error(std::string_view line) { Write(LogLevel::Error, line); }
+
+    template <class A, class... B>
+    static void Info(fmt::format_string<const A&, const B&...> format, const A& a, const B&... b) {
+        Info(fmt::vformat(format, fmt::make_format_args(a, b...)));
+    }
+    template <class A, class... B>
+    static void Warning(fmt::format_string<const A&, const B&...> format, const A& a, const B&... b) {
+        Warning(fmt::vformat(format, fmt::make_format_args(a, b...)));
+    }
+    template <class A, class... B>
+    static void Error(fmt::format_string<const A&, const B&...> format, const A& a, const B&... b) {
+        Error(fmt::vformat(format, fmt::make_format_args(a, b...)));
+    }
+
+    /// Writes an error that nobody handled. These are counted even while the log is off, since they
+    /// decide the exit status.
+    static void Uncaught(std::string_view message);
+    static int UncaughtCount();
+
+    static bool IsEnabled();
+    static void SetEnabled(bool enabled);
+
+    /// Hears every line while it exists, on the thread that wrote the line. Lines that a listener
+    /// writes itself are printed but not heard.
+    class Listener {
+    public:
+        explicit Listener(std::function<void(LogLevel, std::string_view)> hear);
+        ~Listener();
+        Listener(const Listener&) = delete;
+        Listener& operator=(const Listener&) = delete;
+
+    private:
+        friend Log;
+        std::function<void(LogLevel, std::string_view)> hear_;
+    };
+};
+
+/// Runs one unit of work whose failure must not stop the others. False when it threw.
+template <class Work>
+bool RunLogged(Work&& work) {
+    try {
+        work();
+        return true;
+    } catch (const std::exception& error) {
+        Log::Uncaught(error.what());
+        return false;
+    }
+}
+
+}  // namespace Telvar
