@@ -1,0 +1,39 @@
+#include "support/allocations.h"
+
+#include <cstdlib>
+#include <new>
+
+namespace {
+
+thread_local std::size_t count = 0;
+
+}  // namespace
+
+std::size_t Telvar::test::AllocationCount() {
+    return count;
+}
+
+#ifdef __SANITIZE_ADDRESS__
+
+// The sanitizer keeps its own operator new, and tells us of every allocation.
+extern "C" [[gnu::visibility("default")]] void __sanitizer_malloc_hook(const volatile void*, std::size_t) {
+    ++count;
+}
+
+#else
+
+void* operator new(std::size_t size) {
+    ++count;
+    if (void* block = std::malloc(size ? size : 1)) return block;
+    throw std::bad_alloc();
+}
+
+void operator delete(void* block) noexcept {
+    std::free(block);
+}
+
+void operator delete(void* block, std::size_t) noexcept {
+    std::free(block);
+}
+
+#endif

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <cstddef>
+
+namespace Telvar::test {
+
+/// How often this thread has called operator new.
+std::size_t AllocationCount();
+
+template <class Work>
+std::size_t AllocationsIn(Work&& work) {
+    const std::size_t before = AllocationCount();
+    work();
+    return AllocationCount() - before;
+}
+
+}  // namespace Telvar::test
