@@ -1,0 +1,470 @@
+#include "script/class_registry.h"
+
+#include "base/log.h"
+#include "base/scope.h"
+#include "base/text.h"
+#include "engine/scene/object.h"
+
+namespace Telvar::script {
+namespace {
+
+int Store(lua_State* lua) {
+    return luaL_ref(lua, LUA_REGISTRYINDEX);
+}
+
+void Fetch(lua_State* lua, int reference) {
+    lua_rawgeti(lua, LUA_REGISTRYINDEX, reference);
+}
+
+int Depth(const Lineage& lineage) {
+    return lineage.base ? Depth(*lineage.base) + 1 : 0;
+}
+
+}  // namespace
+
+/// What class tables and handles do. Scripts can reach these functions and call them with anything.
+///
+/// A lookup walks up the class chain once and leaves what it found in the class's cache: a Variable, or
+/// the class table that holds the name. The table rather than its value, so that a script which replaces
+/// a method is obeyed.
+struct Metamethods {
+    static constexpr int kCache = lua_upvalueindex(1);
+
+    template <class T>
+    static T& Upvalue(lua_State* lua, int number) {
+        return *static_cast<T*>(lua_touserdata(lua, lua_upvalueindex(number)));
+    }
+
+    /// Pushes the cache's entry for the key at 2, and gives its Lua type; nil when there is no such member.
+    static int Locate(lua_State* lua) {
+        lua_pushvalue(lua, 2);
+        lua_rawget(lua, kCache);
+        const int type = lua_type(lua, -1);
+        return type != LUA_TNIL ? type : Search(lua);
+    }
+
+    [[gnu::noinline]] static int Search(lua_State* lua) {
+        if (lua_type(lua, 2) != LUA_TSTRING) return LUA_TNIL;
+        const std::string_view name = Stack<std::string_view>::Read(lua, 2);
+        for (const ClassRecord* record = &Upvalue<ClassRecord>(lua, 2); record; record = record->Base()) {
+            if (const auto found = record->variables.find(name); found != record->variables.end()) {
+                lua_pushlightuserdata(lua, found->second);
+                return Remember(lua);
+            }
+            Fetch(lua, record->table);
+            lua_pushvalue(lua, 2);
+            lua_rawget(lua, -2);
+            const bool holdsIt = !lua_isnil(lua, -1);
+            lua_pop(lua, 1);
+            if (holdsIt) return Remember(lua);
+            lua_pop(lua, 1);
+        }
+        return LUA_TNIL;
+    }
+
+    static int Remember(lua_State* lua) {
+        lua_pushvalue(lua, 2);
+        lua_pushvalue(lua, -2);
+        lua_rawset(lua, kCache);
+        return lua_type(lua, -1);
+    }
+
+    static const Variable& TopVariable(lua_State* lua) {
+        return *static_cast<Variable*>(lua_touserdata(lua, -1));
+    }
+
+    static AnyArray* IndexedArray(lua_State* lua) {
+        return lua_type(lua, 2) == LUA_TNUMBER ? ObjectAt<AnyArray>(lua, 1) : nullptr;
+    }
+
+    /// __index of handles and of class tables.
+    static int Index(lua_State* lua) {
+        switch (Locate(lua)) {
+            case LUA_TLIGHTUSERDATA: return TopVariable(lua).Get(lua);
+            case LUA_TTABLE:
+                lua_pushvalue(lua, 2);
+                lua_rawget(lua, -2);
+                return 1;
+            default:
+                const AnyArray* array = IndexedArray(lua);
+                Push(lua, array ? array->GetItem(Stack<int>::Read(lua, 2)) : Variant());
+                return 1;
+        }
+    }
+
+    /// __newindex of handles and of class tables. Scripts may add to a class, but not to an object.
+    static int NewIndex(lua_State* lua) {
+        lua_settop(lua, 3);
+        if (Locate(lua) == LUA_TLIGHTUSERDATA) return TopVariable(lua).Set(lua);
+        lua_settop(lua, 3);
+        if (lua_istable(lua, 1)) {
+            lua_rawset(lua, 1);
+            State::Of(lua).Classes().ForgetLookups(lua);
+        } else if (const Ref<AnyArray> array = IndexedArray(lua)) {
+            array->SetItem(Stack<int>::Read(lua, 2), Stack<Variant>::Read(lua, 3));
+        } else {
+            const char* name = lua_isstring(lua, 2) ? lua_tostring(lua, 2) : luaL_typename(lua, 2);
+            throw ArgumentError("{} has no variable '{}'", Upvalue<ClassRecord>(lua, 2).fullName, name);
+        }
+        return 0;
+    }
+
+    static int Finalise(lua_State* lua) {
+        Handle* handle = Handle::At(lua, 1);
+        if (handle && handle->object) std::exchange(handle->object, nullptr)->DropReference();
+        return 0;
+    }
+
+    static const RefCounted* LiveObjectAt(lua_State* lua, int index) {
+        const Handle* handle = Handle::At(lua, index);
+        return handle && handle->object && handle->object->IsAlive() ? handle->object : nullptr;
+    }
+
+    /// The engine's equality, in which all destroyed objects are the same nothing.
+    static int Equal(lua_State* lua) {
+        lua_pushboolean(lua, LiveObjectAt(lua, 1) == LiveObjectAt(lua, 2));
+        return 1;
+    }
+
+    static int ToString(lua_State* lua) {
+        const RefCounted* object = LiveObjectAt(lua, 1);
+        if (!object) {
+            lua_pushliteral(lua, "null");
+            return 1;
+        }
+        const std::string& type = static_cast<const ClassRecord*>(Handle::At(lua, 1)->lineage)->fullName;
+        const auto* named = dynamic_cast<const engine::Object*>(object);
+        Push(lua, named ? named->Name() + " (" + type + ")" : type);
+        return 1;
+    }
+
+    /// The preload entry of a first-use class.
+    static int OpenFirstUse(lua_State* lua) {
+        const auto& entry = Upvalue<ClassRegistry::FirstUse>(lua, 1);
+        State::Of(lua).Classes().RunFirstUse(entry);
+        State::Of(lua).Classes().PushClassTable(lua, *entry.type);
+        return 1;
+    }
+
+    /// __index of a namespace with first-use classes. Its upvalue maps their names to their openers.
+    static int IndexNamespace(lua_State* lua) {
+        lua_settop(lua, 2);
+        lua_rawget(lua, lua_upvalueindex(1));
+        if (lua_isfunction(lua, -1)) lua_call(lua, 0, 1);
+        return 1;
+    }
+};
+
+ClassRegistry::ClassRegistry(State& state) : state_(state) {
+    lua_State* lua = Lua();
+    lua_newtable(lua);
+    lua_newtable(lua);
+    lua_pushliteral(lua, "v");
+    lua_setfield(lua, -2, "__mode");
+    lua_setmetatable(lua, -2);
+    objects_ = Store(lua);
+
+    // Lua compares two values only when their __eq is the very same function.
+    const auto share = [lua](lua_CFunction function) {
+        lua_pushcfunction(lua, function);
+        return Store(lua);
+    };
+    equality_ = share(Guarded<Metamethods::Equal>);
+    finaliser_ = share(Guarded<Metamethods::Finalise>);
+    textForm_ = share(Guarded<Metamethods::ToString>);
+}
+
+void ClassRegistry::OpenNamespace(std::string_view path) {
+    lua_State* lua = Lua();
+    const int top = lua_gettop(lua);
+    const ScopeExit balance([&] { lua_settop(lua, top); });
+
+    const bool fromGlobal = path.empty() || open_.empty();
+    std::string prefix = fromGlobal ? "" : Open().prefix;
+    fromGlobal ? lua_pushvalue(lua, LUA_GLOBALSINDEX) : Fetch(lua, Open().table);
+    for (const std::string& name : path.empty() ? std::vector<std::string>() : Split(path, '.')) {
+        Push(lua, name);
+        lua_rawget(lua, -2);
+        if (lua_isnil(lua, -1)) {
+            lua_pop(lua, 1);
+            lua_newtable(lua);
+            Push(lua, name);
+            lua_pushvalue(lua, -2);
+            lua_rawset(lua, -4);
+        }
+        if (!lua_istable(lua, -1)) throw ScriptError("create table {} fail", name);
+        prefix += name + ".";
+    }
+    open_.push_back({Store(lua), std::move(prefix)});
+}
+
+void ClassRegistry::CloseNamespace() {
+    luaL_unref(Lua(), LUA_REGISTRYINDEX, Open().table);
+    open_.pop_back();
+}
+
+const ClassRegistry::Namespace& ClassRegistry::Open() const {
+    if (open_.empty()) throw StateError("no namespace is open");
+    return open_.back();
+}
+
+/// Stores the value on top of the stack.
+void ClassRegistry::SetField(int table, std::string_view name) {
+    lua_State* lua = Lua();
+    Fetch(lua, table);
+    Push(lua, name);
+    lua_pushvalue(lua, -3);
+    lua_rawset(lua, -3);
+    lua_pop(lua, 2);
+}
+
+void ClassRegistry::PushBound(const ClassRecord& record, lua_CFunction metamethod) {
+    Fetch(Lua(), record.cache);
+    lua_pushlightuserdata(Lua(), const_cast<ClassRecord*>(&record));
+    lua_pushcclosure(Lua(), metamethod, 2);
+}
+
+// A base's record is made by whoever needs it first, and filled by its own registration.
+ClassRecord& ClassRegistry::RecordOf(const Type* type) {
+    if (type && byType_.contains(&type->Info())) return *byType_[&type->Info()];
+
+    lua_State* lua = Lua();
+    ClassRecord& record = records_.emplace_back();
+    record.type = type;
+    if (type) byType_[&type->Info()] = &record;
+    lua_newtable(lua);
+    record.cache = Store(lua);
+
+    lua_createtable(lua, 0, 8);
+    byTable_[lua_topointer(lua, -1)] = &record;
+    lua_createtable(lua, 0, 2);
+    PushBound(record, Guarded<Metamethods::Index>);
+    lua_setfield(lua, -2, "__index");
+    PushBound(record, Guarded<Metamethods::NewIndex>);
+    lua_setfield(lua, -2, "__newindex");
+    lua_setmetatable(lua, -2);
+    record.table = Store(lua);
+    return record;
+}
+
+void ClassRegistry::Publish(ClassRecord& record, ClassRecord::Form form, const std::string& name) {
+    const Namespace& space = Open();
+    record.form = form;
+    record.fullName = space.prefix + name;
+    record.methods.clear();
+    Fetch(Lua(), record.table);
+    SetField(space.table, name);
+}
+
+ClassRecord& ClassRegistry::BeginClass(const Type& type, const Type* base, std::string name, bool hidden) {
+    ClassRecord& record = RecordOf(&type);
+    if (base) record.base = &RecordOf(base);
+    if (hidden) {
+        record.form = ClassRecord::Form::Class;
+        record.fullName = std::move(name);
+    } else {
+        Publish(record, ClassRecord::Form::Class, name);
+    }
+    standIns_.clear();
+
+    PushBound(record, Guarded<Metamethods::Index>);
+    SetField(record.table, "__index");
+    PushBound(record, Guarded<Metamethods::NewIndex>);
+    SetField(record.table, "__newindex");
+    Fetch(Lua(), finaliser_);
+    SetField(record.table, "__gc");
+    Fetch(Lua(), textForm_);
+    SetField(record.table, "__tostring");
+    return record;
+}
+
+void ClassRegistry::AddEngineEquality(const ClassRecord& record) {
+    Fetch(Lua(), equality_);
+    SetField(record.table, "__eq");
+}
+
+ClassRecord& ClassRegistry::BeginStatic(const Type* enumType, std::string name) {
+    ClassRecord& record = RecordOf(enumType);
+    Publish(record, enumType ? ClassRecord::Form::Enum : ClassRecord::Form::Static, name);
+    return record;
+}
+
+void ClassRegistry::AddMethod(ClassRecord& record, std::string_view name, bool isStatic, Overload overload) {
+    Method*& method = record.methods[std::string(name)];
+    if (!method) {
+        method = &methods_.emplace_back(
+            Method{std::string(name), record.fullName + "." + std::string(name), isStatic});
+        method->Push(Lua());
+        SetField(record.table, name);
+    }
+    method->Add(std::move(overload));
+}
+
+void ClassRegistry::AddVariable(ClassRecord& record, Variable variable) {
+    Variable& stored = variables_.emplace_back(std::move(variable));
+    record.variables[stored.name] = &stored;
+}
+
+void ClassRegistry::AddConstant(const ClassRecord& record, const char* name, const Variant& value) {
+    Push(Lua(), value);
+    SetField(record.table, name);
+}
+
+void ClassRegistry::AddFunction(std::string_view name, Overload overload) {
+    const Namespace& space = Open();
+    Method& method = methods_.emplace_back(Method{std::string(name), space.prefix + std::string(name), true});
+    method.Add(std::move(overload));
+    method.Push(Lua());
+    SetField(space.table, name);
+}
+
+void ClassRegistry::AddFirstUse(FirstUse added) {
+    if (FindFirstUse(added.type->Info())) return;
+    FirstUse& entry = firstUses_.emplace_back(std::move(added));
+    lua_State* lua = Lua();
+    const int opener = lua_gettop(lua) + 1;
+    lua_pushlightuserdata(lua, &entry);
+    lua_pushcclosure(lua, Guarded<Metamethods::OpenFirstUse>, 1);
+
+    lua_getglobal(lua, "package");
+    lua_getfield(lua, -1, "preload");
+    lua_pushvalue(lua, opener);
+    lua_setfield(lua, -2, (entry.space + "." + entry.name).c_str());
+
+    OpenNamespace(entry.space);
+    Fetch(lua, Open().table);
+    CloseNamespace();
+    if (!luaL_getmetafield(lua, -1, "__index")) {
+        lua_createtable(lua, 0, 1);
+        lua_newtable(lua);
+        lua_pushcclosure(lua, Metamethods::IndexNamespace, 1);
+        lua_setfield(lua, -2, "__index");
+        lua_setmetatable(lua, -2);
+        luaL_getmetafield(lua, -1, "__index");
+    }
+    lua_getupvalue(lua, -1, 1);
+    lua_pushvalue(lua, opener);
+    lua_setfield(lua, -2, entry.name.c_str());
+    lua_settop(lua, opener - 1);
+}
+
+const ClassRegistry::FirstUse* ClassRegistry::FindFirstUse(const std::type_info& type) const {
+    for (const FirstUse& entry : firstUses_) {
+        if (&entry.type->Info() == &type) return &entry;
+    }
+    return nullptr;
+}
+
+void ClassRegistry::RunFirstUse(const FirstUse& entry) {
+    if (Find(*entry.type)) return;
+    if (!lua_checkstack(Lua(), LUA_MINSTACK)) throw ScriptError("stack overflow");
+    const ScopedValue fromGlobal(open_, {});
+    OpenNamespace(entry.space);
+    const ScopeExit close([this] { CloseNamespace(); });
+    entry.registration(state_);
+}
+
+void ClassRegistry::ForgetLookups(lua_State* lua) {
+    for (const ClassRecord& record : records_) {
+        Fetch(lua, record.cache);
+        for (lua_pushnil(lua); lua_next(lua, -2);) {
+            lua_pop(lua, 1);
+            lua_pushvalue(lua, -1);
+            lua_pushnil(lua);
+            lua_rawset(lua, -4);
+        }
+        lua_pop(lua, 1);
+    }
+}
+
+const ClassRecord& ClassRegistry::ClassOf(const RefCounted& object) {
+    const std::type_info& type = typeid(object);
+    const auto exact = byType_.find(&type);
+    if (exact != byType_.end() && exact->second->form == ClassRecord::Form::Class) return *exact->second;
+    if (const auto known = standIns_.find(&type); known != standIns_.end()) return *known->second;
+
+    for (const FirstUse& entry : firstUses_) {
+        if (entry.type->Holds(object)) RunFirstUse(entry);
+    }
+    const ClassRecord& nearest = NearestClassOf(object);
+    standIns_[&type] = &nearest;
+    if (&nearest.type->Info() != &type && !dynamic_cast<const AnyArray*>(&object) &&
+        warned_.insert(&type).second) {
+        Log::Warning("Type {} not wrap to lua, push as {}, the warning is only raised once", SimpleName(type),
+                     nearest.fullName);
+    }
+    return nearest;
+}
+
+const ClassRecord& ClassRegistry::NearestClassOf(const RefCounted& object) {
+    const ClassRecord* nearest = Find(TypeOf<RefCounted>());
+    int depth = -1;
+    for (const ClassRecord& record : records_) {
+        if (record.form != ClassRecord::Form::Class || *record.type == TypeOf<RefCounted>()) continue;
+        if (Depth(record) > depth && record.type->Holds(object)) {
+            nearest = &record;
+            depth = Depth(record);
+        }
+    }
+    return *nearest;
+}
+
+void ClassRegistry::PushHandle(lua_State* lua, RefCounted& object) {
+    Fetch(lua, objects_);
+    lua_pushlightuserdata(lua, &object);
+    lua_rawget(lua, -2);
+    // A script can finalise a handle by hand, and the address may have been reused since.
+    const auto* known = static_cast<const Handle*>(lua_touserdata(lua, -1));
+    if (!known || known->object != &object) {
+        lua_pop(lua, 1);
+        const Ref<RefCounted> kept = &object;  // Allocating runs finalisers.
+        const ClassRecord& record = ClassOf(object);
+        new (lua_newuserdata(lua, sizeof(Handle))) Handle{Handle::kTag, &record, &object, NextHandleNumber()};
+        object.AddReference();
+        Fetch(lua, record.table);
+        lua_setmetatable(lua, -2);
+        lua_pushlightuserdata(lua, &object);
+        lua_pushvalue(lua, -2);
+        lua_rawset(lua, -4);
+    }
+    lua_replace(lua, -2);
+}
+
+int ClassRegistry::NextHandleNumber() {
+    return lastHandleNumber_ = lastHandleNumber_ % std::numeric_limits<int>::max() + 1;
+}
+
+int ClassRegistry::HandleNumber(lua_State* lua, const RefCounted& object) const {
+    Fetch(lua, objects_);
+    lua_pushlightuserdata(lua, const_cast<RefCounted*>(&object));
+    lua_rawget(lua, -2);
+    const Handle* handle = Handle::At(lua, -1);
+    const int number = handle && handle->object == &object ? handle->number : 0;
+    lua_pop(lua, 2);
+    return number;
+}
+
+void ClassRegistry::PushClassTable(lua_State* lua, const Type& type) {
+    if (const FirstUse* entry = FindFirstUse(type.Info())) RunFirstUse(*entry);
+    const ClassRecord* record = Find(type);
+    record ? Fetch(lua, record->table) : lua_pushnil(lua);
+}
+
+const Type* ClassRegistry::TypeAt(lua_State* lua, int index) const {
+    if (!lua_istable(lua, index)) return nullptr;
+    const auto found = byTable_.find(lua_topointer(lua, index));
+    return found == byTable_.end() ? nullptr : found->second->type;
+}
+
+const ClassRecord* ClassRegistry::Find(const Type& type) const {
+    const auto found = byType_.find(&type.Info());
+    return found == byType_.end() || found->second->form == ClassRecord::Form::Unregistered ? nullptr
+                                                                                            : found->second;
+}
+
+std::string ClassRegistry::NameOf(const Type& type) const {
+    const ClassRecord* record = Find(type);
+    return record ? record->fullName : type.Name();
+}
+
+}  // namespace Telvar::script

@@ -1,0 +1,108 @@
+#pragma once
+
+#include <deque>
+#include <map>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "script/member.h"
+
+namespace Telvar::script {
+
+/// A class, a static class or an enumeration of one state.
+struct ClassRecord : Lineage {
+    enum class Form { Unregistered, Class, Static, Enum };
+
+    Form form = Form::Unregistered;
+    std::string fullName;
+    int table = LUA_NOREF;  ///< The class table, which is also the metatable of its handles.
+    int cache = LUA_NOREF;  ///< Where the names asked of it so far were found.
+    std::map<std::string, Method*, std::less<>> methods;
+    std::map<std::string, Variable*, std::less<>> variables;
+    std::map<int, std::string> enumNames;
+
+    const ClassRecord* Base() const { return static_cast<const ClassRecord*>(base); }
+};
+
+/// A state's namespaces, classes and object table. Bindings reach it through script/binding.h.
+class ClassRegistry {
+public:
+    struct FirstUse {
+        const Type* type;
+        std::string space;
+        std::string name;
+        void (*registration)(State&);
+    };
+
+    explicit ClassRegistry(State& state);
+
+    void OpenNamespace(std::string_view path);
+    void CloseNamespace();
+
+    /// Each stores its table in the open namespace. A hidden class is not stored: scripts meet its objects
+    /// but not its name.
+    ClassRecord& BeginClass(const Type& type, const Type* base, std::string name, bool hidden = false);
+    ClassRecord& BeginStatic(const Type* enumType, std::string name);
+
+    void AddEngineEquality(const ClassRecord& record);
+    void AddMethod(ClassRecord& record, std::string_view name, bool isStatic, Overload overload);
+    void AddVariable(ClassRecord& record, Variable variable);
+    void AddConstant(const ClassRecord& record, const char* name, const Variant& value);
+
+    /// A function of the open namespace.
+    void AddFunction(std::string_view name, Overload overload);
+    void AddFirstUse(FirstUse entry);
+
+    void PushHandle(lua_State* lua, RefCounted& object);
+    int HandleNumber(lua_State* lua, const RefCounted& object) const;
+
+    /// Nil for a type that scripts do not see.
+    void PushClassTable(lua_State* lua, const Type& type);
+
+    /// Null for anything but a class table.
+    const Type* TypeAt(lua_State* lua, int index) const;
+
+    /// Null for a type that is not registered.
+    const ClassRecord* Find(const Type& type) const;
+    std::string NameOf(const Type& type) const;
+    const std::deque<ClassRecord>& All() const { return records_; }
+
+private:
+    friend struct Metamethods;
+
+    struct Namespace {
+        int table;
+        std::string prefix;  ///< Empty, or ending in ".".
+    };
+
+    lua_State* Lua() const { return state_.Lua(); }
+    const Namespace& Open() const;
+    ClassRecord& RecordOf(const Type* type);
+    void Publish(ClassRecord& record, ClassRecord::Form form, const std::string& name);
+    void SetField(int table, std::string_view name);
+    void PushBound(const ClassRecord& record, lua_CFunction metamethod);
+    const ClassRecord& ClassOf(const RefCounted& object);
+    const ClassRecord& NearestClassOf(const RefCounted& object);
+    const FirstUse* FindFirstUse(const std::type_info& type) const;
+    void RunFirstUse(const FirstUse& entry);
+    void ForgetLookups(lua_State* lua);
+    int NextHandleNumber();
+
+    State& state_;
+    std::vector<Namespace> open_;
+    std::deque<ClassRecord> records_;
+    std::deque<Method> methods_;
+    std::deque<Variable> variables_;
+    std::deque<FirstUse> firstUses_;
+    std::unordered_map<const std::type_info*, ClassRecord*> byType_;
+    std::unordered_map<const std::type_info*, const ClassRecord*> standIns_;
+    std::unordered_set<const std::type_info*> warned_;
+    std::unordered_map<const void*, const ClassRecord*> byTable_;
+    int objects_;  ///< From an object's address to its handle, weakly.
+    int finaliser_, equality_, textForm_;
+    int lastHandleNumber_ = 0;
+};
+
+}  // namespace Telvar::script

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "script/stack.h"
+
+namespace Telvar::script {
+
+/// A parameter's or a result's type, at run time.
+struct Kind {
+    Fit (*test)(lua_State*, int index);
+    std::string (*name)(lua_State*);
+    bool isDelegate;
+};
+
+/// The values of a function's last parameters, for scripts that leave them out.
+using Defaults = std::vector<Variant>;
+
+/// One C++ function that scripts can call, with its types erased.
+struct Overload {
+    /// Reads the arguments from index 1 on, calls, and pushes the results.
+    int (*invoke)(lua_State*, const Overload&);
+    alignas(void*) unsigned char callable[2 * sizeof(void*)];
+    std::span<const Kind* const> parameters;  ///< With the object, without outputs.
+    std::span<const Kind* const> results;
+    bool variadic;  ///< The last parameter takes any number of arguments.
+    Defaults defaults;
+
+    bool Takes(int count) const;
+};
+
+/// A function of a class or a namespace.
+struct Method {
+    std::string name;
+    std::string fullName;
+    bool isStatic;
+    std::vector<Overload> overloads;
+
+    /// When it has just one form, how many arguments that takes; otherwise -1.
+    int plainCount = -1;
+
+    void Add(Overload overload);
+
+    /// Pushes the function that scripts call. The method must outlive it.
+    void Push(lua_State* lua);
+};
+
+/// A field, property or event.
+struct Variable {
+    std::string name;
+    bool isStatic;
+    std::optional<Overload> getter;
+    std::optional<Overload> setter;
+
+    /// For __index and __newindex, on whose arguments they work.
+    int Get(lua_State* lua) const;
+    int Set(lua_State* lua) const;
+};
+
+}  // namespace Telvar::script

@@ -1,0 +1,286 @@
+#include "script/state.h"
+
+#include <cstdlib>
+
+#include "base/log.h"
+#include "base/text.h"
+#include "script/binding.h"
+#include "script/call.h"
+#include "script/file_loader.h"
+#include "script/runtime_types.h"
+
+namespace Telvar::script {
+namespace {
+
+// The allocator's user pointer is the quickest way from any Lua thread to its State.
+void* Allocate(void* /*state*/, void* block, std::size_t /*oldSize*/, std::size_t size) {
+    if (size != 0) return std::realloc(block, size);
+    std::free(block);
+    return nullptr;
+}
+
+/// Lua's last resort, for an error outside any protected call: a script's finaliser may raise one from
+/// inside any allocation. Returning would end the process.
+int Panic(lua_State* lua) {
+    const std::string message = ErrorText(lua, -1);
+    lua_pop(lua, 1);
+    throw ScriptError(message);
+}
+
+/// Turns an error value into text with a traceback. Its upvalue is the original debug.traceback.
+int AddTraceback(lua_State* lua) {
+    lua_settop(lua, 1);
+    if (!lua_isstring(lua, 1) && luaL_callmeta(lua, 1, "__tostring") && lua_isstring(lua, -1))
+        lua_replace(lua, 1);
+    const std::string message = ErrorText(lua, 1);
+    lua_pushvalue(lua, lua_upvalueindex(1));
+    Push(lua, message);
+    if (Contains(message, "\nstack traceback:")) return 1;  // It has come up through the program.
+    lua_pushinteger(lua, 2);
+    lua_call(lua, 2, 1);
+    return 1;
+}
+
+int ReportUncaught(lua_State* lua) {
+    Log::Uncaught(ErrorText(lua, 1));
+    return 0;
+}
+
+int Print(lua_State* lua) {
+    const int count = lua_gettop(lua);
+    std::string line;
+    for (int i = 1; i <= count; ++i) {
+        lua_getglobal(lua, "tostring");
+        lua_pushvalue(lua, i);
+        lua_call(lua, 1, 1);
+        if (!lua_isstring(lua, -1)) throw ArgumentError("'tostring' must return a string to 'print'");
+        if (i > 1) line += '\t';
+        line += Stack<std::string_view>::Read(lua, -1);
+        lua_pop(lua, 1);
+    }
+    Log::Info(line);
+    return 0;
+}
+
+std::optional<Bytes> ReadScript(const std::string& name) {
+    return FileLoader::Current() ? FileLoader::Current()->ReadFile(name) : std::nullopt;
+}
+
+std::string NotFoundText(const std::string& name) {
+    return FileLoader::Current() ? FileLoader::Current()->FindFileError(name) : "\n\tno file loader";
+}
+
+void LoadChunk(lua_State* lua, std::string_view code, const std::string& chunkName) {
+    if (luaL_loadbuffer(lua, code.data(), code.size(), chunkName.c_str()) != 0)
+        throw ScriptError(ErrorText(lua, -1));
+}
+
+/// One of `require`'s searchers: the module's chunk, or where it was looked for.
+int SearchModule(lua_State* lua) {
+    const std::string name = Replace(luaL_checkstring(lua, 1), ".", "/");
+    if (const std::optional<Bytes> code = ReadScript(name)) {
+        LoadChunk(lua, AsText(*code), "@" + name + ".lua");
+    } else {
+        Push(lua, NotFoundText(name));
+    }
+    return 1;
+}
+
+/// Modules come from the preload table and the file loader, never from the machine's own Lua folders.
+void InstallSearcher(lua_State* lua) {
+    lua_getglobal(lua, "package");
+    lua_getfield(lua, -1, "loaders");
+    lua_pushcfunction(lua, Guarded<SearchModule>);
+    lua_rawseti(lua, -2, 2);
+    for (const int systemSearcher : {4, 3}) {
+        lua_pushnil(lua);
+        lua_rawseti(lua, -2, systemSearcher);
+    }
+    lua_pop(lua, 2);
+}
+
+int CollectAll(lua_State* lua) {
+    lua_gc(lua, LUA_GCCOLLECT, 0);
+    return 0;
+}
+
+/// Follows a dotted name from the global table; nil where the way ends.
+int FollowName(lua_State* lua) {
+    lua_pushvalue(lua, LUA_GLOBALSINDEX);
+    for (const std::string& key : Split(lua_tostring(lua, 1), '.')) {
+        if (!lua_istable(lua, -1)) return 0;
+        lua_getfield(lua, -1, key.c_str());
+        lua_remove(lua, -2);
+    }
+    return 1;
+}
+
+}  // namespace
+
+State::State() : lua_(lua_newstate(Allocate, this)) {
+    if (!lua_) throw ScriptError("not enough memory for a script state");
+    lua_atpanic(lua_, Panic);
+    luaL_openlibs(lua_);
+    OpenRuntime();
+}
+
+void State::OpenRuntime() {
+    lua_getglobal(lua_, "debug");
+    lua_getfield(lua_, -1, "traceback");
+    lua_pushcclosure(lua_, AddTraceback, 1);
+    tracebackHandler_ = luaL_ref(lua_, LUA_REGISTRYINDEX);
+    lua_pop(lua_, 1);
+
+    lua_register(lua_, "print", Guarded<Print>);
+    InstallSearcher(lua_);
+
+    for (std::size_t i = 0; i < valueTypes_.size(); ++i) {
+        lua_newtable(lua_);
+        lua_pushvalue(lua_, -1);
+        lua_setglobal(lua_, kValueTypes[i].name);
+        valueTypes_[i].identity = lua_topointer(lua_, -1);
+        valueTypes_[i].reference = luaL_ref(lua_, LUA_REGISTRYINDEX);
+    }
+    classes_ = std::make_unique<ClassRegistry>(*this);
+    RegisterRuntimeTypes(*this);
+}
+
+State::~State() {
+    Dispose();
+}
+
+State& State::Of(lua_State* lua) {
+    void* state = nullptr;
+    lua_getallocf(lua, &state);
+    return *static_cast<State*>(state);
+}
+
+void State::Dispose() {
+    if (!IsAlive()) return;
+    MarkDead();
+    for (const auto& [identity, reference] : std::exchange(references_, {})) {
+        reference->outlived_ = true;
+        reference->Free();
+    }
+    for (const auto& [key, bridge] : std::exchange(bridges_, {})) bridge->cachedIn_ = nullptr;
+    functionsByName_.clear();
+    releaseQueue_.clear();
+    if (callDepth_ == 0) FreeInterpreter();
+}
+
+void State::FreeInterpreter() {
+    lua_close(lua_);
+    lua_ = nullptr;
+}
+
+void State::Start() {
+    RunFile(std::string(kBaseScriptName), true);
+}
+
+void State::DoFile(const std::string& name) {
+    RunFile(name, false);
+}
+
+void State::DoString(std::string_view chunk, const std::string& chunkName) {
+    RunChunk(chunk, chunkName, false);
+}
+
+void State::RunFile(const std::string& name, bool passNatives) {
+    const std::optional<Bytes> code = ReadScript(name);
+    if (!code) throw ScriptError("cannot open {}: no such script{}", name, NotFoundText(name));
+    RunChunk(AsText(*code), "@" + name, passNatives);
+}
+
+void State::RunChunk(std::string_view code, const std::string& chunkName, bool passNatives) {
+    Call call(*this);
+    LoadChunk(lua_, code, chunkName);
+    if (passNatives) {
+        lua_rawgeti(lua_, LUA_REGISTRYINDEX, tracebackHandler_);
+        lua_pushcfunction(lua_, Guarded<ReportUncaught>);
+    }
+    call.Run();
+}
+
+Variant State::GetGlobal(std::string_view dottedName) {
+    Call call(*this);
+    lua_pushcfunction(lua_, FollowName);
+    call.Push(dottedName);
+    return call.Run() > 0 ? call.Result<Variant>() : Variant();
+}
+
+Ref<Function> State::GetFunction(const std::string& name, bool logMiss) {
+    if (const auto cached = functionsByName_.find(name); cached != functionsByName_.end() && cached->second) {
+        ++cached->second->uses_;
+        return cached->second;
+    }
+    const Ref<Function> function = GetGlobal(name).Object<Function>();
+    if (function) {
+        functionsByName_[name] = function;
+    } else if (logMiss) {
+        Log::Info("the script function {} does not exist", name);
+    }
+    return function;
+}
+
+Ref<Table> State::GetTable(std::string_view name) {
+    return GetGlobal(name).Object<Table>();
+}
+
+void State::OpenLibrary(Opener opener, const char* moduleName) {
+    Call call(*this);
+    lua_pushcfunction(lua_, opener);
+    if (moduleName) lua_pushstring(lua_, moduleName);
+    const int results = call.Run();
+    if (!moduleName || results == 0) return;
+    lua_getfield(lua_, LUA_REGISTRYINDEX, "_LOADED");
+    lua_pushvalue(lua_, -1 - results);
+    lua_setfield(lua_, -2, moduleName);
+}
+
+void State::Preload(const char* moduleName, Opener opener) {
+    const Call balanced(*this);
+    lua_getglobal(lua_, "package");
+    lua_getfield(lua_, -1, "preload");
+    lua_pushcfunction(lua_, opener);
+    lua_setfield(lua_, -2, moduleName);
+}
+
+void State::CollectGarbage() {
+    OpenLibrary(CollectAll);
+}
+
+void State::ReleaseQueued() {
+    for (const Ref<Reference>& reference : std::exchange(releaseQueue_, {})) reference->Release();
+}
+
+bool State::CheckTop() const {
+    const int top = lua_ ? lua_gettop(lua_) : 0;
+    if (top != 0) Log::Warning("the script stack holds {} values", top);
+    return top == 0;
+}
+
+void State::ClearStack() {
+    if (lua_ && callDepth_ == 0) lua_settop(lua_, 0);
+}
+
+int State::HandleNumber(const RefCounted& object) {
+    return IsAlive() ? classes_->HandleNumber(lua_, object) : 0;
+}
+
+void State::OpenNamespace(std::string_view path) {
+    classes_->OpenNamespace(path);
+}
+
+void State::CloseNamespace() {
+    classes_->CloseNamespace();
+}
+
+ClassBuilder<void> State::StaticClass(std::string name) {
+    return {*classes_, classes_->BeginStatic(nullptr, std::move(name))};
+}
+
+void State::AddFirstUse(const Type& type, std::string space, std::string name, void (*registration)(State&)) {
+    classes_->AddFirstUse({&type, std::move(space), std::move(name), registration});
+}
+
+}  // namespace Telvar::script

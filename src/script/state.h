@@ -1,0 +1,132 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "script/reference.h"
+
+namespace Telvar::script {
+
+class BridgeCore;
+class ClassRegistry;
+
+template <class T>
+class ClassBuilder;
+template <class Enum>
+class EnumBuilder;
+
+/// The runtime's base script, which every game's packages carry beside its own scripts. Its source is the
+/// stock file "lua/" + this name.
+inline constexpr std::string_view kBaseScriptName = "ScriptRuntime.lua";
+
+/// A native library's opener.
+using Opener = int (*)(lua_State*);
+
+/// One Lua interpreter with the standard libraries and the runtime's own types. Whatever runs script code
+/// does so in protected mode, and throws ScriptError with the script stack restored.
+class State : public RefCounted {
+public:
+    State();
+    ~State() override;
+    State(const State&) = delete;
+    State& operator=(const State&) = delete;
+
+    /// The state that a Lua thread belongs to.
+    static State& Of(lua_State* lua);
+
+    /// Ends the state: it and all references into it are dead at once. A script may cause this itself; the
+    /// interpreter is then freed when that script has returned.
+    void Dispose();
+
+    /// The main thread, for native libraries. Null once the interpreter has been freed.
+    lua_State* Lua() const { return lua_; }
+
+    /// Runs the base script, which defines the beats, the value types and script coroutines.
+    void Start();
+
+    /// The file comes from the current FileLoader.
+    void DoFile(const std::string& name);
+    void DoString(std::string_view chunk, const std::string& chunkName);
+
+    /// A global by its dotted name. A function is cached under the name, and a miss is logged unless
+    /// `logMiss` is false. Each answer is one more use of the reference.
+    Ref<Function> GetFunction(const std::string& name, bool logMiss = true);
+    Ref<Table> GetTable(std::string_view name);
+
+    /// Runs an opener. With a name, what it returns becomes that module of `require`.
+    void OpenLibrary(Opener opener, const char* moduleName = nullptr);
+
+    /// Has `require` run the opener when the module is first asked for.
+    void Preload(const char* moduleName, Opener opener);
+
+    void CollectGarbage();
+
+    /// The release step: see Reference::ReleaseLater.
+    void ReleaseQueued();
+
+    /// Warns, and answers false, when something was left on the stack.
+    bool CheckTop() const;
+
+    /// Drops what native libraries left on the stack. Does nothing while a script runs.
+    void ClearStack();
+
+    /// The number of the scripts' handle to that object; 0 when they hold none.
+    int HandleNumber(const RefCounted& object);
+
+    // Registration. These add to the namespace that is open; script/binding.h defines the templates.
+
+    /// Opens the table at that dotted path below the open one, making what is missing. The empty path is
+    /// the global table. The name of a class opens its class table.
+    void OpenNamespace(std::string_view path);
+    void CloseNamespace();
+
+    /// T is a counted class or a plain value. The name is T's own unless one is given. A base may be
+    /// registered later than its derived classes.
+    template <class T, class Base = void>
+    ClassBuilder<T> Class(std::string name = {});
+    ClassBuilder<void> StaticClass(std::string name);
+    template <class E>
+    EnumBuilder<E> Enum(std::string name = {});
+
+    /// Registers a class into `space` only when it is first needed: when `require` is given "space.name",
+    /// when a script reads that name, or when an object of exactly that type is pushed.
+    void AddFirstUse(const Type& type, std::string space, std::string name, void (*registration)(State&));
+
+    ClassRegistry& Classes() { return *classes_; }
+
+    /// The script-side tables of Vector2, Vector3, Vector4, Quaternion and Color.
+    struct ValueType {
+        int reference;
+        const void* identity;
+    };
+    const ValueType& ValueTypeAt(int index) const { return valueTypes_[index]; }
+
+private:
+    friend Reference;
+    friend BridgeCore;
+    friend class Call;
+
+    void OpenRuntime();
+    void RunChunk(std::string_view code, const std::string& chunkName, bool passNatives);
+    void RunFile(const std::string& name, bool passNatives);
+    Variant GetGlobal(std::string_view dottedName);
+    void FreeInterpreter();
+
+    lua_State* lua_ = nullptr;
+    int tracebackHandler_ = 0;
+    int callDepth_ = 0;
+    std::array<ValueType, 5> valueTypes_{};
+    std::unique_ptr<ClassRegistry> classes_;
+    std::unordered_map<const void*, Reference*> references_;
+    std::unordered_map<std::uint64_t, BridgeCore*> bridges_;
+    std::map<std::string, Ref<Function>, std::less<>> functionsByName_;
+    std::vector<Ref<Reference>> releaseQueue_;
+};
+
+}  // namespace Telvar::script
