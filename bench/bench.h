@@ -1,0 +1,33 @@
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include <functional>
+#include <string_view>
+
+// `make bench` prints one table of figures, baselines and targets; `build/telvar_bench WORD` runs the
+// groups whose names hold WORD. Each group runs in a process of its own, with the log off.
+
+namespace Telvar::bench {
+
+using benchmark::DoNotOptimize;
+using Work = std::function<void()>;
+
+/// The seconds that one operation takes, when `work` does `operations` of them: the best of several runs.
+double Measure(const Work& work, double operations = 1);
+
+/// Rows of the table. Times are seconds.
+void ReportTime(std::string_view figure, double time, double most);
+void ReportRatio(std::string_view figure, double time, double baseline, double mostTimes);
+void ReportAmount(std::string_view figure, double amount, double most, std::string_view unit = "");
+
+/// Measures the two in turns, so that a busy machine slows both alike, and reports their ratio.
+void Compare(std::string_view figure, const Work& work, const Work& baseline, double operations,
+             double mostTimes);
+
+/// A static one of these adds a group.
+struct Group {
+    Group(std::string_view name, Work run);
+};
+
+}  // namespace Telvar::bench

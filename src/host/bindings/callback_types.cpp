@@ -1,0 +1,57 @@
+#include "host/bindings/callback_types.h"
+
+#include "base/text.h"
+#include "engine/scene/scene_manager.h"
+#include "script/typed_bridge.h"
+
+namespace Telvar {
+namespace {
+
+using namespace engine;
+
+template <class D>
+CallbackType Row(int place, std::string_view scope, std::string_view name) {
+    return {place, scope, name, script::DelegateTypeOf<D>(), &script::CreateBridged<D>};
+}
+
+}  // namespace
+
+std::string CallbackType::FlattenedName() const {
+    return Replace(scope, ".", "_") + "_" + std::string(name);
+}
+
+std::span<const CallbackType> CallbackTypes() {
+    // clang-format off
+    static const CallbackType kRows[] = {
+        Row<Action<>>(1, "Runtime", "Action"),
+        Row<Callback<>>(2, "Engine.Events", "Callback"),
+        Row<Predicate<int>>(3, "Runtime", "Predicate_int"),
+        Row<Action<int>>(4, "Runtime", "Action_int"),
+        Row<Comparison<int>>(5, "Runtime", "Comparison_int"),
+        Row<Func<int, int>>(6, "Runtime", "Func_int_int"),
+        Row<Action<float, float>>(7, "Runtime", "Action_float_float"),
+        Row<Callback<bool, Vector2, Vector3>>(10, "Engine.Events", "Callback_bool_Vector2_Vector3"),
+        Row<Callback<Ref<Array<Vector3>>>>(11, "Engine.Events", "Callback_Vector3s"),
+        Row<Action<bool>>(44, "Runtime", "Action_bool"),
+        Row<Func<bool>>(45, "Runtime", "Func_bool"),
+        Row<Action<Ref<AsyncOperation>>>(48, "Runtime", "Action_Engine_AsyncOperation"),
+        Row<Callback<bool>>(49, "Engine.Events", "Callback_bool"),
+        Row<Callback<Scene, LoadMode>>(50, "Engine.Events", "Callback_Engine_Scenes_Scene_Engine_Scenes_LoadMode"),
+        Row<Callback<Scene>>(51, "Engine.Events", "Callback_Engine_Scenes_Scene"),
+        Row<Callback<Scene, Scene>>(52, "Engine.Events", "Callback_Engine_Scenes_Scene_Engine_Scenes_Scene"),
+        Row<Callback<Vector2>>(56, "Engine.Events", "Callback_Vector2"),
+        Row<Callback<OptionalText>>(58, "Engine.Events", "Callback_string"),
+        Row<Action<OptionalText>>(68, "Runtime", "Action_string"),
+        Row<Action<Ref<SceneObject>, Variant>>(69, "Runtime", "Action_Engine_SceneObject_object"),
+        Row<Action<Ref<Transform>>>(70, "Runtime", "Action_Engine_Transform"),
+        Row<Action<Variant, Variant>>(71, "Runtime", "Action_object_object"),
+        Row<Predicate<Vector3>>(72, "Runtime", "Predicate_Vector3"),
+        Row<Action<Vector3>>(73, "Runtime", "Action_Vector3"),
+        Row<Comparison<Vector3>>(74, "Runtime", "Comparison_Vector3"),
+        Row<Action<Ref<Array<std::uint8_t>>, OptionalText, Variant>>(80, "Runtime", "Action_bytes_string_object"),
+    };
+    // clang-format on
+    return kRows;
+}
+
+}  // namespace Telvar

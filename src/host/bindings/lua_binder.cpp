@@ -1,0 +1,161 @@
+#include "host/bindings/lua_binder.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "base/log.h"
+#include "base/numbers.h"
+#include "engine/scene/time.h"
+#include "host/bindings/callback_types.h"
+#include "host/bindings/scene_wraps.h"
+#include "host/bindings/script_wraps.h"
+#include "script/binding.h"
+
+namespace Telvar {
+namespace {
+
+using Registration = void (*)(script::State&);
+
+/// A namespace, or a class with nested types or callback types, which comes after that class.
+struct Scope {
+    std::string_view path;
+    std::vector<Registration> types;
+};
+
+struct FirstUseClass {
+    const Type& type;
+    const char* name;
+    Registration registration;
+};
+
+// clang-format off
+std::vector<Scope> Scopes() {
+    return {
+        {"", {
+            ScriptLogWrap::Register,
+            LooperWrap::Register,
+        }},
+        {"Script", {
+        }},
+        {"Motion.Tweens", {
+        }},
+        {"Motion.Tweens.Core"},
+        {"Engine", {
+            // Scene objects and components
+            Engine_ObjectWrap::Register,
+            Engine_SceneObjectWrap::Register,
+            Engine_ComponentWrap::Register,
+            Engine_BehaviourWrap::Register,
+            Engine_TransformWrap::Register,
+            Engine_SpaceWrap::Register,
+            Engine_LayersWrap::Register,
+            // Rendering, cameras and lights
+            // Audio
+            // Animation
+            // Physics
+            // Particles
+            // Application, time, screen, input and device
+            Engine_ApplicationWrap::Register,
+            Engine_PlatformWrap::Register,
+            Engine_TimeWrap::Register,
+            Engine_RandomWrap::Register,
+            // Assets, web requests, the preference store and the log
+            Engine_AsyncOperationWrap::Register,
+            Engine_PreferencesWrap::Register,
+            // Text, rectangles and canvas
+            Engine_RectWrap::Register,
+        }},
+        {"Engine.UI", {
+        }},
+        {"Engine.UI.Toggle", {
+        }},
+        {"Engine.UI.ScrollView", {
+        }},
+        {"Engine.UI.InputField", {
+        }},
+        {"Engine.Scenes", {
+            Engine_Scenes_SceneManagerWrap::Register,
+            Engine_Scenes_SceneWrap::Register,
+        }},
+        {"Engine.Rendering", {
+        }},
+        {"Engine.EventSystem", {
+        }},
+        {"Engine.Profiling", {
+        }},
+        {"Engine.Events", {
+        }},
+        {"Engine.Camera"},
+        {"Engine.Application"},
+        {"Engine.AudioClip"},
+        {"Engine.RectTransform"},
+        {"Engine.Canvas"},
+        {"ScaleManager", {
+        }},
+        {"Framework", {
+        }},
+        {"Telvar", {
+        }},
+        {"Telvar.UIWrapAutoAligning", {
+        }},
+        {"Telvar.AutoUpdatePackager"},
+        {"Telvar.UIWrapContent"},
+        {"Telvar.UIWrapAutoContent"},
+        {"Telvar.MyButton"},
+        {"Runtime", {
+        }},
+        {"Runtime.Files", {
+        }},
+        {"Runtime.Diagnostics", {
+        }},
+        {"Runtime.Collections.Typed", {
+        }},
+        {"Runtime.Components", {
+        }},
+        {"PKAreaInfo", {
+        }},
+        {"Cutscene", {
+        }},
+        {"Cutscene.Sequencer"},
+        {"Voice", {
+        }},
+        {"Voice.Notifications"},
+        {"UIEffects", {
+        }},
+        {"SDKInterface"},
+        {"DynamicLuaBehaviour"},
+        {"WebView"},
+    };
+}
+
+/// Engine classes that most games never touch, kept out of the start-up cost.
+std::vector<FirstUseClass> FirstUseClasses() {
+    return {
+    };
+}
+// clang-format on
+
+/// First its types, then its delegate constructors.
+void Fill(script::State& state, const Scope& scope) {
+    if (scope.types.empty() && std::ranges::count(CallbackTypes(), scope.path, &CallbackType::scope) == 0)
+        return;
+    state.OpenNamespace(scope.path);
+    for (const Registration registration : scope.types) registration(state);
+    for (const CallbackType& row : CallbackTypes()) {
+        if (row.scope == scope.path) script::RegisterDelegateConstructor(state, row.name, row.type);
+    }
+    state.CloseNamespace();
+}
+
+}  // namespace
+
+void LuaBinder::Bind(script::State& state) {
+    const float start = engine::Time::RealTime();
+    for (const Scope& scope : Scopes()) Fill(state, scope);
+    for (const auto& [type, name, registration] : FirstUseClasses()) {
+        state.AddFirstUse(type, "Engine", name, registration);
+    }
+    Log::Info("Register lua type cost time: {}", ToText(engine::Time::RealTime() - start));
+}
+
+}  // namespace Telvar

@@ -1,0 +1,62 @@
+#include "engine/scene/scene_manager.h"
+#include "support/bound_test.h"
+
+namespace Telvar::test {
+namespace {
+
+using SceneBindings = BoundTest;
+
+TEST_F(SceneBindings, ScriptsBuildMoveCloneAndDestroy) {
+    Run(R"lua(
+        hero = Engine.SceneObject.New("hero")
+        local hand = Engine.SceneObject.New("hand")
+        hand.transform.position = Vector3.New(1, 0, 0)
+        hand.transform.parent = hero.transform
+        hero.transform.position = Vector3.New(0, 0, 5)
+        hero.transform.eulerAngles = Vector3.New(0, 90, 0)
+        assert(hand.transform.position == Vector3.New(0, 0, 4), tostring(hand.transform.position))
+        assert(rawequal(Engine.SceneObject.Find("hero/hand"), hand))
+        assert(hero:GetComponentsInChildren(Engine.Transform)[1] == hand.transform)
+        assert(tostring(hero) == "hero (Engine.SceneObject)")
+
+        local copy = Engine.Object.Clone(hero, hand.transform)
+        assert(copy.name == "hero(Clone)" and copy.transform.root == hero.transform)
+        Engine.Object.Destroy(hero)
+        assert(Engine.Object.IsAlive(hero))
+    )lua");
+    RunFrames();
+    Run("assert(not Engine.Object.IsAlive(hero) and not Engine.SceneObject.Find('hand'))");
+    EXPECT_THAT(ErrorOf("return hero.name"), HasSubstr("attempt to index name on a nil value"));
+    EXPECT_THAT(ErrorOf("hero:SetActive(true)"),
+                HasSubstr("Engine.SceneObject expected, got a destroyed object"));
+    EXPECT_THAT(ErrorOf("Engine.SceneObject.New():AddComponent(Engine.Behaviour)"),
+                HasSubstr("Behaviour is not a component that can be added"));
+}
+
+TEST_F(SceneBindings, EngineEventsReachScripts) {
+    engine::SceneManager::AddSource([](std::string_view) {
+        return engine::SceneFile{JsonNode::Parse(R"({"objects": [{"name": "well"}]})", "town.scene")};
+    });
+    Run(R"(
+        local scenes, app = Engine.Scenes.SceneManager, Engine.Application
+        scenes.sceneLoaded = scenes.sceneLoaded + function(scene, mode)
+            assert(mode == scenes.additiveMode)
+            heard = scene.name .. ":" .. scene.roots[0].name
+        end
+        local load = scenes.LoadAdditive("town")
+        load.completed = load.completed + function(operation) done = operation == load and operation.isDone end
+
+        local function Object() return false end
+        app.wantsToQuit = app.wantsToQuit + Object
+        app.Quit(3)
+        app.wantsToQuit = app.wantsToQuit - Object
+        app.Quit(4)
+    )");
+    RunFrames();
+    EXPECT_EQ(Evaluate("heard"), "town:well");
+    EXPECT_TRUE(Evaluate<bool>("done"));
+    EXPECT_EQ(engine::Application::ExitCode(), 4);
+}
+
+}  // namespace
+}  // namespace Telvar::test
