@@ -1,0 +1,110 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "base/maths.h"
+#include "base/stopwatch.h"
+#include "base/text.h"
+#include "engine/scene/behaviour.h"
+
+namespace Telvar {
+
+namespace engine {
+class Camera;
+}
+
+/// The start-up object. The boot scene carries it, and it is the only place where the program starts,
+/// steps its services and restarts. It is also the board of settings that scripts and services share.
+class GameWorld : public engine::Behaviour {
+public:
+    // Start-up and restart.
+
+    /// Empty until the first stage of start-up has run.
+    static Ref<GameWorld> Instance() { return Immortal<Ref<GameWorld>>(); }
+
+    static inline bool Initialize = false;   ///< Start-up is complete.
+    static inline bool ZtpIsBeInit = false;  ///< The resource packages are open.
+    static inline Ref<Stopwatch> stopwatch;  ///< Runs from the first stage on.
+
+    /// Scripts set this to be restarted in the next late step.
+    bool isRestart = false;
+
+    /// This build's write directory, with a final "/".
+    static const std::string& PACTH_DIRECTORY() { return WriteDirectory; }
+
+    /// Whether assets come from asset archives.
+    static bool USE_ASSET_BUNDLE() { return UseAssetBundle; }
+    static bool USE_LUA_BYTES() { return false; }
+
+    /// Whether the native library logs the files that it reads.
+    static bool ZT_LOG_OPEN();
+
+    /// The name of every resource package, and the path of the shipped one.
+    static std::string ZtpFileName() { return "res.ztp"; }
+    static std::string GetDefaultZtpFilePath();
+
+    // Screen and cameras.
+
+    int ScreenWidth = 1366;
+    int ScreenHeight = 640;
+    Ref<engine::Camera> mainCamera;
+    Ref<engine::Camera> uiCamera;
+    Ref<engine::Transform> uiLayer;
+    int ViewCull = 0;  ///< 1: view culling follows the main camera.
+    Vector3 mShakeOffset;
+    bool mShaking = false;
+
+    // Effects.
+
+    static inline int graphLevel = 4;  ///< From 1, low, to 4, very high.
+    static int GraphLevel() { return graphLevel; }
+
+    /// Unlike setting `graphLevel`, this has every effect apply the level again.
+    static void SetGraphLevel(int level);
+
+    bool UseGrassEffect = true;
+    static inline bool hitOpen = true;
+    static inline int hitLevel = 1;  ///< The hit flash is for 1: monsters, 2: the main character, 3: both.
+    Color hitColor = kWhite;
+    static inline float hitDuration = 0.2f;
+
+    // UI that follows something in the world.
+
+    static inline float ScreenTextureWidth = 1;
+    static inline float ScreenTextureHeight = 1;
+    bool uiDistanceOpen = true;
+    float uiFollowScaleFactor = 0.00035f;
+    float uiFollowMaxDist = 25;
+    bool uiFollowScale = true;
+
+    // Kept for the scripts; the host reads none of these.
+
+    OptionalText configIP = "localhost";
+    bool isDebug = false;
+    bool ShowHPBarText = false;
+    bool isRestartEnterView = false;
+    bool IsUseSDK = true;
+    static inline int curMapTID = 0;
+    static inline bool isPause = false;
+    static constexpr int TimeNow = 0;
+    static std::string RealNow() { return "0001-01-01 00:00:00"; }
+    bool LOCAL_MODE() const { return localMode_; }
+
+    /// A map of texts that outlasts restarts. No value, or "nil", removes a key that is there.
+    static OptionalText GetCustomData(const OptionalText& key);
+    static void SetCustomData(const OptionalText& key, OptionalText value);
+
+    static void DebugLogToggle(bool OpenLog);
+
+    static void Describe(engine::Fields<GameWorld>& fields);
+
+private:
+    static inline std::string WriteDirectory;
+    static inline bool UseAssetBundle = false;
+
+    bool ZtLogOpen = false;
+    bool localMode_ = false;
+};
+
+}  // namespace Telvar
