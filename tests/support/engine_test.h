@@ -1,5 +1,7 @@
 #pragma once
 
+#include <unistd.h>
+
 #include "engine/scene/application.h"
 #include "engine/scene/frame_loop.h"
 #include "engine/scene/time.h"
@@ -28,6 +30,15 @@ protected:
 
     static void RunFrames(int count = 1) {
         while (count-- > 0) engine::FrameLoop::RunFrame();
+    }
+
+    /// For what a worker or a server must do first. Fails the test after 30 seconds.
+    static void RunFramesUntil(const std::function<bool()>& reached) {
+        for (int waited = 0; !reached(); ++waited) {
+            if (waited == 30'000) FAIL() << "waited in vain";
+            RunFrames();
+            usleep(1000);
+        }
     }
 
     /// The error lines since the last call, which were expected.

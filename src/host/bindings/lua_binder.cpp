@@ -9,6 +9,7 @@
 #include "host/bindings/callback_types.h"
 #include "host/bindings/scene_wraps.h"
 #include "host/bindings/script_wraps.h"
+#include "host/bindings/web_wraps.h"
 #include "script/binding.h"
 
 namespace Telvar {
@@ -61,6 +62,8 @@ std::vector<Scope> Scopes() {
             Engine_RandomWrap::Register,
             // Assets, web requests, the preference store and the log
             Engine_AsyncOperationWrap::Register,
+            Engine_WebRequestWrap::Register,
+            Engine_WebFormWrap::Register,
             Engine_PreferencesWrap::Register,
             // Text, rectangles and canvas
             Engine_RectWrap::Register,

@@ -1,0 +1,283 @@
+#include "base/http.h"
+
+#include <curl/curl.h>
+#include <dlfcn.h>
+
+#include <atomic>
+#include <cinttypes>
+#include <thread>
+
+#include "base/numbers.h"
+#include "base/ref.h"
+#include "base/text.h"
+
+namespace Telvar::http {
+namespace {
+
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+
+constexpr int kPollMilliseconds = 50;
+constexpr long kReceiveBufferSize = 512 * 1024;
+constexpr long kMostRedirects = 10;
+
+std::atomic<bool> processIsEnding = false;
+std::atomic<int> openTransfers = 0;
+
+/// The TLS library tears itself down at exit, so the workers must have left it by then.
+void EndTransfers() {
+    processIsEnding = true;
+    const auto deadline = Clock::now() + 500ms;
+    while (openTransfers > 0 && Clock::now() < deadline) std::this_thread::sleep_for(1ms);
+}
+
+/// libcurl, loaded by hand: linking it, with the thirty libraries that it needs, adds 9 ms to every start.
+class Library {
+    static void* Open() {
+        void* handle = dlopen("libcurl.so.4", RTLD_LAZY | RTLD_LOCAL);
+        if (!handle) throw IoError("cannot load the HTTP library: {}", dlerror());
+        return handle;
+    }
+
+    void* Find(const char* name) const {
+        void* function = dlsym(handle_, name);
+        if (!function) throw IoError("the HTTP library lacks {}", name);
+        return function;
+    }
+
+    void* const handle_ = Open();
+
+public:
+    Library() {
+        if (global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK) throw IoError("cannot start the HTTP library");
+        std::atexit(EndTransfers);
+    }
+
+#define TELVAR_CURL_FUNCTION(name) \
+    decltype(&curl_##name) const name = reinterpret_cast<decltype(&curl_##name)>(Find("curl_" #name))
+    TELVAR_CURL_FUNCTION(global_init);
+    TELVAR_CURL_FUNCTION(easy_init);
+    TELVAR_CURL_FUNCTION(easy_setopt);
+    TELVAR_CURL_FUNCTION(easy_getinfo);
+    TELVAR_CURL_FUNCTION(easy_header);
+    TELVAR_CURL_FUNCTION(easy_strerror);
+    TELVAR_CURL_FUNCTION(easy_cleanup);
+    TELVAR_CURL_FUNCTION(multi_init);
+    TELVAR_CURL_FUNCTION(multi_add_handle);
+    TELVAR_CURL_FUNCTION(multi_perform);
+    TELVAR_CURL_FUNCTION(multi_poll);
+    TELVAR_CURL_FUNCTION(multi_info_read);
+    TELVAR_CURL_FUNCTION(multi_cleanup);
+#undef TELVAR_CURL_FUNCTION
+};
+
+/// Counts as an open transfer while it exists.
+struct TransferTicket {
+    TransferTicket() { ++openTransfers; }
+    ~TransferTicket() { --openTransfers; }
+};
+
+bool HasScheme(std::string_view url, std::string_view scheme) {
+    return ToLower(url.substr(0, scheme.size())) == scheme;
+}
+
+}  // namespace
+
+class Response::Transfer {
+public:
+    explicit Transfer(Request request) : request_(std::move(request)) {
+        RequireWanted();
+        multi_.reset(curl_.multi_init());
+        easy_.reset(curl_.easy_init());
+        if (!multi_ || !easy_) throw IoError("cannot create a request");
+        SetAddress();
+        SetMethod();
+        SetReceiver();
+        curl_.multi_add_handle(multi_.get(), easy_.get());
+        RunUntil([this] { return headArrived_; });
+        if (!headArrived_) RequireNoFailure();
+    }
+
+    void ReadBody(const Sink& sink) {
+        if (std::exchange(sink_, &sink)) throw IoError("the body has already been read");
+        RequireWanted();
+        if (!earlyBody_.empty()) sink(std::exchange(earlyBody_, {}));
+        RunUntil([] { return false; });
+        RequireNoFailure();
+    }
+
+    template <class T>
+    T Info(CURLINFO what) const {
+        T value{};
+        curl_.easy_getinfo(easy_.get(), what, &value);
+        return value;
+    }
+
+    OptionalText Header(const char* name) const {
+        curl_header* header = nullptr;
+        if (curl_.easy_header(easy_.get(), name, 0, CURLH_HEADER, -1, &header) != CURLHE_OK) return {};
+        return header->value;
+    }
+
+private:
+    template <class T>
+    void Set(CURLoption option, T value) {
+        const CURLcode code = curl_.easy_setopt(easy_.get(), option, value);
+        if (code != CURLE_OK) throw IoError(curl_.easy_strerror(code));
+    }
+
+    void SetAddress() {
+        const bool secure = HasScheme(request_.url, "https://");
+        if ((!secure && !HasScheme(request_.url, "http://")) ||
+            request_.url.find('\0') != std::string::npos) {
+            throw IoError("not an http or https address");
+        }
+        Set(CURLOPT_URL, request_.url.c_str());
+        Set(CURLOPT_PROTOCOLS_STR, secure ? "https" : "http,https");
+        Set(CURLOPT_FOLLOWLOCATION, 1L);
+        Set(CURLOPT_MAXREDIRS, kMostRedirects);
+        Set(CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(request_.connectTimeout.count()));
+        Set(CURLOPT_NOSIGNAL, 1L);
+        Set(CURLOPT_QUICK_EXIT, 1L);  // Giving up does not wait for a name server.
+    }
+
+    void SetMethod() {
+        if (request_.method == Method::Head) Set(CURLOPT_NOBODY, 1L);
+        if (request_.method == Method::Post) {
+            Set(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request_.body.size()));
+            Set(CURLOPT_POSTFIELDS, request_.body.empty() ? "" : AsText(request_.body).data());
+        }
+        if (const auto& range = request_.range) {
+            Set(CURLOPT_RANGE, fmt::format("{}-{}", range->first, range->last).c_str());
+        }
+    }
+
+    void SetReceiver() {
+        Set(CURLOPT_BUFFERSIZE, kReceiveBufferSize);
+        Set(CURLOPT_SUPPRESS_CONNECT_HEADERS, 1L);
+        Set(CURLOPT_HEADERDATA, this);
+        Set(CURLOPT_HEADERFUNCTION, &Receive<&Transfer::TakeHeaderLine>);
+        Set(CURLOPT_WRITEDATA, this);
+        Set(CURLOPT_WRITEFUNCTION, &Receive<&Transfer::TakeBody>);
+    }
+
+    /// An exception cannot pass through the library, so it is carried around it.
+    template <void (Transfer::*take)(std::string_view)>
+    static std::size_t Receive(char* data, std::size_t, std::size_t size, void* self) {
+        Transfer& transfer = *static_cast<Transfer*>(self);
+        try {
+            (transfer.*take)({data, size});
+            transfer.lastMovement_ = Clock::now();
+            return size;
+        } catch (...) {
+            transfer.thrown_ = std::current_exception();
+            return CURL_WRITEFUNC_ERROR;
+        }
+    }
+
+    void TakeHeaderLine(std::string_view line) {
+        if (!Trim(line).empty()) return;
+        const long status = Info<long>(CURLINFO_RESPONSE_CODE);
+        const bool anotherFollows = status < 200 || (status / 100 == 3 && Header("Location"));
+        if (!anotherFollows) headArrived_ = true;
+    }
+
+    void TakeBody(std::string_view block) {
+        headArrived_ = true;
+        if (block.empty()) return;
+        if (sink_) return (*sink_)(AsBytes(block));
+        earlyBody_.insert(earlyBody_.end(), block.begin(), block.end());
+    }
+
+    /// Also returns when the transfer has ended, well or badly.
+    void RunUntil(const std::function<bool()>& reached) {
+        lastMovement_ = Clock::now();
+        while (!result_) {
+            RequireWanted();
+            Advance();
+            if (result_ || reached()) return;
+            RequireMovement();
+            curl_.multi_poll(multi_.get(), nullptr, 0, kPollMilliseconds, nullptr);
+        }
+    }
+
+    void Advance() {
+        int count = 0;
+        if (curl_.multi_perform(multi_.get(), &count) != CURLM_OK) throw IoError("the transfer broke down");
+        if (thrown_) std::rethrow_exception(thrown_);
+        if (const CURLMsg* message = curl_.multi_info_read(multi_.get(), &count))
+            result_ = message->data.result;
+    }
+
+    void RequireWanted() const {
+        if (processIsEnding || (request_.isCancelled && request_.isCancelled())) {
+            throw CancelledError("the request was cancelled");
+        }
+    }
+
+    void RequireMovement() {
+        const bool connecting = Info<long>(CURLINFO_REQUEST_SIZE) == 0;
+        const auto sent = Info<curl_off_t>(CURLINFO_SIZE_UPLOAD_T);
+        if (std::exchange(sent_, sent) != sent || connecting) lastMovement_ = Clock::now();
+        if (Clock::now() - lastMovement_ > request_.stallTimeout) throw IoError("the server has stalled");
+    }
+
+    void RequireNoFailure() const {
+        if (*result_ == CURLE_PARTIAL_FILE) throw CutBodyError(curl_.easy_strerror(*result_));
+        if (*result_ != CURLE_OK) throw IoError(curl_.easy_strerror(*result_));
+    }
+
+    const Library& curl_ = Immortal<Library>();
+    const TransferTicket ticket_;
+    const Request request_;
+    const Sink* sink_ = nullptr;
+    Bytes earlyBody_;  ///< What came along with the head.
+    bool headArrived_ = false;
+    curl_off_t sent_ = 0;
+    Clock::time_point lastMovement_;
+    std::exception_ptr thrown_;
+    std::optional<CURLcode> result_;
+    std::unique_ptr<CURLM, CURLMcode (*)(CURLM*)> multi_{nullptr, curl_.multi_cleanup};
+    std::unique_ptr<CURL, void (*)(CURL*)> easy_{nullptr, curl_.easy_cleanup};
+};
+
+Response::Response(Request request) : transfer_(std::make_unique<Transfer>(std::move(request))) {}
+
+Response::~Response() = default;
+
+int Response::Status() const {
+    return static_cast<int>(transfer_->Info<long>(CURLINFO_RESPONSE_CODE));
+}
+
+void Response::RequireSuccess() const {
+    if (Status() / 100 != 2) throw IoError("the server answered with status {}", Status());
+}
+
+std::optional<std::int64_t> Response::Length() const {
+    const auto length = TryParse<std::int64_t>(transfer_->Header("Content-Length").value_or(""));
+    return length >= 0 ? length : std::nullopt;
+}
+
+std::optional<ByteRange> Response::ContentRange() const {
+    const std::string text = transfer_->Header("Content-Range").value_or("");
+    ByteRange range;
+    if (std::sscanf(text.c_str(), "bytes %18" SCNd64 "-%18" SCNd64, &range.first, &range.last) != 2)
+        return {};
+    return range;
+}
+
+void Response::ReadBody(const Sink& sink) {
+    transfer_->ReadBody(sink);
+}
+
+std::string PercentEncode(std::string_view text, std::string_view kept) {
+    std::string encoded;
+    for (const char c : text) {
+        const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                           Contains("-._~", {&c, 1}) || Contains(kept, {&c, 1});
+        encoded += plain ? std::string(1, c) : fmt::format("%{:02X}", static_cast<unsigned char>(c));
+    }
+    return encoded;
+}
+
+}  // namespace Telvar::http

@@ -1,0 +1,89 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "base/bytes.h"
+#include "base/error.h"
+
+// The HTTP client. It blocks, so it is for workers; any number of threads may use it at once. Only http
+// and https are spoken, certificates are verified, and redirects are followed, but never from https to
+// http. The library behind it is loaded by the first request.
+//
+//     http::Response response({.url = url, .range = {{4000, 9999}}});
+//     if (response.Status() == 206) response.ReadBody([&](ByteView block) { file.Write(block); });
+
+namespace Telvar::http {
+
+enum class Method { Get, Head, Post };
+
+/// Both ends belong to it.
+struct ByteRange {
+    std::int64_t first = 0;
+    std::int64_t last = 0;
+
+    bool operator==(const ByteRange&) const = default;
+};
+
+struct Request {
+    std::string url;
+    Method method = Method::Get;
+    Bytes body;  ///< Of a POST, which is sent as "application/x-www-form-urlencoded".
+    std::optional<ByteRange> range;
+
+    std::chrono::milliseconds connectTimeout{10'000};
+    std::chrono::milliseconds stallTimeout{15'000};  ///< The longest time in which no byte moves.
+
+    /// Asked on the requesting thread, at least every 50 ms.
+    std::function<bool()> isCancelled;
+};
+
+/// The request was cancelled, or the process is ending.
+struct CancelledError : IoError {
+    using IoError::IoError;
+};
+
+/// The server closed the connection before the end of the body that it had announced.
+struct CutBodyError : IoError {
+    using IoError::IoError;
+};
+
+/// One request and its answer, on a connection of its own that ends with it. Failures are IoErrors, whose
+/// messages leave out the address since it may hold secrets. A status such as 404 is not a failure.
+class Response {
+public:
+    using Sink = std::function<void(ByteView)>;
+
+    /// Sends the request and waits for the head of the answer.
+    explicit Response(Request request);
+    ~Response();
+
+    int Status() const;
+
+    /// Throws IoError unless the status is in the 200s.
+    void RequireSuccess() const;
+
+    /// The announced length of the body.
+    std::optional<std::int64_t> Length() const;
+
+    /// Which part of the file the body claims to be.
+    std::optional<ByteRange> ContentRange() const;
+
+    /// Hands the body over as it arrives, in blocks of any size, and returns at its end. What the sink
+    /// throws ends the transfer and comes out here. A body can be read once.
+    void ReadBody(const Sink& sink);
+
+private:
+    class Transfer;
+    std::unique_ptr<Transfer> transfer_;
+};
+
+/// Escapes every byte but letters, digits, "-._~" and the characters of `kept`.
+std::string PercentEncode(std::string_view text, std::string_view kept = "");
+
+}  // namespace Telvar::http

@@ -1,0 +1,87 @@
+#include "base/http.h"
+
+#include "base/text.h"
+#include "support/loopback_server.h"
+#include "support/matchers.h"
+
+namespace Telvar::test {
+namespace {
+
+using namespace std::chrono_literals;
+
+std::string BodyOf(http::Response& response) {
+    std::string body;
+    response.ReadBody([&](ByteView block) { body += AsText(block); });
+    return body;
+}
+
+std::string Fetch(http::Request request) {
+    http::Response response(std::move(request));
+    response.RequireSuccess();
+    return BodyOf(response);
+}
+
+struct HttpTest : testing::Test {
+    HttpTest() { server.Serve("/file", "0123456789"); }
+
+    LoopbackServer server;
+    const std::string url = server.Url("/file");
+};
+
+TEST_F(HttpTest, SpeaksEveryMethodAndRanges) {
+    EXPECT_EQ(http::Response({.url = url, .method = http::Method::Head}).Length(), 10);
+    EXPECT_EQ(Fetch({.url = url, .method = http::Method::Post, .body = {'a', 0, 'b'}}), "0123456789");
+    EXPECT_EQ(server.Requests().back().body, std::string("a\0b", 3));
+
+    server.Redirect("/moved", url);
+    http::Response part({.url = server.Url("/moved"), .range = {{4, 7}}});
+    EXPECT_EQ(part.Status(), 206);
+    EXPECT_EQ(part.Length(), 4);
+    EXPECT_EQ(part.ContentRange(), http::ByteRange(4, 7));
+    EXPECT_EQ(BodyOf(part), "4567");
+    EXPECT_THROW(BodyOf(part), IoError);
+
+    server.Misbehave(Fault::NoLength);
+    EXPECT_EQ(http::Response({.url = url}).Length(), std::nullopt);
+}
+
+TEST_F(HttpTest, ReportsEveryFaultAndRecovers) {
+    const std::pair<Fault, const char*> cases[] = {
+        {Fault::NotFound, "404"},    {Fault::ServerError, "500"}, {Fault::Refused, "connect"},
+        {Fault::Silence, "stalled"}, {Fault::Stall, "stalled"},   {Fault::CutBody, "partial"},
+    };
+    for (const auto& [fault, message] : cases) {
+        SCOPED_TRACE(NameOf(fault));
+        server.Misbehave(fault);
+        const auto patience = Contains(message, "stalled") ? 100ms : 30s;
+        EXPECT_THAT(MessageOf<IoError>([&] { Fetch({.url = url, .stallTimeout = patience}); }),
+                    HasSubstr(message));
+        server.Misbehave(Fault::None);
+        EXPECT_EQ(Fetch({.url = url}), "0123456789");
+    }
+}
+
+TEST_F(HttpTest, StopsWhenCancelledOrWhenTheSinkThrows) {
+    server.Misbehave(Fault::Silence, 1);
+    EXPECT_THROW(Fetch({.url = url, .isCancelled = [&] { return !server.Requests().empty(); }}),
+                 http::CancelledError);
+
+    server.Serve("/large", std::string(8 << 20, 'x'));
+    std::size_t received = 0;
+    const auto fillUp = [&](ByteView block) {
+        if ((received += block.size()) > 4 << 20) throw StateError("full");
+    };
+    EXPECT_THROW(http::Response({.url = server.Url("/large")}).ReadBody(fillUp), StateError);
+}
+
+TEST_F(HttpTest, SpeaksNothingButHttp) {
+    server.Redirect("/local", "file:///etc/hostname");
+    server.Redirect("/loop", "/loop");
+    for (const std::string& bad : {std::string("file:///etc/hostname"), url.substr(7), url + '\0',
+                                   server.Url("/local"), server.Url("/loop")}) {
+        EXPECT_THROW(Fetch({.url = bad}), IoError) << bad;
+    }
+}
+
+}  // namespace
+}  // namespace Telvar::test
