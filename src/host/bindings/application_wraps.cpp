@@ -1,3 +1,5 @@
+#include "engine/device/device.h"
+#include "engine/device/frame_pacer.h"
 #include "engine/scene/application.h"
 #include "engine/scene/preferences.h"
 #include "engine/scene/random.h"
@@ -19,6 +21,9 @@ void Engine_ApplicationWrap::Register(script::State& state) {
         .StaticProperty("persistentPath", &Application::PersistentPath)
         .StaticProperty("isPaused", &Application::IsPaused)
         .StaticProperty("isFocused", &Application::IsFocused)
+        .Variable("targetFrameRate", &FramePacer::targetRate)
+        .Static("RequestAdvertisingIdentifier", &Device::RequestAdvertisingIdentifier)
+        .Event("lowMemory", &Device::lowMemory)
         .Event("focusChanged", &Application::focusChanged)
         .Event("wantsToQuit", &Application::wantsToQuit)
         .Event("quitting", &Application::quitting)

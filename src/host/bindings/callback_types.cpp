@@ -1,6 +1,7 @@
 #include "host/bindings/callback_types.h"
 
 #include "base/text.h"
+#include "engine/device/device.h"
 #include "engine/scene/scene_manager.h"
 #include "script/typed_bridge.h"
 
@@ -32,6 +33,8 @@ std::span<const CallbackType> CallbackTypes() {
         Row<Action<float, float>>(7, "Runtime", "Action_float_float"),
         Row<Callback<bool, Vector2, Vector3>>(10, "Engine.Events", "Callback_bool_Vector2_Vector3"),
         Row<Callback<Ref<Array<Vector3>>>>(11, "Engine.Events", "Callback_Vector3s"),
+        Row<AdvertisingIdentifierCallback>(41, "Engine.Application", "AdvertisingIdentifierCallback"),
+        Row<LowMemoryCallback>(42, "Engine.Application", "LowMemoryCallback"),
         Row<Action<bool>>(44, "Runtime", "Action_bool"),
         Row<Func<bool>>(45, "Runtime", "Func_bool"),
         Row<Action<Ref<AsyncOperation>>>(48, "Runtime", "Action_Engine_AsyncOperation"),

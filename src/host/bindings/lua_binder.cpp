@@ -7,6 +7,7 @@
 #include "base/numbers.h"
 #include "engine/scene/time.h"
 #include "host/bindings/callback_types.h"
+#include "host/bindings/device_wraps.h"
 #include "host/bindings/scene_wraps.h"
 #include "host/bindings/script_wraps.h"
 #include "host/bindings/web_wraps.h"
@@ -60,6 +61,13 @@ std::vector<Scope> Scopes() {
             Engine_PlatformWrap::Register,
             Engine_TimeWrap::Register,
             Engine_RandomWrap::Register,
+            Engine_ScreenWrap::Register,
+            Engine_OrientationWrap::Register,
+            Engine_InputWrap::Register,
+            Engine_KeyWrap::Register,
+            Engine_GyroscopeWrap::Register,
+            Engine_DeviceWrap::Register,
+            Engine_ReachabilityWrap::Register,
             // Assets, web requests, the preference store and the log
             Engine_AsyncOperationWrap::Register,
             Engine_WebRequestWrap::Register,
