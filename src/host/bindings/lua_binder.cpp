@@ -5,7 +5,9 @@
 
 #include "base/log.h"
 #include "base/numbers.h"
+#include "engine/animation/clip_animation.h"
 #include "engine/scene/time.h"
+#include "host/bindings/animation_wraps.h"
 #include "host/bindings/callback_types.h"
 #include "host/bindings/device_wraps.h"
 #include "host/bindings/scene_wraps.h"
@@ -54,6 +56,16 @@ std::vector<Scope> Scopes() {
             // Rendering, cameras and lights
             // Audio
             // Animation
+            Engine_CurveWrap::Register,
+            Engine_CurveKeyWrap::Register,
+            Engine_WrapModeWrap::Register,
+            Engine_AnimationEventWrap::Register,
+            Engine_AnimatorWrap::Register,
+            Engine_AnimatorStateInfoWrap::Register,
+            Engine_AnimatorControllerWrap::Register,
+            Engine_OverrideControllerWrap::Register,
+            Engine_AnimatorParameterWrap::Register,
+            Engine_ParameterKindWrap::Register,
             // Physics
             // Particles
             // Application, time, screen, input and device
@@ -142,6 +154,9 @@ std::vector<Scope> Scopes() {
 /// Engine classes that most games never touch, kept out of the start-up cost.
 std::vector<FirstUseClass> FirstUseClasses() {
     return {
+        {TypeOf<engine::ClipAnimation>(), "ClipAnimation", Engine_ClipAnimationWrap::Register},
+        {TypeOf<engine::AnimationClip>(), "AnimationClip", Engine_AnimationClipWrap::Register},
+        {TypeOf<engine::AnimationState>(), "AnimationState", Engine_AnimationStateWrap::Register},
     };
 }
 // clang-format on
