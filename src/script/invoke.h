@@ -154,7 +154,7 @@ struct Invoker<Function, R, std::index_sequence<kPlace...>, P...> {
         std::array<const Kind*, kLeading + (kWantOutputs ? kOutputs : sizeof...(P) - kOutputs)> kinds{};
         std::size_t count = 0;
         for (const Kind* kind : leading) kinds[count++] = kind;
-        for (std::size_t i = 0; kAll[i] && count < kinds.size(); ++i) {
+        for (std::size_t i = 0; count < kinds.size(); ++i) {
             if (kIsOutput[i] == kWantOutputs) kinds[count++] = kAll[i];
         }
         return kinds;

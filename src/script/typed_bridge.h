@@ -24,15 +24,22 @@ public:
 
     R Invoke(Args... args) override {
         if (IsExpired()) return ZeroResult<R>();
-        Call call(*function);
-        if (withSelf) call.Push(self);
-        (call.Push(args), ...);
-        call.Run();
-        if constexpr (!std::is_void_v<R>) return call.Result<R>();
+        return withSelf ? CallWithSelf(args...) : Call(args...);
     }
 
     bool IsExpired() const override { return function->OutlivedItsState(); }
     DelegateTarget& Target() override { return *this; }
+
+private:
+    template <class... Values>
+    R Call(const Values&... values) const {
+        script::Call call(*function);
+        (call.Push(values), ...);
+        call.Run();
+        if constexpr (!std::is_void_v<R>) return call.Result<R>();
+    }
+
+    R CallWithSelf(const Args&... args) const { return Call(self, args...); }
 };
 
 /// The creator of the callback type D: see DelegateType::Creator.
