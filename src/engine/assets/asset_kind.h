@@ -27,7 +27,7 @@ namespace Telvar::engine {
 class AssetLinks : public References {
 public:
     /// The asset at a path below assets/ (docs/assets.md), which the decoder must have named to Refer.
-    /// Throws when there is none of that type.
+    /// Empty when its archive is not loaded; throws when that has none of this type.
     virtual Ref<Object> Find(std::string_view reference, const Type& type) = 0;
 
     /// Another asset of the same file, by the name and the exact type of its offer.

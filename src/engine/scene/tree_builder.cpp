@@ -24,10 +24,12 @@ class TreeBuilder::Reader final : References {
 public:
     explicit Reader(const AssetResolver& assets) : assets_(assets) {}
 
-    std::vector<Ref<SceneObject>> Read(const std::vector<JsonNode>& objects) {
+    std::vector<Ref<SceneObject>> Read(const std::vector<JsonNode>& objects,
+                                       const RootVisitor& placed = nullptr) {
         try {
             for (const JsonNode& object : objects) ReadObject(object, nullptr);
             for (const auto& [component, node] : components_) Announce(*component);
+            if (placed) placed(*roots_.front());
             for (const auto& [component, node] : components_) ReadFields(*component, node);
         } catch (const std::exception&) {
             for (const Ref<SceneObject>& root : roots_) DestroyNow(root);
@@ -128,8 +130,9 @@ Ref<SceneObject> TreeBuilder::NewObject(std::string name, SceneObject* parent) {
     return object;
 }
 
-Ref<SceneObject> TreeBuilder::ReadTemplate(const JsonNode& object, const AssetResolver& assets) {
-    return Reader(assets).Read({object}).front();
+Ref<SceneObject> TreeBuilder::ReadTemplate(const JsonNode& object, const AssetResolver& assets,
+                                           const RootVisitor& placed) {
+    return Reader(assets).Read({object}, placed).front();
 }
 
 std::vector<Ref<SceneObject>> TreeBuilder::ReadScene(const JsonNode& scene, const AssetResolver& assets) {

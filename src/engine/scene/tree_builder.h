@@ -19,8 +19,11 @@ using AssetResolver = std::function<Ref<Object>(std::string_view reference, cons
 /// FormatError that names the field.
 class TreeBuilder {
 public:
-    /// One object with its children, as in a .prefab file.
-    static Ref<SceneObject> ReadTemplate(const JsonNode& object, const AssetResolver& assets);
+    using RootVisitor = std::function<void(SceneObject&)>;
+
+    /// One object with its children, as in a .prefab file. `placed` sees it before any asset is asked for.
+    static Ref<SceneObject> ReadTemplate(const JsonNode& object, const AssetResolver& assets,
+                                         const RootVisitor& placed = nullptr);
 
     /// The roots of a .scene file.
     static std::vector<Ref<SceneObject>> ReadScene(const JsonNode& scene, const AssetResolver& assets);
