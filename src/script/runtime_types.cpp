@@ -1,5 +1,6 @@
 #include "script/runtime_types.h"
 
+#include "base/dictionary.h"
 #include "script/binding.h"
 
 namespace Telvar::script {
@@ -39,6 +40,16 @@ void RegisterCollections(State& state) {
         .Method("Insert", &AnyList::InsertItem)
         .Method("RemoveAt", &AnyList::RemoveAt)
         .Method("Clear", &AnyList::Clear);
+
+    HiddenClass<Dictionary>(state, "Dictionary")
+        .Property("Count", &Dictionary::Count)
+        .Property("Keys", &Dictionary::Keys)
+        .Method("ContainsKey", &Dictionary::ContainsKey)
+        .Method("Get", &Dictionary::Get)
+        .Method("Set", &Dictionary::Set)
+        .Method("Add", &Dictionary::Add)
+        .Method("Remove", &Dictionary::Remove)
+        .Method("Clear", &Dictionary::Clear);
 }
 
 int EnumToString(lua_State* lua, const Overload&) {
