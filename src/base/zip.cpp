@@ -41,6 +41,10 @@ Bytes EmptyArchive() {
 
 }  // namespace
 
+bool ZipEntry::HasReadableSize() const {
+    return size <= kLargestEntry && size / kBestDeflateRatio <= storedSize;
+}
+
 struct ZipReader::Archive {
     std::string label;
     Bytes memory;
@@ -146,9 +150,7 @@ Bytes ZipReader::Read(std::string_view name) const {
 }
 
 Bytes ZipReader::Read(const ZipEntry& entry) const {
-    if (entry.size > kLargestEntry || entry.size / kBestDeflateRatio > entry.storedSize) {
-        archive_->Damaged(entry, "its size cannot be right");
-    }
+    if (!entry.HasReadableSize()) archive_->Damaged(entry, "its size cannot be right");
     Bytes content(entry.size);
     ReadInto(entry, content);
     return content;

@@ -19,6 +19,9 @@ struct ZipEntry {
     std::uint64_t storedSize = 0;
     std::uint32_t crc = 0;
     ZipMethod method = ZipMethod::Stored;
+
+    /// False for 2 GiB or more, and for more than its stored bytes can expand to. Ask before making room.
+    bool HasReadableSize() const;
 };
 
 /// An open ZIP archive. Copies share it, and any thread may use them. It goes on reading the file that it

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "native/entry_points.h"
+
+namespace Telvar {
+
+/// The program's door to the native helper library; native/entry_points.h says what each entry point does.
+/// The library knows nothing of mapped drives or of the game's settings, so those that need them are
+/// functions here, which pass them on.
+struct TelvarLuaDLL {
+    static constexpr auto& luainit_setlog_forlua_c = ::luainit_setlog_forlua_c;
+    static constexpr auto& zt_ZTP_SetZtFileLog = ::zt_ZTP_SetZtFileLog;
+    static constexpr auto& zt_isARM64 = ::zt_isARM64;
+
+    static int luaopen_zt_netio_forlua_c(lua_State* L, const char* const* packFilenames, int nCount,
+                                         int bExtend);
+    static constexpr auto& zt_Init_LuaReg = ::zt_Init_LuaReg;
+    static constexpr auto& zt_ForLua_Clear = ::zt_ForLua_Clear;
+    static constexpr auto& zt_ForLua_Exit = ::zt_ForLua_Exit;
+
+    static constexpr auto& zt_ZTP_File_Exists = ::zt_ZTP_File_Exists;
+    static constexpr auto& zt_ZTP_File_Length = ::zt_ZTP_File_Length;
+    static constexpr auto& zt_ZTP_File_OpenRead = ::zt_ZTP_File_OpenRead;
+    static constexpr auto& zt_ZTP_Stream_Read = ::zt_ZTP_Stream_Read;
+    static constexpr auto& zt_ZTP_Stream_Length = ::zt_ZTP_Stream_Length;
+    static constexpr auto& zt_ZTP_Stream_Seek = ::zt_ZTP_Stream_Seek;
+    static constexpr auto& zt_ZTP_Stream_Close = ::zt_ZTP_Stream_Close;
+
+    static constexpr auto& zt_ZTP_File_OpenReadAsyn = ::zt_ZTP_File_OpenReadAsyn;
+    static constexpr auto& zt_ZTP_DeliverReads = ::zt_ZTP_DeliverReads;
+    static constexpr auto& zt_ZTP_Memory_Stream_Read = ::zt_ZTP_Memory_Stream_Read;
+    static constexpr auto& zt_ZTP_Memory_Stream_Length = ::zt_ZTP_Memory_Stream_Length;
+    static constexpr auto& zt_ZTP_Memory_Stream_Seek = ::zt_ZTP_Memory_Stream_Seek;
+};
+
+}  // namespace Telvar

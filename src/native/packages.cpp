@@ -1,0 +1,83 @@
+#include "native/packages.h"
+
+#include <sys/stat.h>
+
+#include "base/error.h"
+#include "base/ref.h"
+#include "native/entry_points.h"
+#include "native/library.h"
+
+namespace Telvar::native {
+namespace {
+
+constexpr std::string_view kInsideApplication = "apk:";
+
+/// The file that is, or holds, the package.
+std::string FileOf(const std::string& path) {
+    return path.starts_with(kInsideApplication) ? Option(zt_kApplicationArchive) : path;
+}
+
+std::optional<ZipReader> OpenPackage(const std::string& path) {
+    const ZipReader file = ZipReader::OpenFile(FileOf(path));
+    if (!path.starts_with(kInsideApplication)) return file;
+    const std::string name = "assets/" + path.substr(kInsideApplication.size());
+    return file.Find(name) ? std::optional(file.OpenInner(name)) : std::nullopt;
+}
+
+}  // namespace
+
+Packages& Packages::Instance() {
+    return Immortal<Packages>();
+}
+
+void Packages::Open(std::vector<std::string> paths) {
+    listed_.clear();
+    for (std::string& path : paths) listed_.push_back({std::move(path)});
+    Refresh();
+}
+
+void Packages::Refresh() {
+    for (Listed& package : listed_) Refresh(package);
+}
+
+std::optional<PackageFile> Packages::Find(std::string_view name) const {
+    if (name.ends_with('/')) return std::nullopt;
+    for (auto package = listed_.rbegin(); package != listed_.rend(); ++package) {
+        if (!package->reader) continue;
+        if (const ZipEntry* entry = package->reader->Find(name)) return PackageFile{*package->reader, entry};
+    }
+    return std::nullopt;
+}
+
+Packages::FileIdentity Packages::Identify(const std::string& path) {
+    struct stat status {};
+    if (stat(path.c_str(), &status) != 0) return {};
+    return {static_cast<std::int64_t>(status.st_dev), static_cast<std::int64_t>(status.st_ino),
+            status.st_size, status.st_ctim.tv_sec, status.st_ctim.tv_nsec};
+}
+
+void Packages::Refresh(Listed& package) {
+    const FileIdentity identity = Identify(FileOf(package.path));
+    if (identity == package.identity) return;
+    package.identity = identity;
+    package.reader.reset();
+    if (identity == FileIdentity{}) return;
+
+    try {
+        package.reader = OpenPackage(package.path);
+        if (package.reader) LogDetail(fmt::format("opened the package {}", package.path));
+    } catch (const Error& error) {
+        LogProblem(fmt::format("skipping the package {}: {}", package.path, error.what()));
+    }
+}
+
+TELVAR_ENTRY_POINT int zt_ZTP_File_Exists(const char* path) {
+    return Packages::Instance().Find(path).has_value();
+}
+
+TELVAR_ENTRY_POINT std::int64_t zt_ZTP_File_Length(const char* path) {
+    const std::optional<PackageFile> file = Packages::Instance().Find(path);
+    return file && file->entry->HasReadableSize() ? static_cast<std::int64_t>(file->entry->size) : -1;
+}
+
+}  // namespace Telvar::native
