@@ -62,7 +62,7 @@ void SceneObject::SetLayer(int layer) {
 
 void SceneObject::SetActive(bool active) {
     RequireAlive();
-    active_ = active;
+    if (std::exchange(active_, active) != active && parent_) parent_->transform_->ChildrenChanged();
     RefreshActivity();
 }
 
@@ -121,6 +121,7 @@ void SceneObject::Link(SceneObject* parent, SceneContent* scene, bool keepWorldP
     parent_ = parent;
     scene_ = scene;
     if (auto* siblings = Siblings()) siblings->emplace_back(this);
+    if (parent_) parent_->transform_->ChildrenChanged();
     transform.Invalidate();
     transform.ParentChanged();
     if (!keepWorldPose || !IsFinite(position)) return;
@@ -135,6 +136,7 @@ void SceneObject::Link(SceneObject* parent, SceneContent* scene, bool keepWorldP
 
 void SceneObject::Unlink() {
     if (auto* siblings = Siblings()) siblings->erase(PlaceAmong(*siblings, this));
+    if (parent_) parent_->transform_->ChildrenChanged();
     parent_ = nullptr;
     scene_ = nullptr;
 }
@@ -158,6 +160,7 @@ void SceneObject::SetSiblingIndex(int index) {
     } else {
         std::rotate(to, from, from + 1);
     }
+    if (parent_ && from != to) parent_->transform_->ChildrenChanged();
 }
 
 bool SceneObject::IsWithin(const SceneObject& ancestor) const {

@@ -147,6 +147,7 @@ void Transform::Dismantle() {
 
 void Transform::Invalidate() {
     if (std::exchange(stale_, true)) return;
+    Moved();
     for (const Ref<SceneObject>& child : Owner().Children()) child->GetTransform().Invalidate();
 }
 

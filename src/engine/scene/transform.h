@@ -78,8 +78,12 @@ public:
     bool IsChildOf(const Transform& ancestor) const;
 
 protected:
-    /// For transforms that lay themselves out. It calls no script.
+    /// For transforms that lay themselves out. These call no script.
     virtual void ParentChanged() {}
+    /// Its place in the world has changed, for the first time since it was last asked for.
+    virtual void Moved() {}
+    /// A child came or went, changed its place among the others, or was switched on or off.
+    virtual void ChildrenChanged() {}
 
     void Dismantle() override;
 

@@ -1,0 +1,60 @@
+#include "engine/ui/canvas_group.h"
+
+#include "engine/scene/component_type.h"
+#include "engine/ui/element.h"
+
+namespace Telvar::engine {
+namespace {
+
+const RegisterComponent<CanvasGroup> kRegistration;
+
+int interactionRevision = 0;
+
+}  // namespace
+
+void CanvasGroup::Describe(Fields<CanvasGroup>& fields) {
+    fields.Add("alpha", &CanvasGroup::Alpha, &CanvasGroup::SetAlpha)
+        .Add("interactable", &CanvasGroup::interactable_)
+        .Add("blocksRaycasts", &CanvasGroup::blocksRaycasts)
+        .Add("ignoreParentGroups", &CanvasGroup::ignoreParentGroups_);
+}
+
+void CanvasGroup::SetAlpha(float alpha) {
+    if (std::exchange(alpha_, Clamp01(alpha)) != Clamp01(alpha)) RectTransform::MarkChanged(Owner());
+}
+
+void CanvasGroup::SetInteractable(bool interactable) {
+    if (std::exchange(interactable_, interactable) != interactable) Changed();
+}
+
+void CanvasGroup::SetIgnoreParentGroups(bool ignore) {
+    if (std::exchange(ignoreParentGroups_, ignore) != ignore) Changed();
+}
+
+void CanvasGroup::Changed() {
+    ++interactionRevision;
+    RectTransform::MarkChanged(Owner());
+}
+
+int CanvasGroup::InteractionRevision() {
+    return interactionRevision;
+}
+
+bool CanvasGroup::AllowInteraction(const SceneObject& object) {
+    return AllAllow(object, &CanvasGroup::interactable_);
+}
+
+bool CanvasGroup::AllowRaycasts(const SceneObject& object) {
+    return AllAllow(object, &CanvasGroup::blocksRaycasts);
+}
+
+bool CanvasGroup::AllAllow(const SceneObject& object, bool CanvasGroup::*allows) {
+    for (const SceneObject* each = &object; each; each = each->Parent()) {
+        const CanvasGroup* group = ui::FindRunning<CanvasGroup>(*each);
+        if (group && !(group->*allows)) return false;
+        if (group && group->ignoreParentGroups_) break;
+    }
+    return true;
+}
+
+}  // namespace Telvar::engine

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/scene/behaviour.h"
+
+namespace Telvar::engine {
+
+/// Fades, locks or lets pointers through all the UI on and below its object.
+class CanvasGroup final : public Behaviour {
+public:
+    static void Describe(Fields<CanvasGroup>& fields);
+
+    float Alpha() const { return alpha_; }
+    void SetAlpha(float alpha);  ///< Clamped to 0..1.
+
+    bool IsInteractable() const { return interactable_; }
+    void SetInteractable(bool interactable);
+
+    bool IgnoresParentGroups() const { return ignoreParentGroups_; }
+    void SetIgnoreParentGroups(bool ignore);
+
+    bool blocksRaycasts = true;
+
+    /// What the groups on and above an object say together.
+    static bool AllowInteraction(const SceneObject& object);
+    static bool AllowRaycasts(const SceneObject& object);
+
+    /// Grows whenever AllowInteraction may have changed for some object.
+    static int InteractionRevision();
+
+private:
+    void EnableStep() override { Changed(); }
+    void DisableStep() override { Changed(); }
+
+    void Changed();
+    static bool AllAllow(const SceneObject& object, bool CanvasGroup::*allows);
+
+    float alpha_ = 1;
+    bool interactable_ = true;
+    bool ignoreParentGroups_ = false;
+};
+
+}  // namespace Telvar::engine

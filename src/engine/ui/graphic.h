@@ -1,0 +1,94 @@
+#pragma once
+
+#include "engine/scene/event.h"
+#include "engine/ui/element.h"
+#include "engine/ui/vertex_stream.h"
+
+namespace Telvar::engine::ui {
+
+/// What a canvas draws: a mesh that fills the rectangle, built again only after it was set dirty.
+class Graphic : public Element {
+public:
+    static void Describe(Fields<Graphic>& fields);
+
+    const Color& GetColor() const { return color_; }
+    void SetColor(const Color& color) { Change(color_, color); }
+
+    /// Multiplies the finished mesh, which is how a selectable shows its state.
+    const Color& Tint() const { return tint_; }
+    void FadeTint(const Color& tint, float realSeconds);
+
+    bool raycastTarget = true;
+
+    /// After the mesh effects on its object.
+    const VertexStream& BuiltMesh();
+
+    /// Each tells its listeners, while the graphic is running.
+    void SetVerticesDirty();
+    void SetLayoutDirty();
+    void SetMaterialDirty();
+    Callback<> verticesDirtied, layoutDirtied, materialDirtied;
+
+    void RectResized() override { SetVerticesDirty(); }
+
+protected:
+    /// Adds to an empty stream. It calls no script.
+    virtual void BuildMesh(VertexStream& stream);
+
+    /// Whether the mesh is out of date for a reason that nobody reports.
+    virtual bool IsMeshStale() const { return false; }
+
+    /// Writes a setting that the mesh depends on; the second, one that the wishes depend on as well.
+    template <class T>
+    void Change(T& setting, const T& value) {
+        if (std::exchange(setting, value) != value) SetVerticesDirty();
+    }
+    template <class T>
+    void ChangeLayout(T& setting, const T& value) {
+        if (std::exchange(setting, value) != value) SetAllDirty();
+    }
+    void SetAllDirty();
+
+    void EnableStep() override { SetAllDirty(); }
+    void DisableStep() override;
+    void Release() override;
+
+private:
+    void SetTint(const Color& tint);
+    Routine Fade(float seconds);
+
+    Color color_ = kWhite;
+    Color tint_ = kWhite;
+    Color wantedTint_ = kWhite;
+    Ref<RunningRoutine> fade_;
+    VertexStream mesh_;
+    bool meshDirty_ = true;
+};
+
+/// A graphic that can stay out of the masks above it.
+class MaskableGraphic : public Graphic {
+public:
+    static void Describe(Fields<MaskableGraphic>& fields);
+
+    bool IsMaskable() const { return maskable_; }
+    void SetMaskable(bool maskable) { Change(maskable_, maskable); }
+
+private:
+    bool maskable_ = true;
+};
+
+/// Changes the mesh of the graphic on its object. Several apply in the order of the components.
+class MeshEffect : public Element {
+public:
+    /// Does nothing unless the effect is running. It calls no script.
+    virtual void ModifyMesh(VertexStream& stream) = 0;
+
+    /// Call this after writing one of its fields.
+    void SetVerticesDirty();
+
+protected:
+    void EnableStep() override { SetVerticesDirty(); }
+    void DisableStep() override { SetVerticesDirty(); }
+};
+
+}  // namespace Telvar::engine::ui
