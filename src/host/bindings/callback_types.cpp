@@ -3,6 +3,7 @@
 #include "base/text.h"
 #include "engine/device/device.h"
 #include "engine/scene/scene_manager.h"
+#include "host/platform/sdk_interface.h"
 #include "script/typed_bridge.h"
 
 namespace Telvar {
@@ -31,6 +32,7 @@ std::span<const CallbackType> CallbackTypes() {
         Row<Comparison<int>>(5, "Runtime", "Comparison_int"),
         Row<Func<int, int>>(6, "Runtime", "Func_int_int"),
         Row<Action<float, float>>(7, "Runtime", "Action_float_float"),
+        Row<SDKInterface::EventCallBack>(8, "SDKInterface", "EventCallBack"),
         Row<Callback<bool, Vector2, Vector3>>(10, "Engine.Events", "Callback_bool_Vector2_Vector3"),
         Row<Callback<Ref<Array<Vector3>>>>(11, "Engine.Events", "Callback_Vector3s"),
         Row<AdvertisingIdentifierCallback>(41, "Engine.Application", "AdvertisingIdentifierCallback"),

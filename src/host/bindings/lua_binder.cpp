@@ -10,6 +10,7 @@
 #include "host/bindings/animation_wraps.h"
 #include "host/bindings/callback_types.h"
 #include "host/bindings/device_wraps.h"
+#include "host/bindings/platform_wraps.h"
 #include "host/bindings/scene_wraps.h"
 #include "host/bindings/script_wraps.h"
 #include "host/bindings/web_wraps.h"
@@ -38,6 +39,8 @@ std::vector<Scope> Scopes() {
         {"", {
             ScriptLogWrap::Register,
             LooperWrap::Register,
+            SDKInterfaceWrap::Register,
+            WinInterfaceWrap::Register,
         }},
         {"Script", {
         }},
@@ -118,6 +121,8 @@ std::vector<Scope> Scopes() {
         {"Framework", {
         }},
         {"Telvar", {
+            Telvar_WinProcessInfoWrap::Register,
+            Telvar_ProcessModulesInfoWrap::Register,
         }},
         {"Telvar.UIWrapAutoAligning", {
         }},
