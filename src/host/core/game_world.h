@@ -7,6 +7,7 @@
 #include "base/stopwatch.h"
 #include "base/text.h"
 #include "engine/scene/behaviour.h"
+#include "script/reference.h"
 
 namespace Telvar {
 
@@ -26,6 +27,9 @@ public:
     static inline bool Initialize = false;   ///< Start-up is complete.
     static inline bool ZtpIsBeInit = false;  ///< The resource packages are open.
     static inline Ref<Stopwatch> stopwatch;  ///< Runs from the first stage on.
+
+    /// Whether start-up has ended without being complete. The log says why.
+    static bool HasStartUpFailed() { return startUpFailed_; }
 
     /// Scripts set this to be restarted in the next late step.
     bool isRestart = false;
@@ -95,16 +99,65 @@ public:
     static OptionalText GetCustomData(const OptionalText& key);
     static void SetCustomData(const OptionalText& key, OptionalText value);
 
+    // Probes. Each calls one of its two functions, once, in a later frame.
+
+    using ScriptCallback = Ref<script::Function>;
+
+    /// Whether a server accepts a connection within `timeout` seconds.
+    void startTcpConnect(const OptionalText& ip, int port, int timeout, ScriptCallback succcb, ScriptCallback failcb);
+
+    /// Has the pending TCP probes answer at their next step.
+    void stopAllTcpConnect() { lastStoppedTcpProbe_ = uniTcpClientId; }
+
+    static inline float wwwTimeOutInterval = 15;
+
+    // Other services.
+
+    /// Logs whether the version in the scripts' stored user data is this build's.
+    void CheckBigVersion();
+
+    /// Deletes the write directories of all builds.
+    void cleanPackDirectory();
+
     static void DebugLogToggle(bool OpenLog);
+
+    /// See LuaManager_zt::CheckObject.
+    static void CheckObject(const Ref<RefCounted>& obj, int& refCount);
+
+    /// The project path of a file in the editors' "Resources_Local" folder, by its name without extension.
+    static OptionalText GetResourcesFilePath(const std::string& name);
 
     static void Describe(engine::Fields<GameWorld>& fields);
 
 private:
+    void CreationStep() override;
+    void StartStep() override;
+    void FrameStep() override;
+    void LateStep() override;
+    void DestructionStep() override;
+
+    engine::Routine StartUp();
+    void Init_Awake();
+    static void PrepareWriteDirectory();
+    static void Init_Start();
+    void HandleRestartRequest();
+    static void Restart();
+
+    static void StartEditorTools();
+    static void RecursiveResources(const std::string& path);
+    static void KillCopyFileProgress();
+    static void StartCopyFileProgress();
+
+    engine::Routine ProbeTcp(std::string ip, int port, double deadline, ScriptCallback succcb, ScriptCallback failcb);
+
     static inline std::string WriteDirectory;
     static inline bool UseAssetBundle = false;
+    static inline bool startUpFailed_ = false;
+    static inline int uniTcpClientId = 0;  ///< The number of the latest TCP probe.
 
     bool ZtLogOpen = false;
     bool localMode_ = false;
+    int lastStoppedTcpProbe_ = 0;
 };
 
 }  // namespace Telvar

@@ -1,0 +1,167 @@
+#include "host/core/game_world.h"
+
+#include "base/error.h"
+#include "base/files.h"
+#include "base/json.h"
+#include "base/log.h"
+#include "base/scope.h"
+#include "engine/scene/application.h"
+#include "engine/scene/time.h"
+#include "host/core/file_utils.h"
+#include "host/core/lua_manager.h"
+
+namespace Telvar {
+namespace {
+
+using engine::Application;
+
+bool IsWindowsPlayer() {
+    return Application::RunningPlatform() == engine::Platform::Windows;
+}
+
+/// Holds one write directory for each build.
+std::string BuildsFolder() {
+    return Application::PersistentPath() + "/qelvo/";
+}
+
+std::string ReadBuildId() {
+    return FileUtils::Instance().getStringFromFile("buildid");
+}
+
+void LogLaunchTime(std::string_view moment, const std::string& seconds) {
+    Log::Info("<color=#ff0000ff>!LAUNCH TIME! GameWorld {}:</color> {}", moment, seconds);
+}
+
+std::string UsedTime() {
+    return ToText(GameWorld::stopwatch ? GameWorld::stopwatch->ElapsedSeconds() : 0);
+}
+
+/// With a marker file, developers have every file read from the folders instead.
+void ChoosePackageReading() {
+    const bool skipped = files::IsFile(Application::PersistentPath() + "/noztpQm7TzRw2NcVbKy9HdJsE.txt");
+    if (skipped) Log::Info("no ztp read file from dir");
+    FileUtils::Instance().IsReadZtp = !skipped;
+    FileUtils::Instance().gmSkipZtp = skipped;
+}
+
+/// The "version" in the user data that the scripts store; none when that is not JSON.
+OptionalText StoredVersion(const std::string& userData) {
+    std::optional<JsonNode> stored;
+    try {
+        stored = JsonNode::Parse(userData, "USERDATA");
+        const JsonNode version = (*stored)["version"];
+        return version.IsNumber() ? ToText(version.AsDouble()) : version.AsText();
+    } catch (const FormatError& error) {
+        if (stored) Log::Info("Don't exist local version number. error: {}", error.what());
+        return std::nullopt;
+    }
+}
+
+}  // namespace
+
+void GameWorld::CreationStep() {
+}
+
+void GameWorld::StartStep() {
+    if (Instance().Get()) {
+        engine::Destroy(this);
+        throw StateError("the program has been started already: there can be only one GameWorld");
+    }
+    StartRoutine(StartUp());
+}
+
+engine::Routine GameWorld::StartUp() {
+    const ScopeExit verdict([] { startUpFailed_ = !Initialize; });
+    Init_Awake();
+    // The logo is on the screen before the long third stage begins.
+    co_await engine::EndOfFrame();
+    co_await engine::EndOfFrame();
+    Init_Start();
+    // The managers do their work in creation steps, whose errors the engine logs rather than passes on.
+    Initialize = GameFacade::Instance().GetLuaManager_zt()->IsStarted();
+}
+
+void GameWorld::Init_Awake() {
+    stopwatch = Stopwatch::StartNew();
+    LogLaunchTime("Awake Begin Time", ToText(engine::Time::RealTime()));
+    if (Application::IsEditor()) StartEditorTools();
+    Immortal<Ref<GameWorld>>() = this;
+    PrepareWriteDirectory();
+    ChoosePackageReading();
+    UseAssetBundle = true;
+    isRestart = false;
+    LogLaunchTime("Awake End USED TIME", UsedTime());
+}
+
+void GameWorld::PrepareWriteDirectory() {
+    const std::string buildId = ReadBuildId();
+    WriteDirectory = (IsWindowsPlayer() ? Application::StreamingPath() : BuildsFolder() + buildId) + "/";
+    files::CreateFolders(WriteDirectory);
+
+    FileUtils& fileSystem = FileUtils::Instance();
+    fileSystem.addSearchPath(Application::StreamingPath());
+    std::vector<std::string> searchPaths = fileSystem.getSearchPaths()->items;
+    searchPaths.insert(searchPaths.begin(), WriteDirectory);
+    fileSystem.setSearchPaths(searchPaths);
+}
+
+void GameWorld::Init_Start() {
+    LogLaunchTime("Start Begin USED TIME", UsedTime());
+    GameFacade::Instance().StartUp();
+    GameFacade::Instance().StartLua();
+    LogLaunchTime("Start END USED TIME", UsedTime());
+}
+
+void GameWorld::FrameStep() {
+    if (!Initialize) return;
+}
+
+void GameWorld::LateStep() {
+    if (!Initialize) return;
+    if (isRestart) HandleRestartRequest();
+}
+
+void GameWorld::HandleRestartRequest() {
+    // Also after a failure, which would otherwise be repeated in every frame.
+    const ScopeExit served([this] { isRestart = false; });
+    if (IsWindowsPlayer()) {
+        KillCopyFileProgress();
+        StartCopyFileProgress();
+    } else {
+        Restart();
+    }
+}
+
+void GameWorld::Restart() {
+    FileUtils::Instance().removeFullPathCache();
+    GameFacade::Instance().GetLuaManager_zt()->Restart();
+}
+
+void GameWorld::DestructionStep() {
+    if (Instance().Get() != this) return;
+}
+
+void GameWorld::CheckBigVersion() {
+    FileUtils::Instance().addSearchPath(Application::StreamingPath());
+    const std::string buildId = ReadBuildId();
+    const std::string userData = PlayerPrefs::GetString("USERDATA");
+    if (buildId.empty()) return Log::Error("严重异常！无法获取到版本号文件！！！version:");
+    if (userData.empty()) return;
+
+    const OptionalText local = StoredVersion(userData);
+    const std::string_view verdict = local.value_or(buildId) == buildId
+                                         ? "版本号正确，开始游戏！ local version: "
+                                         : "版本号不一致，需要删除补丁！local version: ";
+    Log::Info("{}{} file version: {}", verdict, local.value_or(""), buildId);
+}
+
+void GameWorld::cleanPackDirectory() {
+    if (files::IsFolder(BuildsFolder())) Utils::DeleteFolder(BuildsFolder());
+}
+
+void GameWorld::CheckObject(const Ref<RefCounted>& obj, int& refCount) {
+    const Ref<LuaManager_zt> scriptHost = GameFacade::Instance().GetLuaManager_zt();
+    refCount = scriptHost ? scriptHost->CheckObject(obj) : -1;
+}
+
+}  // namespace Telvar
