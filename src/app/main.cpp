@@ -1,0 +1,98 @@
+#include <CLI/CLI.hpp>
+#include <csignal>
+#include <cstdio>
+
+#include "app/packer.h"
+#include "app/player.h"
+#include "base/error.h"
+
+namespace Telvar::app {
+namespace {
+
+constexpr int kBadUsage = 2;
+constexpr char kPlatformHelp[] = "android (the default), ios, mac, mac-editor, windows or windows-editor";
+
+volatile std::sig_atomic_t interruption = 0;
+
+/// The first interruption lets the game close and save. A second one ends even a script that hangs.
+void CatchInterruptions() {
+    struct sigaction action {};
+    action.sa_handler = [](int signal) { interruption = signal; };
+    action.sa_flags = SA_RESETHAND | SA_RESTART;
+    for (const int signal : {SIGINT, SIGTERM}) sigaction(signal, &action, nullptr);
+}
+
+int Play(const RunOptions& options) {
+    Player player(options);
+    CatchInterruptions();
+    while (player.IsPlaying() && !interruption) player.PlayFrame();
+    const int status = player.Finish();
+    return interruption ? 128 + interruption : status;
+}
+
+void AddRun(CLI::App& telvar, int& status) {
+    const auto options = std::make_shared<RunOptions>();
+    CLI::App& run = *telvar.add_subcommand("run", "Play a game");
+    run.add_option("GAME", options->game, "A game folder, or the output of pack")->required();
+    run.add_option("--platform", options->platform, kPlatformHelp)->type_name("P");
+    run.add_flag("--headless", options->headless, "Open no window and no sound device");
+    run.add_option("--frames", options->frames, "Quit after this many frames")
+        ->option_text("N")
+        ->check(CLI::Range(0, INT_MAX));
+    run.add_option("--step", options->step, "Make every frame take this long, without waiting")->type_name("SECONDS");
+    run.add_option("--size", options->size, "The size of the screen")->type_name("WxH");
+    run.add_option("--data", options->data, "Where the game may write")->type_name("DIR");
+    run.add_option("--input", options->input, "Replay lines of FRAME EVENT")->option_text("FILE")->check(CLI::ExistingFile);
+    run.add_option("--screenshot", options->screenshot, "Save the last frame")->type_name("FILE.png");
+    run.callback([options, &status] { status = Play(*options); });
+}
+
+void AddPack(CLI::App& telvar) {
+    struct Options {
+        std::string game, out, platform{kDefaultLayout.name};
+    };
+    const auto options = std::make_shared<Options>();
+    CLI::App& pack = *telvar.add_subcommand("pack", "Make a platform's installed files from a game folder");
+    pack.add_option("GAME", options->game, "A game folder")->required();
+    pack.add_option("--out", options->out, "Where the files go")->type_name("DIR")->required();
+    pack.add_option("--platform", options->platform, kPlatformHelp)->type_name("P");
+    pack.callback([options] { Pack(options->game, PlatformLayout::Named(options->platform), options->out); });
+}
+
+int Complain(const std::exception& error, int status) {
+    fmt::print(stderr, "telvar: {}\n", error.what());
+    return status;
+}
+
+int RunCommandLine(int argc, char** argv) {
+    int status = EXIT_SUCCESS;
+    CLI::App telvar("Plays and packs games that are written in Lua.", "telvar");
+    telvar.set_version_flag("--version", TELVAR_VERSION);
+    telvar.require_subcommand(1);
+    AddRun(telvar, status);
+    AddPack(telvar);
+    try {
+        telvar.parse(argc, argv);
+        return status;
+    } catch (const CLI::Success& request) {
+        return telvar.exit(request);
+    } catch (const CLI::ParseError& error) {
+        return Complain(Error("{} (see telvar --help)", error.what()), kBadUsage);
+    } catch (const ArgumentError& error) {
+        return Complain(error, kBadUsage);
+    } catch (const FormatError& error) {
+        return Complain(error, kBadUsage);
+    } catch (const std::exception& error) {
+        return Complain(error, EXIT_FAILURE);
+    }
+}
+
+}  // namespace
+}  // namespace Telvar::app
+
+int main(int argc, char** argv) {
+    const int status = Telvar::app::RunCommandLine(argc, argv);
+    // Workers may still be waiting for a server. Static destructors must not pull the floor from under them.
+    std::fflush(nullptr);
+    std::_Exit(status);
+}

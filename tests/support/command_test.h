@@ -1,0 +1,38 @@
+#pragma once
+
+#include <filesystem>
+
+#include "base/child_process.h"
+#include "support/matchers.h"
+#include "support/temp_folder.h"
+
+namespace Telvar::test {
+
+/// Runs the real telvar command, in a folder of its own that is also the user's home.
+class CommandTest : public testing::Test {
+protected:
+    using Words = std::vector<std::string>;
+
+    /// A file of the game folder, which is "game".
+    void Write(const std::string& path, std::string_view content) const { folder.Write("game/" + path, content); }
+
+    /// A command that hangs is ended after two minutes, and has the status 137.
+    CommandResult Telvar(const Words& arguments) const {
+        const std::string program = std::filesystem::canonical("/proc/self/exe").replace_filename("telvar");
+        Words words{"HOME=" + folder.Path(), "XDG_CACHE_HOME=", "XDG_DATA_HOME=", "timeout", "-sKILL", "120", program};
+        words.insert(words.end(), arguments.begin(), arguments.end());
+        return RunCommand({"env", words, folder.Path()});
+    }
+
+    /// Plays "game" with that Main.lua: headless, stepped, and with "data" as its data folder.
+    CommandResult Play(std::string_view mainScript, const Words& options = {"--frames", "10"}) const {
+        Write("lua/Main.lua", mainScript);
+        Words words{"run", "game", "--headless", "--step", "0.02", "--data", "data"};
+        words.insert(words.end(), options.begin(), options.end());
+        return Telvar(words);
+    }
+
+    TempFolder folder;
+};
+
+}  // namespace Telvar::test
