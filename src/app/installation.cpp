@@ -37,7 +37,8 @@ std::optional<Installation> Installation::Open(const std::string& folder) {
     return installation;
 }
 
-Installation Installation::Write(const std::string& folder, const PlatformLayout& layout, const Files& content) {
+Installation Installation::Write(const std::string& folder, const PlatformLayout& layout,
+                                 const Files& content) {
     const std::optional<Installation> previous = Open(folder);
     Installation installation(folder, layout);
     for (const auto& [name, bytes] : content) {
@@ -45,7 +46,8 @@ Installation Installation::Write(const std::string& folder, const PlatformLayout
         const std::string path = installation.PathOf(name);
         if (!files::IsFile(path) || files::ReadBytes(path) != bytes) installation.Put(name, bytes);
     }
-    if (layout.IsEditor()) files::CreateFolders(fmt::format("{}/{}/Resources_Local", folder, layout.dataPath));
+    if (layout.IsEditor())
+        files::CreateFolders(fmt::format("{}/{}/Resources_Local", folder, layout.dataPath));
     installation.Succeed(previous);
     return installation;
 }
@@ -55,7 +57,8 @@ Installation Installation::CopyTo(const std::string& folder) const {
     Installation copy = *this;
     copy.folder_ = folder;
     for (const auto& [name, digest] : digests_) {
-        const bool unchanged = previous && previous->digests_.contains(name) && previous->digests_.at(name) == digest;
+        const bool unchanged =
+            previous && previous->digests_.contains(name) && previous->digests_.at(name) == digest;
         if (!unchanged || !files::IsFile(copy.PathOf(name))) copy.Put(name, files::ReadBytes(PathOf(name)));
     }
     copy.Succeed(previous);
@@ -68,7 +71,8 @@ void Installation::Put(const std::string& name, ByteView content) const {
     files::Replace(path, content);
     // The Windows player starts its update copier.
     if (name.ends_with(".exe")) {
-        std::filesystem::permissions(path, std::filesystem::perms::owner_exec, std::filesystem::perm_options::add);
+        std::filesystem::permissions(path, std::filesystem::perms::owner_exec,
+                                     std::filesystem::perm_options::add);
     }
 }
 

@@ -26,7 +26,8 @@ public:
     const PlatformLayout& Layout() const { return *layout_; }
 
 private:
-    Installation(std::string folder, const PlatformLayout& layout) : folder_(std::move(folder)), layout_(&layout) {}
+    Installation(std::string folder, const PlatformLayout& layout)
+        : folder_(std::move(folder)), layout_(&layout) {}
 
     std::string PathOf(const std::string& name) const { return folder_ + "/" + name; }
     void Put(const std::string& name, ByteView content) const;

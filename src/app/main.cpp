@@ -39,10 +39,13 @@ void AddRun(CLI::App& telvar, int& status) {
     run.add_option("--frames", options->frames, "Quit after this many frames")
         ->option_text("N")
         ->check(CLI::Range(0, INT_MAX));
-    run.add_option("--step", options->step, "Make every frame take this long, without waiting")->type_name("SECONDS");
+    run.add_option("--step", options->step, "Make every frame take this long, without waiting")
+        ->type_name("SECONDS");
     run.add_option("--size", options->size, "The size of the screen")->type_name("WxH");
     run.add_option("--data", options->data, "Where the game may write")->type_name("DIR");
-    run.add_option("--input", options->input, "Replay lines of FRAME EVENT")->option_text("FILE")->check(CLI::ExistingFile);
+    run.add_option("--input", options->input, "Replay lines of FRAME EVENT")
+        ->option_text("FILE")
+        ->check(CLI::ExistingFile);
     run.add_option("--screenshot", options->screenshot, "Save the last frame")->type_name("FILE.png");
     run.callback([options, &status] { status = Play(*options); });
 }

@@ -35,7 +35,9 @@ std::string FullPath(const std::string& path) {
 
 /// Telvar's own folder within one of the user's standard ones.
 std::string UserFolder(const char* variable, std::string_view belowHome) {
-    const auto valueOf = [](const char* name) { return std::string(std::getenv(name) ? std::getenv(name) : ""); };
+    const auto valueOf = [](const char* name) {
+        return std::string(std::getenv(name) ? std::getenv(name) : "");
+    };
     if (!valueOf(variable).empty()) return valueOf(variable) + "/telvar";
     return fmt::format("{}/{}/telvar", valueOf("HOME"), belowHome);
 }
@@ -46,7 +48,8 @@ std::string GameName(const std::string& game) {
 
 std::string DataFolder(const RunOptions& options) {
     if (!options.data.empty()) return FullPath(options.data);
-    return FullPath(UserFolder("XDG_DATA_HOME", ".local/share") + "/" + Replace(GameName(options.game), "/", "_"));
+    return FullPath(UserFolder("XDG_DATA_HOME", ".local/share") + "/" +
+                    Replace(GameName(options.game), "/", "_"));
 }
 
 /// A user without a home folder can still play.
@@ -58,11 +61,13 @@ std::string CacheFolder(const std::string& data) {
 }
 
 Installation FindInstallation(const RunOptions& options, const std::string& data) {
-    const PlatformLayout& wanted = options.platform.empty() ? kDefaultLayout : PlatformLayout::Named(options.platform);
+    const PlatformLayout& wanted =
+        options.platform.empty() ? kDefaultLayout : PlatformLayout::Named(options.platform);
     const std::optional<Installation> packed = Installation::Open(options.game);
     if (!packed) return PackCached(options.game, wanted, CacheFolder(data));
     if (!options.platform.empty() && &packed->Layout() != &wanted) {
-        throw ArgumentError("{} was packed for {}, not for {}", options.game, packed->Layout().name, wanted.name);
+        throw ArgumentError("{} was packed for {}, not for {}", options.game, packed->Layout().name,
+                            wanted.name);
     }
     return *packed;
 }
@@ -86,7 +91,8 @@ void ConfigureApplication(const Installation& installation, const std::string& d
 void SetScreenSize(const std::string& size) {
     const std::vector<std::string> sides = Split(size, 'x');
     const std::optional<int> width = TryParse<int>(sides.front()), height = TryParse<int>(sides.back());
-    if (sides.size() != 2 || !width || !height) throw ArgumentError("the size must be WIDTHxHEIGHT, not \"{}\"", size);
+    if (sides.size() != 2 || !width || !height)
+        throw ArgumentError("the size must be WIDTHxHEIGHT, not \"{}\"", size);
     Screen::SetResolution(*width, *height);
 }
 

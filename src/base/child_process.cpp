@@ -24,7 +24,8 @@ pid_t Spawn(const Command& command, int output, int errors) {
     const std::string program = files::ToNative(command.program);
     const std::string folder = files::ToNative(command.workingFolder);
     std::vector<char*> words{const_cast<char*>(program.c_str())};
-    for (const std::string& argument : command.arguments) words.push_back(const_cast<char*>(argument.c_str()));
+    for (const std::string& argument : command.arguments)
+        words.push_back(const_cast<char*>(argument.c_str()));
     words.push_back(nullptr);
 
     posix_spawn_file_actions_t actions;

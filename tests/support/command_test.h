@@ -14,12 +14,20 @@ protected:
     using Words = std::vector<std::string>;
 
     /// A file of the game folder, which is "game".
-    void Write(const std::string& path, std::string_view content) const { folder.Write("game/" + path, content); }
+    void Write(const std::string& path, std::string_view content) const {
+        folder.Write("game/" + path, content);
+    }
 
     /// A command that hangs is ended after two minutes, and has the status 137.
     CommandResult Telvar(const Words& arguments) const {
         const std::string program = std::filesystem::canonical("/proc/self/exe").replace_filename("telvar");
-        Words words{"HOME=" + folder.Path(), "XDG_CACHE_HOME=", "XDG_DATA_HOME=", "timeout", "-sKILL", "120", program};
+        Words words{"HOME=" + folder.Path(),
+                    "XDG_CACHE_HOME=",
+                    "XDG_DATA_HOME=",
+                    "timeout",
+                    "-sKILL",
+                    "120",
+                    program};
         words.insert(words.end(), arguments.begin(), arguments.end());
         return RunCommand({"env", words, folder.Path()});
     }

@@ -22,7 +22,9 @@ protected:
     GameTest() { setenv("XDG_CACHE_HOME", (folder / "cache").c_str(), true); }
 
     /// A file of the game folder.
-    void Write(const std::string& path, std::string_view content) const { folder.Write("game/" + path, content); }
+    void Write(const std::string& path, std::string_view content) const {
+        folder.Write("game/" + path, content);
+    }
 
     /// Returns when that Main.lua has run. The next frame raises the first beat.
     void Boot(std::string_view mainScript = "") {
@@ -41,7 +43,8 @@ protected:
     Ref<script::State> CurrentState() const override { return ScriptHost()->State(); }
 
     /// Change these before Boot: the platform, for instance.
-    app::RunOptions options{.game = folder / "game", .headless = true, .step = kStep, .data = folder / "data"};
+    app::RunOptions options{
+        .game = folder / "game", .headless = true, .step = kStep, .data = folder / "data"};
 };
 
 }  // namespace Telvar::test

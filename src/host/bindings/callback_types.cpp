@@ -3,6 +3,7 @@
 #include "base/text.h"
 #include "engine/device/device.h"
 #include "engine/scene/scene_manager.h"
+#include "host/core/lua_behaviours.h"
 #include "host/platform/sdk_interface.h"
 #include "script/typed_bridge.h"
 
@@ -54,6 +55,7 @@ std::span<const CallbackType> CallbackTypes() {
         Row<Action<Vector3>>(73, "Runtime", "Action_Vector3"),
         Row<Comparison<Vector3>>(74, "Runtime", "Comparison_Vector3"),
         Row<Action<Ref<Array<std::uint8_t>>, OptionalText, Variant>>(80, "Runtime", "Action_bytes_string_object"),
+        Row<DynamicLuaBehaviour::LuaFuncType>(81, "DynamicLuaBehaviour", "LuaFuncType"),
     };
     // clang-format on
     return kRows;

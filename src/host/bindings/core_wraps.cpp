@@ -66,8 +66,9 @@ void Telvar_LuaHelperWrap::Register(script::State& state) {
         .Static("GetType", &LuaHelper::GetType)
         .Static("GetGameObjectManager", &LuaHelper::GetGameObjectManager)
         .Static("OnCallLuaFunc", &LuaHelper::OnCallLuaFunc)
-        .Static("OnCallLuaFunc",
-                [](Bytes data, Ref<script::Function> func) { LuaHelper::OnCallLuaFunc({std::move(data)}, func); })
+        .Static(
+            "OnCallLuaFunc",
+            [](Bytes data, Ref<script::Function> func) { LuaHelper::OnCallLuaFunc({std::move(data)}, func); })
         .Static("OnJsonCallFunc", &LuaHelper::OnJsonCallFunc);
 }
 

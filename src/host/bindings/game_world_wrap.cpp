@@ -1,9 +1,15 @@
+#include "engine/device/web_request.h"
+#include "engine/render/camera.h"
 #include "engine/scene/transform.h"
 #include "host/bindings/core_wraps.h"
 #include "host/core/game_world.h"
 #include "script/binding.h"
 
 namespace Telvar {
+
+template <class Body>
+using Post = void (GameWorld::*)(const std::string&, const Body&, GameWorld::ScriptCallback,
+                                 GameWorld::ScriptCallback);
 
 void Telvar_GameWorldWrap::Register(script::State& state) {
     state.Class<GameWorld, engine::Behaviour>()
@@ -21,6 +27,8 @@ void Telvar_GameWorldWrap::Register(script::State& state) {
         .Variable("isRestart", &GameWorld::isRestart)
         .Variable("ScreenWidth", &GameWorld::ScreenWidth)
         .Variable("ScreenHeight", &GameWorld::ScreenHeight)
+        .Variable("mainCamera", &GameWorld::mainCamera)
+        .Variable("uiCamera", &GameWorld::uiCamera)
         .Variable("uiLayer", &GameWorld::uiLayer)
         .Variable("ViewCull", &GameWorld::ViewCull)
         .Variable("mShakeOffset", &GameWorld::mShakeOffset)
@@ -55,7 +63,10 @@ void Telvar_GameWorldWrap::Register(script::State& state) {
         .Method("CheckBigVersion", &GameWorld::CheckBigVersion)
         .Method("cleanPackDirectory", &GameWorld::cleanPackDirectory)
         .Method("startTcpConnect", &GameWorld::startTcpConnect)
-        .Method("stopAllTcpConnect", &GameWorld::stopAllTcpConnect);
+        .Method("stopAllTcpConnect", &GameWorld::stopAllTcpConnect)
+        .Method("getHttpMessage", &GameWorld::getHttpMessage)
+        .Method("postHttpMessage", Post<OptionalText>(&GameWorld::postHttpMessage))
+        .Method("postHttpMessage", Post<engine::WebForm>(&GameWorld::postHttpMessage));
 }
 
 }  // namespace Telvar

@@ -9,6 +9,7 @@
 #include "engine/scene/time.h"
 #include "host/bindings/animation_wraps.h"
 #include "host/bindings/callback_types.h"
+#include "host/bindings/core_wraps.h"
 #include "host/bindings/device_wraps.h"
 #include "host/bindings/platform_wraps.h"
 #include "host/bindings/scene_wraps.h"
@@ -38,9 +39,14 @@ std::vector<Scope> Scopes() {
     return {
         {"", {
             ScriptLogWrap::Register,
+            DynamicLuaBehaviourWrap::Register,
             LooperWrap::Register,
             SDKInterfaceWrap::Register,
+            ManualFpsWrap::Register,
+            DonotDestoryWrap::Register,
             WinInterfaceWrap::Register,
+            ManagerWrap::Register,
+            BaseWrap::Register,
         }},
         {"Script", {
         }},
@@ -119,10 +125,17 @@ std::vector<Scope> Scopes() {
         {"ScaleManager", {
         }},
         {"Framework", {
+            Framework_ByteBufferWrap::Register,
         }},
         {"Telvar", {
             Telvar_WinProcessInfoWrap::Register,
             Telvar_ProcessModulesInfoWrap::Register,
+            Telvar_GameWorldWrap::Register,
+            Telvar_GameConstWrap::Register,
+            Telvar_LuaHelperWrap::Register,
+            Telvar_LuaBehaviourWrap::Register,
+            Telvar_GameObjectManagerWrap::Register,
+            Telvar_Base_ztWrap::Register,
         }},
         {"Telvar.UIWrapAutoAligning", {
         }},
@@ -135,6 +148,7 @@ std::vector<Scope> Scopes() {
         {"Runtime.Files", {
         }},
         {"Runtime.Diagnostics", {
+            Runtime_Diagnostics_StopwatchWrap::Register,
         }},
         {"Runtime.Collections.Typed", {
         }},

@@ -34,7 +34,8 @@ Ref<engine::Component> Facade::Find(std::string_view name, const Type& type) con
     if (entry == managers.end()) return nullptr;
     const engine::Component& manager = *entry->second;
     if (!type.Holds(manager)) {
-        throw InvalidCastError("the manager {} is a {}, not a {}", name, SimpleName(typeid(manager)), type.Name());
+        throw InvalidCastError("the manager {} is a {}, not a {}", name, SimpleName(typeid(manager)),
+                               type.Name());
     }
     return entry->second;
 }

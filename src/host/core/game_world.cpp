@@ -5,10 +5,12 @@
 #include "base/json.h"
 #include "base/log.h"
 #include "base/scope.h"
+#include "engine/device/screen.h"
 #include "engine/scene/application.h"
 #include "engine/scene/time.h"
 #include "host/core/file_utils.h"
 #include "host/core/lua_manager.h"
+#include "host/utils/utils.h"
 
 namespace Telvar {
 namespace {
@@ -60,6 +62,7 @@ OptionalText StoredVersion(const std::string& userData) {
 }  // namespace
 
 void GameWorld::CreationStep() {
+    if (IsWindowsPlayer()) engine::Screen::SetResolution(1136, 640, false);
 }
 
 void GameWorld::StartStep() {
@@ -82,6 +85,9 @@ engine::Routine GameWorld::StartUp() {
 }
 
 void GameWorld::Init_Awake() {
+    ScreenWidth = engine::Screen::Width();
+    ScreenHeight = engine::Screen::Height();
+    engine::Screen::SetSleepTimeout(engine::Screen::kNeverSleep);
     stopwatch = Stopwatch::StartNew();
     LogLaunchTime("Awake Begin Time", ToText(engine::Time::RealTime()));
     if (Application::IsEditor()) StartEditorTools();
@@ -144,7 +150,7 @@ void GameWorld::DestructionStep() {
 void GameWorld::CheckBigVersion() {
     FileUtils::Instance().addSearchPath(Application::StreamingPath());
     const std::string buildId = ReadBuildId();
-    const std::string userData = PlayerPrefs::GetString("USERDATA");
+    const std::string userData = "";
     if (buildId.empty()) return Log::Error("严重异常！无法获取到版本号文件！！！version:");
     if (userData.empty()) return;
 

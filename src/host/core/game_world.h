@@ -13,7 +13,9 @@ namespace Telvar {
 
 namespace engine {
 class Camera;
-}
+class WebForm;
+class WebRequest;
+}  // namespace engine
 
 /// The start-up object. The boot scene carries it, and it is the only place where the program starts,
 /// steps its services and restarts. It is also the board of settings that scripts and services share.
@@ -104,12 +106,21 @@ public:
     using ScriptCallback = Ref<script::Function>;
 
     /// Whether a server accepts a connection within `timeout` seconds.
-    void startTcpConnect(const OptionalText& ip, int port, int timeout, ScriptCallback succcb, ScriptCallback failcb);
+    void startTcpConnect(const OptionalText& ip, int port, int timeout, ScriptCallback succcb,
+                         ScriptCallback failcb);
 
     /// Has the pending TCP probes answer at their next step.
     void stopAllTcpConnect() { lastStoppedTcpProbe_ = uniTcpClientId; }
 
-    static inline float wwwTimeOutInterval = 15;
+    /// `succcb` gets the body of the answer, `failcb` what went wrong. An empty text is not posted, and then
+    /// neither is called.
+    void getHttpMessage(const std::string& url, ScriptCallback succcb, ScriptCallback failcb);
+    void postHttpMessage(const std::string& url, const OptionalText& text, ScriptCallback succcb,
+                         ScriptCallback failcb);
+    void postHttpMessage(const std::string& url, const engine::WebForm& form, ScriptCallback succcb,
+                         ScriptCallback failcb);
+
+    static inline float wwwTimeOutInterval = 15;  ///< The seconds that an HTTP probe may take.
 
     // Other services.
 
@@ -148,7 +159,10 @@ private:
     static void KillCopyFileProgress();
     static void StartCopyFileProgress();
 
-    engine::Routine ProbeTcp(std::string ip, int port, double deadline, ScriptCallback succcb, ScriptCallback failcb);
+    static engine::Routine ProbeHttp(Ref<engine::WebRequest> request, ScriptCallback succcb,
+                                     ScriptCallback failcb);
+    engine::Routine ProbeTcp(std::string ip, int port, double deadline, ScriptCallback succcb,
+                             ScriptCallback failcb);
 
     static inline std::string WriteDirectory;
     static inline bool UseAssetBundle = false;

@@ -9,7 +9,6 @@
 #include "base/log.h"
 #include "base/numbers.h"
 #include "host/core/game_world.h"
-#include "host/platform/win_interface.h"
 
 // The Windows player does not restart in place: it hands over to an outside program, the update copier.
 
@@ -19,13 +18,14 @@ namespace {
 namespace fs = std::filesystem;
 
 fs::path CopierPath() {
-    return fs::absolute(WinInterface::Instance().exeName + "_Data/StreamingAssets/noztp/copyFile.exe");
+    return fs::absolute("r47_Data/StreamingAssets/noztp/copyFile.exe");
 }
 
 /// A program of the same name that works outside the player's folder is somebody else's.
 bool IsOurCopier(const fs::path& process) {
     std::string name;
-    std::getline(std::ifstream(process / "comm"), name);
+    std::ifstream names(process / "comm");
+    std::getline(names, name);
     if (name != "copyFile" && name != "copyFile.exe") return false;
     std::error_code gone;
     const fs::path folder = fs::read_symlink(process / "cwd", gone) / "";
@@ -36,7 +36,8 @@ bool IsOurCopier(const fs::path& process) {
 
 void GameWorld::KillCopyFileProgress() {
     std::error_code error;
-    for (fs::directory_iterator process("/proc", error), end; !error && process != end; process.increment(error)) {
+    for (fs::directory_iterator process("/proc", error), end; !error && process != end;
+         process.increment(error)) {
         const std::optional<int> id = TryParse<int>(process->path().filename().string());
         if (id && IsOurCopier(process->path()) && kill(*id, SIGKILL) != 0) {
             Log::Info("kill process-copyFile error:{}", std::generic_category().message(errno));

@@ -25,7 +25,8 @@ std::string LocalResourcesFolder() {
 void CheckChineseTexts(const std::string& script) {
     Log::Info("开始--检测不合理中文");
     try {
-        const CommandResult check = RunCommand({"python", {files::ToNative(script)}, files::FolderOf(script)});
+        const CommandResult check =
+            RunCommand({"python", {files::ToNative(script)}, files::FolderOf(script)});
         if (!check.output.empty()) Log::Error(check.output);
         if (!check.errors.empty()) Log::Info("python执行->不合理解析文件时遇到错误：\n{}", check.errors);
     } catch (const std::exception&) {
@@ -46,7 +47,8 @@ void GameWorld::RecursiveResources(const std::string& path) {
     for (const std::string& file : files::ListRecursively(path)) {
         const std::string extension = std::filesystem::path(file).extension();
         if (extension == ".meta") continue;
-        const std::string value = Replace(Replace(path + "/" + file, "\\", "/"), Application::DataPath(), "Assets");
+        const std::string value =
+            Replace(Replace(path + "/" + file, "\\", "/"), Application::DataPath(), "Assets");
         const std::string key = Replace(Replace(value, extension, ""), "Assets/Resources_Local/", "");
         Immortal<ResourceList>().emplace(ToLower(key), value);
     }

@@ -1,5 +1,6 @@
 #include "base/log.h"
 #include "base/scope.h"
+#include "engine/device/web_request.h"
 #include "engine/scene/time.h"
 #include "host/core/game_world.h"
 #include "host/core/tcp_connection_attempt.h"
@@ -8,6 +9,7 @@ namespace Telvar {
 namespace {
 
 using engine::Time;
+using engine::WebRequest;
 
 /// Calls a probe's function once and gives it up. Gives the error that it raised, if any.
 OptionalText Answer(Ref<script::Function> callback, std::initializer_list<Variant> arguments = {}) {
@@ -43,6 +45,37 @@ engine::Routine GameWorld::ProbeTcp(std::string ip, int port, double deadline, S
 
     if (const OptionalText error = Answer(status == Status::Connected ? succcb : failcb)) {
         Log::Error("Error!!! cb failed:{}", *error);
+    }
+}
+
+void GameWorld::getHttpMessage(const std::string& url, ScriptCallback succcb, ScriptCallback failcb) {
+    StartRoutine(ProbeHttp(WebRequest::Get(url), std::move(succcb), std::move(failcb)));
+}
+
+void GameWorld::postHttpMessage(const std::string& url, const OptionalText& text, ScriptCallback succcb,
+                                ScriptCallback failcb) {
+    if (!text || text->empty()) return;
+    StartRoutine(ProbeHttp(WebRequest::Post(url, ToBytes(*text)), std::move(succcb), std::move(failcb)));
+}
+
+void GameWorld::postHttpMessage(const std::string& url, const engine::WebForm& form, ScriptCallback succcb,
+                                ScriptCallback failcb) {
+    StartRoutine(ProbeHttp(WebRequest::Post(url, form.Data()), std::move(succcb), std::move(failcb)));
+}
+
+engine::Routine GameWorld::ProbeHttp(Ref<WebRequest> request, ScriptCallback succcb, ScriptCallback failcb) {
+    const double start = Time::ExactRealTime();
+    do {
+        co_await engine::NextFrame();
+    } while (!request->IsDone() && Time::ExactRealTime() < start + wwwTimeOutInterval);
+
+    if (!request->IsDone()) {
+        request->Abort();
+        Answer(failcb, {"Error! Http time out!"});
+    } else if (request->Failure()) {
+        Answer(failcb, {*request->Failure()});
+    } else {
+        Answer(succcb, {request->Text()});
     }
 }
 

@@ -1,6 +1,7 @@
 #include <map>
 
 #include "base/log.h"
+#include "engine/render/camera.h"
 #include "engine/scene/application.h"
 #include "engine/scene/component_type.h"
 #include "engine/scene/transform.h"
@@ -20,6 +21,8 @@ struct CustomData : std::map<std::string, OptionalText> {};
 void GameWorld::Describe(engine::Fields<GameWorld>& fields) {
     fields.Add("ZtLogOpen", &GameWorld::ZtLogOpen)
         .Add("LocalMode", &GameWorld::localMode_)
+        .Add("mainCamera", &GameWorld::mainCamera)
+        .Add("uiCamera", &GameWorld::uiCamera)
         .Add("uiLayer", &GameWorld::uiLayer)
         .Add("ViewCull", &GameWorld::ViewCull)
         .Add("mShakeOffset", &GameWorld::mShakeOffset)

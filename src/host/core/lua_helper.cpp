@@ -11,8 +11,9 @@ namespace Telvar {
 namespace {
 
 bool BelongsToPlatform(std::string_view classname) {
-    constexpr std::string_view kRoots[] = {"Engine", "Runtime",   "Motion",    "Script", "Framework", "Cutscene",
-                                           "Voice",  "UIEffects", "ScriptLog", "Looper", "WebView",   "WebViewEdge"};
+    constexpr std::string_view kRoots[] = {"Engine",    "Runtime",  "Motion",  "Script",
+                                           "Framework", "Cutscene", "Voice",   "UIEffects",
+                                           "ScriptLog", "Looper",   "WebView", "WebViewEdge"};
     return std::ranges::count(kRoots, classname.substr(0, classname.find('.'))) > 0;
 }
 
@@ -21,8 +22,10 @@ bool BelongsToPlatform(std::string_view classname) {
 Ref<script::Table> LuaHelper::GetType(const std::string& classname) {
     const Ref<LuaManager_zt> scriptHost = GameFacade::Instance().GetLuaManager_zt();
     const Ref<script::State> state = scriptHost ? scriptHost->State() : nullptr;
-    if (!state || BelongsToPlatform(classname) || !state->Classes().HasClass(classname)) return nullptr;
-    return state->GetTable(classname);
+    if (!state || BelongsToPlatform(classname)) return nullptr;
+    const bool isClass =
+        std::ranges::count(state->Classes().All(), classname, &script::ClassRecord::fullName) > 0;
+    return isClass ? state->GetTable(classname) : nullptr;
 }
 
 Ref<GameObjectManager> LuaHelper::GetGameObjectManager() {

@@ -2,12 +2,12 @@
 
 #include "base/text.h"
 #include "host/core/file_utils.h"
-#include "host/platform/sdk_interface.h"
+#include "host/core/telvar_lua_dll.h"
 
 namespace Telvar {
 
 std::string LuaLoader::CompiledPath(std::string_view fileName) {
-    const std::string folder = SDKInterface::GetIsArm64() ? "lua/arm64/" : "lua/";
+    const std::string folder = TelvarLuaDLL::zt_isARM64() ? "lua/arm64/" : "lua/";
     if (fileName.ends_with(LUA_BYTE_FILE_POSTFIX)) return folder + std::string(fileName);
     return folder + Replace(fileName, ".lua", "") + std::string(LUA_BYTE_FILE_POSTFIX);
 }
@@ -21,7 +21,8 @@ std::optional<Bytes> LuaLoader::ReadStreamingFile(const std::string& fileName) {
 std::string LuaLoader::FindFileError(const std::string& fileName) {
     if (fileName.starts_with('/') || FileUtils::Instance().isAbsolutePath(fileName)) return fileName;
     const std::string_view extension = fileName.ends_with(".lua") ? "" : ".lua";
-    return FileLoader::FindFileError(fileName) + "\n\tno file ./Resources/" + fileName + std::string(extension);
+    return FileLoader::FindFileError(fileName) + "\n\tno file ./Resources/" + fileName +
+           std::string(extension);
 }
 
 }  // namespace Telvar

@@ -15,7 +15,9 @@ public:
     /// Compiled code depends on the word size, so 64-bit processes have a folder of their own.
     static std::string CompiledPath(std::string_view fileName);
 
-    std::optional<Bytes> ReadFile(const std::string& fileName) override { return ReadStreamingFile(fileName); }
+    std::optional<Bytes> ReadFile(const std::string& fileName) override {
+        return ReadStreamingFile(fileName);
+    }
     std::string FindFileError(const std::string& fileName) override;
 
     static std::optional<Bytes> ReadStreamingFile(const std::string& fileName);

@@ -12,7 +12,6 @@
 #include "host/core/file_utils.h"
 #include "host/core/game_world.h"
 #include "host/core/telvar_lua_dll.h"
-#include "host/platform/win_interface.h"
 #include "host/utils/utils.h"
 #include "script/looper.h"
 #include "script/routine_support.h"
@@ -65,12 +64,12 @@ std::vector<std::string> PackagePaths() {
 /// The path as the native library is given it. The Windows player's are relative to its working folder.
 std::string ForNativeLibrary(std::string path) {
     if (Application::RunningPlatform() == Platform::Windows) {
-        path = Utils::GetRelativePathByStartWord(WinInterface::Instance().exeName + "_Data", path);
+        path = *Utils::GetRelativePathByStartWord("r47_Data", path);
     }
     Log::Info("ztps name:{}", path);
     const Bytes encoded = Utils::ConverEncoding(path);
     Log::Info("print bytes test1 :{}", AsText(encoded));
-    Log::Info("print bytes test2 :{:02X}-00", fmt::join(encoded, "-"));
+    Log::Info(fmt::format("print bytes test2 :{:02X}-00", fmt::join(encoded, "-")));
     return std::string(AsText(encoded));
 }
 
@@ -121,8 +120,8 @@ void LuaManager_zt::OpenZtp() {
         path = ForNativeLibrary(path);
         packFilenames.push_back(path.c_str());
     }
-    LogImport("luaopen_zt_netio_forlua_c",
-              TelvarLuaDLL::luaopen_zt_netio_forlua_c(lua->Lua(), packFilenames.data(), std::ssize(paths), 1));
+    LogImport("luaopen_zt_netio_forlua_c", TelvarLuaDLL::luaopen_zt_netio_forlua_c(
+                                               lua->Lua(), packFilenames.data(), std::ssize(paths), 1));
     TelvarLuaDLL::zt_ZTP_SetZtFileLog(GameWorld::ZT_LOG_OPEN());
     GameWorld::ZtpIsBeInit = true;
 }
@@ -161,7 +160,8 @@ void LuaManager_zt::CallFunction(const std::string& funcName, std::span<const Va
     if (function && args.size() <= kMostArguments) function->Call(args);
 }
 
-Ref<script::Table> LuaManager_zt::CallBehaviourFunction(const std::string& name, engine::Behaviour& behaviour) {
+Ref<script::Table> LuaManager_zt::CallBehaviourFunction(const std::string& name,
+                                                        engine::Behaviour& behaviour) {
     if (!lua) return nullptr;
     const Ref<script::Function> function = lua->GetFunction(name, false);
     if (!function) throw ScriptError("the script function {} does not exist", name);

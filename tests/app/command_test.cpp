@@ -1,0 +1,172 @@
+#include "support/command_test.h"
+
+#include <algorithm>
+
+#include "base/files.h"
+#include "base/zip.h"
+
+namespace Telvar::test {
+namespace {
+
+class Command : public CommandTest {
+protected:
+    std::string Read(std::string_view path) const { return files::ReadText(folder / path); }
+
+    void Pack(const std::string& platform, const std::string& out = "out") const {
+        const CommandResult packed = Telvar({"pack", "game", "--out", out, "--platform", platform});
+        ASSERT_EQ(packed.status, 0) << packed.errors;
+    }
+
+    void CutInHalf(std::string_view path) const {
+        const std::string whole = Read(path);
+        folder.Write(path, whole.substr(0, whole.size() / 2));
+    }
+
+    CommandResult PlayPacked() const { return Telvar({"run", "out", "--headless", "--data", "data"}); }
+};
+
+void ExpectOneComplaint(const CommandResult& result, int status, const std::string& complaint) {
+    EXPECT_EQ(result.status, status) << complaint;
+    EXPECT_THAT(result.errors, HasSubstr(complaint));
+    EXPECT_EQ(std::ranges::count(result.errors, '\n'), 1) << result.errors;
+}
+
+class EveryPlatform : public Command,
+                      public testing::WithParamInterface<std::pair<const char*, const char*>> {};
+
+TEST_P(EveryPlatform, PlaysAGameFolderAndItsPackedFiles) {
+    const auto [platform, scriptName] = GetParam();
+    Write("lua/UI/Login.lua", "return 'module'");
+    Write("data/Mesh/town.bytes", "packaged");
+    Write("streaming/lan/note", "shipped");
+    const std::string main = R"(
+        local files = Telvar.FileUtils.Instance
+        UpdateBeat:Add(function()
+          print(Engine.Application.platform, require 'UI.Login', files:getStringFromFile('mesh/town.bytes'),
+                files:getStringFromFile('lan/note'), files:getStringFromFile('buildid'))
+          Engine.Application.Quit(0)
+        end))";
+
+    const CommandResult fromFolder = Play(main, {"--platform", platform});
+    Pack(platform);
+    for (const CommandResult& run : {fromFolder, PlayPacked()}) {
+        EXPECT_THAT(run.output, HasSubstr(std::string(scriptName) + "\tmodule\tpackaged\tshipped\tdev\n"));
+        EXPECT_EQ(run.errors, "");
+        EXPECT_EQ(run.status, 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, EveryPlatform,
+                         testing::Values(std::pair("android", "Android"), std::pair("ios", "Ios"),
+                                         std::pair("mac", "Mac"), std::pair("mac-editor", "MacEditor"),
+                                         std::pair("windows", "Windows"),
+                                         std::pair("windows-editor", "WindowsEditor")));
+
+TEST_F(Command, ExitStatusFollowsWhatTheScriptsDid) {
+    const std::pair<const char*, int> kCases[] = {
+        {"", 0},
+        {"Engine.Application.Quit(7)", 7},
+        {"Engine.Application.Quit(256)", 1},
+        {"ScriptLog.Error('only a line')", 0},
+        {"UpdateBeat:Add(function() error('late') end)", 1},
+        {"UpdateBeat:Add(function() Engine.Application.Quit(0); error('late') end)", 1},
+        {"Engine.Application.Quit(3); error('after quitting')", 3},
+    };
+    for (const auto& [main, status] : kCases) EXPECT_EQ(Play(main).status, status) << main;
+}
+
+TEST_F(Command, AnErrorInMainEndsTheRunWithFileLineAndTraceback) {
+    const CommandResult run = Play("local function Fail()\n  error('boom')\nend\nFail()", {});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_THAT(run.errors, testing::StartsWith("Main.lua:2: boom\nstack traceback:"));
+    EXPECT_EQ(run.errors.find("boom"), run.errors.rfind("boom"));
+}
+
+TEST_F(Command, RefusesABadCommandLineOrGameFolder) {
+    ExpectOneComplaint(Telvar({"run", "game"}), 2, "game is not a folder");
+    Write("lua/Other.lua", "");
+    ExpectOneComplaint(Telvar({"run", "game"}), 2, "lua/Main.lua is missing");
+    ExpectOneComplaint(Play("", {"--fast"}), 2, "--fast");
+    ExpectOneComplaint(Play("", {"--platform", "toaster"}), 2, "toaster");
+    ExpectOneComplaint(Play("", {"--size", "800"}), 2, "WIDTHxHEIGHT");
+    ExpectOneComplaint(Play("\n\nx = = 1"), 2, "game/lua/Main.lua:3: unexpected symbol");
+    ExpectOneComplaint(Telvar({"pack", "game", "--out", "out"}), 2, "game/lua/Main.lua:3:");
+    EXPECT_FALSE(files::IsFolder(folder / "out"));
+    Write("lua/other.lua", "");
+    ExpectOneComplaint(Play(""), 2, "already packed as lua/arm64/other.luac");
+    Write("game.json", R"({"layers": {"Enemy": 40}})");
+    ExpectOneComplaint(Play(""), 2, "game.json: layers.Enemy");
+}
+
+TEST_F(Command, FailsToStartOnDamagedFilesOrAnUnusableDataFolder) {
+    Write("lua/Main.lua", "Engine.Application.Quit(0)");
+    Pack("android");
+    CutInHalf("out/base.apk");
+    ExpectOneComplaint(PlayPacked(), 1, "base.apk");
+
+    Pack("ios");
+    CutInHalf("out/Data/StreamingAssets/res.ztp");
+    const CommandResult run = PlayPacked();
+    EXPECT_EQ(run.status, 1);
+    EXPECT_THAT(run.errors, HasSubstr("res.ztp"));
+
+    folder.Write("blocked", "a file");
+    ExpectOneComplaint(Telvar({"run", "game", "--headless", "--data", "blocked/data"}), 1, "blocked/data");
+}
+
+TEST_F(Command, PackRepeatsItselfAndRemovesOnlyItsOwnStaleFiles) {
+    Write("lua/Main.lua", "print(1)");
+    Write("streaming/old.txt", "");
+    Pack("android", "first");
+    Write("lua/Main.lua", "print(1)");
+    Pack("android", "second");
+    EXPECT_EQ(Read("first/base.apk"), Read("second/base.apk"));
+    const ZipReader package = ZipReader::OpenFile(folder / "first/base.apk").OpenInner("assets/res.ztp");
+    EXPECT_THAT(AsText(package.Read("lua/arm64/main.luac")), testing::StartsWith("\x1bLua"));
+
+    Pack("mac");
+    folder.Write("out/notes.txt", "mine");
+    std::filesystem::remove(folder / "game/streaming/old.txt");
+    Pack("mac");
+    EXPECT_THAT(files::ListRecursively(folder / "out"),
+                ElementsAre("Data/StreamingAssets/buildid", "Data/StreamingAssets/res.ztp", "installed.txt",
+                            "notes.txt"));
+}
+
+TEST_F(Command, RunRepacksWhatChangedAndNothingElse) {
+    EXPECT_THAT(Play("print('one')").output, HasSubstr("one\n"));
+    EXPECT_THAT(Play("print('two', Telvar.GameWorld.PACTH_DIRECTORY)").output, HasSubstr("two\t"));
+
+    const std::filesystem::path cache = *std::filesystem::directory_iterator(folder / ".cache/telvar");
+    const auto packageBuilt = std::filesystem::last_write_time(cache / "package.zip");
+    Write("streaming/buildid", "1.2.3");
+    EXPECT_THAT(Telvar({"run", "game", "--headless", "--frames", "3"}).output,
+                HasSubstr("two\t" + folder / ".local/share/telvar/game/qelvo/1.2.3/\n"));
+    EXPECT_EQ(std::filesystem::last_write_time(cache / "package.zip"), packageBuilt);
+}
+
+TEST_F(Command, TheWindowsPlayerKeepsWhatItWroteUntilTheGameReplacesIt) {
+    const std::string main =
+        "print(Telvar.FileUtils.Instance:getStringFromFile('note'), Engine.Screen.width)";
+    const Words windows = {"--platform", "windows", "--frames", "3"};
+    Write("streaming/note", "shipped");
+    EXPECT_THAT(Play(main, windows).output, HasSubstr("ztps name:r47_Data/StreamingAssets/res.ztp\n"));
+    folder.Write("data/installed/r47_Data/StreamingAssets/note", "patched");
+    EXPECT_THAT(Play(main, windows).output, HasSubstr("patched\t1136\n"));
+    Write("streaming/note", "newer");
+    EXPECT_THAT(Play(main, windows).output, HasSubstr("newer\t"));
+}
+
+TEST_F(Command, ReplaysInputForExactlyItsFrames) {
+    folder.Write("input.txt", "4 pause\n5 blur\n7 resume\n");
+    const CommandResult run = Play(R"(
+        function OnApplicationPause(paused) print('pause', paused, Engine.Time.frameCount) end
+        function OnApplicationFocus(focused) print('focus', focused, Engine.Screen.width) end
+        zmvc = {closeSocket = function() print('closed', Engine.Time.frameCount) end})",
+                                   {"--input", "input.txt", "--frames", "6", "--size", "320x200"});
+    EXPECT_THAT(run.output,
+                HasSubstr("pause\ttrue\t4\nfocus\tfalse\t320\nclosed\t6\n~GameManager_zt was destroyed\n"));
+}
+
+}  // namespace
+}  // namespace Telvar::test
