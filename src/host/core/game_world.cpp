@@ -10,6 +10,7 @@
 #include "engine/scene/time.h"
 #include "host/core/file_utils.h"
 #include "host/core/lua_manager.h"
+#include "host/platform/sdk_interface.h"
 #include "host/utils/utils.h"
 
 namespace Telvar {
@@ -140,6 +141,7 @@ void GameWorld::HandleRestartRequest() {
 
 void GameWorld::Restart() {
     FileUtils::Instance().removeFullPathCache();
+    if (const Ref<SDKInterface> sdk = SDKInterface::Instance()) sdk->ClearAll();
     GameFacade::Instance().GetLuaManager_zt()->Restart();
 }
 

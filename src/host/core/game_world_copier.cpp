@@ -9,6 +9,7 @@
 #include "base/log.h"
 #include "base/numbers.h"
 #include "host/core/game_world.h"
+#include "host/platform/win_interface.h"
 
 // The Windows player does not restart in place: it hands over to an outside program, the update copier.
 
@@ -18,7 +19,7 @@ namespace {
 namespace fs = std::filesystem;
 
 fs::path CopierPath() {
-    return fs::absolute("r47_Data/StreamingAssets/noztp/copyFile.exe");
+    return fs::absolute(WinInterface::Instance()->exeName + "_Data/StreamingAssets/noztp/copyFile.exe");
 }
 
 /// A program of the same name that works outside the player's folder is somebody else's.

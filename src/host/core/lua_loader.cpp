@@ -2,12 +2,12 @@
 
 #include "base/text.h"
 #include "host/core/file_utils.h"
-#include "host/core/telvar_lua_dll.h"
+#include "host/platform/sdk_interface.h"
 
 namespace Telvar {
 
 std::string LuaLoader::CompiledPath(std::string_view fileName) {
-    const std::string folder = TelvarLuaDLL::zt_isARM64() ? "lua/arm64/" : "lua/";
+    const std::string folder = SDKInterface::GetIsArm64() ? "lua/arm64/" : "lua/";
     if (fileName.ends_with(LUA_BYTE_FILE_POSTFIX)) return folder + std::string(fileName);
     return folder + Replace(fileName, ".lua", "") + std::string(LUA_BYTE_FILE_POSTFIX);
 }

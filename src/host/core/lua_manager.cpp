@@ -12,6 +12,7 @@
 #include "host/core/file_utils.h"
 #include "host/core/game_world.h"
 #include "host/core/telvar_lua_dll.h"
+#include "host/platform/win_interface.h"
 #include "host/utils/utils.h"
 #include "script/looper.h"
 #include "script/routine_support.h"
@@ -64,13 +65,23 @@ std::vector<std::string> PackagePaths() {
 /// The path as the native library is given it. The Windows player's are relative to its working folder.
 std::string ForNativeLibrary(std::string path) {
     if (Application::RunningPlatform() == Platform::Windows) {
-        path = *Utils::GetRelativePathByStartWord("r47_Data", path);
+        path = *Utils::GetRelativePathByStartWord(WinInterface::Instance()->exeName + "_Data", path);
     }
     Log::Info("ztps name:{}", path);
     const Bytes encoded = Utils::ConverEncoding(path);
     Log::Info("print bytes test1 :{}", AsText(encoded));
     Log::Info(fmt::format("print bytes test2 :{:02X}-00", fmt::join(encoded, "-")));
     return std::string(AsText(encoded));
+}
+
+/// Every package that `pack` makes has it, so without it the trouble is the package and not a script.
+void RequireBaseScript() {
+    const std::string path = LuaLoader::CompiledPath(script::kBaseScriptName);
+    if (FileUtils::Instance().isFileExist(path)) return;
+    throw IoError("cannot open {}: {}", path,
+                  FileUtils::Instance().IsReadZtp
+                      ? GameWorld::GetDefaultZtpFilePath() + " is missing or damaged"
+                      : "the packages are switched off, and no folder has it");
 }
 
 }  // namespace
@@ -127,6 +138,7 @@ void LuaManager_zt::OpenZtp() {
 }
 
 void LuaManager_zt::InitStart() {
+    RequireBaseScript();
     lua->Start();
     StartMain();
     if (!lua) return;  // The entry script has destroyed the game manager.
