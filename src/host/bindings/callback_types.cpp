@@ -5,6 +5,7 @@
 #include "engine/scene/scene_manager.h"
 #include "host/core/lua_behaviours.h"
 #include "host/platform/sdk_interface.h"
+#include "engine/tween/value_tweens.h"
 #include "script/typed_bridge.h"
 
 namespace Telvar {
@@ -36,6 +37,34 @@ std::span<const CallbackType> CallbackTypes() {
         Row<SDKInterface::EventCallBack>(8, "SDKInterface", "EventCallBack"),
         Row<Callback<bool, Vector2, Vector3>>(10, "Engine.Events", "Callback_bool_Vector2_Vector3"),
         Row<Callback<Ref<Array<Vector3>>>>(11, "Engine.Events", "Callback_Vector3s"),
+        Row<Getter<float>>(12, "Motion.Tweens.Core", "Getter_float"),
+        Row<Setter<float>>(13, "Motion.Tweens.Core", "Setter_float"),
+        Row<Getter<double>>(14, "Motion.Tweens.Core", "Getter_double"),
+        Row<Setter<double>>(15, "Motion.Tweens.Core", "Setter_double"),
+        Row<Getter<int>>(16, "Motion.Tweens.Core", "Getter_int"),
+        Row<Setter<int>>(17, "Motion.Tweens.Core", "Setter_int"),
+        Row<Getter<std::uint32_t>>(18, "Motion.Tweens.Core", "Getter_uint"),
+        Row<Setter<std::uint32_t>>(19, "Motion.Tweens.Core", "Setter_uint"),
+        Row<Getter<std::int64_t>>(20, "Motion.Tweens.Core", "Getter_long"),
+        Row<Setter<std::int64_t>>(21, "Motion.Tweens.Core", "Setter_long"),
+        Row<Getter<std::uint64_t>>(22, "Motion.Tweens.Core", "Getter_ulong"),
+        Row<Setter<std::uint64_t>>(23, "Motion.Tweens.Core", "Setter_ulong"),
+        Row<Getter<OptionalText>>(24, "Motion.Tweens.Core", "Getter_string"),
+        Row<Setter<OptionalText>>(25, "Motion.Tweens.Core", "Setter_string"),
+        Row<Getter<Vector2>>(26, "Motion.Tweens.Core", "Getter_Vector2"),
+        Row<Setter<Vector2>>(27, "Motion.Tweens.Core", "Setter_Vector2"),
+        Row<Getter<Vector3>>(28, "Motion.Tweens.Core", "Getter_Vector3"),
+        Row<Setter<Vector3>>(29, "Motion.Tweens.Core", "Setter_Vector3"),
+        Row<Getter<Vector4>>(30, "Motion.Tweens.Core", "Getter_Vector4"),
+        Row<Setter<Vector4>>(31, "Motion.Tweens.Core", "Setter_Vector4"),
+        Row<Getter<Quaternion>>(32, "Motion.Tweens.Core", "Getter_Quaternion"),
+        Row<Setter<Quaternion>>(33, "Motion.Tweens.Core", "Setter_Quaternion"),
+        Row<Getter<Color>>(34, "Motion.Tweens.Core", "Getter_Color"),
+        Row<Setter<Color>>(35, "Motion.Tweens.Core", "Setter_Color"),
+        Row<Getter<Rect>>(36, "Motion.Tweens.Core", "Getter_Engine_Rect"),
+        Row<Setter<Rect>>(37, "Motion.Tweens.Core", "Setter_Engine_Rect"),
+        Row<Getter<Ref<RectOffset>>>(38, "Motion.Tweens.Core", "Getter_Engine_RectOffset"),
+        Row<Setter<Ref<RectOffset>>>(39, "Motion.Tweens.Core", "Setter_Engine_RectOffset"),
         Row<AdvertisingIdentifierCallback>(41, "Engine.Application", "AdvertisingIdentifierCallback"),
         Row<LowMemoryCallback>(42, "Engine.Application", "LowMemoryCallback"),
         Row<Action<bool>>(44, "Runtime", "Action_bool"),
@@ -56,6 +85,7 @@ std::span<const CallbackType> CallbackTypes() {
         Row<Comparison<Vector3>>(74, "Runtime", "Comparison_Vector3"),
         Row<Action<Ref<Array<std::uint8_t>>, OptionalText, Variant>>(80, "Runtime", "Action_bytes_string_object"),
         Row<DynamicLuaBehaviour::LuaFuncType>(81, "DynamicLuaBehaviour", "LuaFuncType"),
+        Row<TweenCallback>(84, "Motion.Tweens", "TweenCallback"),
     };
     // clang-format on
     return kRows;

@@ -14,6 +14,7 @@
 #include "host/bindings/platform_wraps.h"
 #include "host/bindings/scene_wraps.h"
 #include "host/bindings/script_wraps.h"
+#include "host/bindings/tween_wraps.h"
 #include "host/bindings/web_wraps.h"
 #include "script/binding.h"
 
@@ -51,6 +52,19 @@ std::vector<Scope> Scopes() {
         {"Script", {
         }},
         {"Motion.Tweens", {
+            Motion_Tweens_TweeningWrap::Register,
+            Motion_Tweens_TweenWrap::Register,
+            Motion_Tweens_SequenceWrap::Register,
+            Motion_Tweens_TweenerWrap::Register,
+            Motion_Tweens_LoopTypeWrap::Register,
+            Motion_Tweens_PathModeWrap::Register,
+            Motion_Tweens_PathTypeWrap::Register,
+            Motion_Tweens_RotateModeWrap::Register,
+            Motion_Tweens_ShortcutsWrap::Register,
+            Motion_Tweens_SettingsWrap::Register,
+            Motion_Tweens_ControlsWrap::Register,
+            Motion_Tweens_AxisConstraintWrap::Register,
+            Motion_Tweens_EaseWrap::Register,
         }},
         {"Motion.Tweens.Core"},
         {"Engine", {
@@ -96,6 +110,7 @@ std::vector<Scope> Scopes() {
             Engine_PreferencesWrap::Register,
             // Text, rectangles and canvas
             Engine_RectWrap::Register,
+            Engine_RectOffsetWrap::Register,
         }},
         {"Engine.UI", {
         }},

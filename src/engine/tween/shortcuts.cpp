@@ -1,0 +1,55 @@
+#include "engine/tween/shortcuts.h"
+
+#include <functional>
+
+namespace Telvar::engine::tweens {
+namespace {
+
+Ref<Tweener> Targeting(Object& target, Ref<Tweener> tween) {
+    tween->SetTarget(&target);
+    return tween;
+}
+
+template <class T, class Target, class Get, class Set>
+Ref<Tweener> Property(Target& target, Get get, Set set, const T& end, float duration) {
+    return Targeting(target, To<T>({&target, get}, {&target, set}, end, duration));
+}
+
+template <class Vector, class Target, class Get, class Set>
+Ref<Tweener> Position(Target& target, Get get, Set set, const Vector& end, float duration, bool snapping) {
+    if (!snapping) return Property(target, get, set, end, duration);
+    const auto snap = [held = Ref(&target), set](Vector value) {
+        if (held) std::invoke(set, *held, glm::round(value));
+    };
+    return Targeting(target, To<Vector>({&target, get}, snap, end, duration));
+}
+
+}  // namespace
+
+Ref<Tweener> Move(Transform& transform, const Vector3& end, float duration, bool snapping) {
+    return Position(transform, &Transform::Position, &Transform::SetPosition, end, duration, snapping);
+}
+
+Ref<Tweener> LocalMove(Transform& transform, const Vector3& end, float duration, bool snapping) {
+    return Position(transform, &Transform::LocalPosition, &Transform::SetLocalPosition, end, duration, snapping);
+}
+
+Ref<Tweener> Rotate(Transform& transform, const Vector3& degrees, float duration, RotateMode mode) {
+    return Targeting(transform, ToAngles({&transform, &Transform::Rotation}, {&transform, &Transform::SetRotation},
+                                         degrees, duration, mode));
+}
+
+Ref<Tweener> LocalRotate(Transform& transform, const Vector3& degrees, float duration, RotateMode mode) {
+    return Targeting(transform, ToAngles({&transform, &Transform::LocalRotation},
+                                         {&transform, &Transform::SetLocalRotation}, degrees, duration, mode));
+}
+
+Ref<Tweener> Scale(Transform& transform, const Vector3& end, float duration) {
+    return Property(transform, &Transform::LocalScale, &Transform::SetLocalScale, end, duration);
+}
+
+Ref<Tweener> UniformScale(Transform& transform, float end, float duration) {
+    return Scale(transform, Vector3(end), duration);
+}
+
+}  // namespace Telvar::engine::tweens

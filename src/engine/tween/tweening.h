@@ -1,0 +1,33 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/tween/tween.h"
+
+namespace Telvar::engine {
+
+/// Runs the tweens, once a frame, in the order of their creation.
+class Tweening {
+public:
+    /// How every tween is made.
+    template <std::derived_from<Tween> T, class... Args>
+    static Ref<T> Start(Args&&... args) {
+        Ref<T> tween = MakeRef<T>(std::forward<Args>(args)...);
+        Add(tween);
+        return tween;
+    }
+
+    /// The active tweens that are no part of a sequence: all, or those with that target.
+    static std::vector<Ref<Tween>> All();
+    static std::vector<Ref<Tween>> Of(const RefCounted& target);
+
+    static void Rewind(const RefCounted& target, bool includeDelay = true);
+    static void Kill(const RefCounted& target, bool complete = false);
+    static void KillAll(bool complete = false);
+
+private:
+    static void Add(Ref<Tween> tween);
+    static void AdvanceAll();
+};
+
+}  // namespace Telvar::engine

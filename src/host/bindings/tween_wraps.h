@@ -1,0 +1,24 @@
+#pragma once
+
+#include "host/bindings/wrap.h"
+
+// Tweens.
+
+namespace Telvar {
+
+TELVAR_WRAP(Motion_Tweens_Tweening);
+TELVAR_WRAP(Motion_Tweens_Tween);
+TELVAR_WRAP(Motion_Tweens_Sequence);
+TELVAR_WRAP(Motion_Tweens_Tweener);
+TELVAR_WRAP(Motion_Tweens_LoopType);
+TELVAR_WRAP(Motion_Tweens_PathMode);
+TELVAR_WRAP(Motion_Tweens_PathType);
+TELVAR_WRAP(Motion_Tweens_RotateMode);
+TELVAR_WRAP(Motion_Tweens_Shortcuts);
+TELVAR_WRAP(Motion_Tweens_Settings);
+TELVAR_WRAP(Motion_Tweens_Controls);
+TELVAR_WRAP(Motion_Tweens_AxisConstraint);
+TELVAR_WRAP(Motion_Tweens_Ease);
+TELVAR_WRAP(Engine_RectOffset);
+
+}  // namespace Telvar
