@@ -2,6 +2,7 @@
 
 #include "base/log.h"
 #include "base/scope.h"
+#include "base/shown_as_base.h"
 #include "base/text.h"
 #include "engine/scene/object.h"
 
@@ -389,7 +390,7 @@ const ClassRecord& ClassRegistry::ClassOf(const RefCounted& object) {
     const ClassRecord& nearest = NearestClassOf(object);
     standIns_[&type] = &nearest;
     if (&nearest.type->Info() != &type && !dynamic_cast<const AnyArray*>(&object) &&
-        warned_.insert(&type).second) {
+        !dynamic_cast<const ShownAsBase*>(&object) && warned_.insert(&type).second) {
         Log::Warning("Type {} not wrap to lua, push as {}, the warning is only raised once", SimpleName(type),
                      nearest.fullName);
     }

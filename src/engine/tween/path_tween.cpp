@@ -78,7 +78,8 @@ void PathTween::Write(float amount) {
 
 Vector3 PathTween::PointAt(float amount) const {
     const float distance = Clamp01(amount) * distances_.back();
-    const std::size_t next = std::upper_bound(distances_.begin() + 1, distances_.end(), distance) - distances_.begin();
+    const std::size_t next =
+        std::upper_bound(distances_.begin() + 1, distances_.end(), distance) - distances_.begin();
     if (next == points_.size()) return points_.back();
     return Lerp(points_[next - 1], points_[next],
                 (distance - distances_[next - 1]) / (distances_[next] - distances_[next - 1]));

@@ -2,6 +2,10 @@
 
 #include <functional>
 
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/rect_transform.h"
+
 namespace Telvar::engine::tweens {
 namespace {
 
@@ -31,17 +35,19 @@ Ref<Tweener> Move(Transform& transform, const Vector3& end, float duration, bool
 }
 
 Ref<Tweener> LocalMove(Transform& transform, const Vector3& end, float duration, bool snapping) {
-    return Position(transform, &Transform::LocalPosition, &Transform::SetLocalPosition, end, duration, snapping);
+    return Position(transform, &Transform::LocalPosition, &Transform::SetLocalPosition, end, duration,
+                    snapping);
 }
 
 Ref<Tweener> Rotate(Transform& transform, const Vector3& degrees, float duration, RotateMode mode) {
-    return Targeting(transform, ToAngles({&transform, &Transform::Rotation}, {&transform, &Transform::SetRotation},
-                                         degrees, duration, mode));
+    return Targeting(transform, ToAngles({&transform, &Transform::Rotation},
+                                         {&transform, &Transform::SetRotation}, degrees, duration, mode));
 }
 
 Ref<Tweener> LocalRotate(Transform& transform, const Vector3& degrees, float duration, RotateMode mode) {
-    return Targeting(transform, ToAngles({&transform, &Transform::LocalRotation},
-                                         {&transform, &Transform::SetLocalRotation}, degrees, duration, mode));
+    return Targeting(transform,
+                     ToAngles({&transform, &Transform::LocalRotation},
+                              {&transform, &Transform::SetLocalRotation}, degrees, duration, mode));
 }
 
 Ref<Tweener> Scale(Transform& transform, const Vector3& end, float duration) {
@@ -50,6 +56,19 @@ Ref<Tweener> Scale(Transform& transform, const Vector3& end, float duration) {
 
 Ref<Tweener> UniformScale(Transform& transform, float end, float duration) {
     return Scale(transform, Vector3(end), duration);
+}
+
+Ref<Tweener> AnchoredMove(RectTransform& transform, const Vector2& end, float duration, bool snapping) {
+    return Position(transform, &RectTransform::AnchoredPosition, &RectTransform::SetAnchoredPosition, end,
+                    duration, snapping);
+}
+
+Ref<Tweener> Fade(CanvasGroup& group, float alpha, float duration) {
+    return Property(group, &CanvasGroup::Alpha, &CanvasGroup::SetAlpha, alpha, duration);
+}
+
+Ref<Tweener> Recolor(ui::Graphic& graphic, const Color& end, float duration) {
+    return Property(graphic, &ui::Graphic::GetColor, &ui::Graphic::SetColor, end, duration);
 }
 
 }  // namespace Telvar::engine::tweens

@@ -5,7 +5,16 @@
 
 // Tweens of one property of an object, which is their target. Snapping rounds to whole numbers.
 
-namespace Telvar::engine::tweens {
+namespace Telvar::engine {
+
+class CanvasGroup;
+class RectTransform;
+
+namespace ui {
+class Graphic;
+}
+
+namespace tweens {
 
 Ref<Tweener> Move(Transform& transform, const Vector3& end, float duration, bool snapping = false);
 Ref<Tweener> LocalMove(Transform& transform, const Vector3& end, float duration, bool snapping = false);
@@ -16,4 +25,10 @@ Ref<Tweener> LocalRotate(Transform& transform, const Vector3& degrees, float dur
 Ref<Tweener> Scale(Transform& transform, const Vector3& end, float duration);
 Ref<Tweener> UniformScale(Transform& transform, float end, float duration);
 
-}  // namespace Telvar::engine::tweens
+Ref<Tweener> AnchoredMove(RectTransform& transform, const Vector2& end, float duration,
+                          bool snapping = false);
+Ref<Tweener> Fade(CanvasGroup& group, float alpha, float duration);
+Ref<Tweener> Recolor(ui::Graphic& graphic, const Color& end, float duration);
+
+}  // namespace tweens
+}  // namespace Telvar::engine

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "base/delegate.h"
+#include "base/shown_as_base.h"
 #include "engine/tween/ease.h"
 
 namespace Telvar::engine {
@@ -18,8 +19,8 @@ using TweenCallback = Delegate<void(), struct TweenCallbackTag>;
 /// A change over time. It plays from its creation, whether or not anybody keeps it, and is killed when it
 /// completes. Once killed it ignores whatever it is told, so a handle never needs checking.
 ///
-/// A tween whose target is destroyed ends without a callback. An error in a callback is logged; one in a getter
-/// or a setter also ends the tween. Any of them may control any tween. Times below 0 count as 0.
+/// A tween whose target is destroyed ends without a callback. An error in a callback is logged; one in a
+/// getter or a setter also ends the tween. Any of them may control any tween. Times below 0 count as 0.
 class Tween : public RefCounted {
 public:
     Tween& SetDelay(float seconds);
@@ -124,13 +125,13 @@ private:
 };
 
 /// A tween that changes one value. It reads the value that it starts from when its delay is over.
-class Tweener : public Tween {
+class Tweener : public Tween, public ShownAsBase {
 public:
     /// The end counts from the start. Too late once the start has been read.
     Tweener& SetRelative(bool relative = true);
 
-    /// Jumps to the end now, and then goes to the value that it found. Throws StateError unless this is a tween
-    /// between two values that has not started.
+    /// Jumps to the end now, and then goes to the value that it found. Throws StateError unless this is a
+    /// tween between two values that has not started.
     virtual Tweener& From();
 
 protected:

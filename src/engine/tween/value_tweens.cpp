@@ -109,7 +109,8 @@ Vector3 ShorterTurn(const Vector3& from, const Vector3& to) {
 
 class Angles final : public TwoEnded<Quaternion, Vector3> {
 public:
-    Angles(Getter<Quaternion> get, Setter<Quaternion> set, const Vector3& end, float duration, RotateMode mode)
+    Angles(Getter<Quaternion> get, Setter<Quaternion> set, const Vector3& end, float duration,
+           RotateMode mode)
         : TwoEnded(std::move(get), std::move(set), end, duration), mode_(mode) {}
 
 private:
@@ -177,7 +178,8 @@ Ref<Tweener> ToAngles(Getter<Quaternion> get, Setter<Quaternion> set, const Vect
     return Tweening::Start<Angles>(std::move(get), std::move(set), degrees, duration, mode);
 }
 
-Ref<Tweener> ToAxis(Getter<Vector3> get, Setter<Vector3> set, float end, float duration, AxisConstraint axis) {
+Ref<Tweener> ToAxis(Getter<Vector3> get, Setter<Vector3> set, float end, float duration,
+                    AxisConstraint axis) {
     using enum AxisConstraint;
     if (axis < X || axis > Z) throw ArgumentError("no such axis");
     const auto component = axis == X ? &Vector3::x : axis == Y ? &Vector3::y : &Vector3::z;
@@ -204,7 +206,8 @@ Ref<Tweener> Shake(Getter<Vector3> get, Setter<Vector3> set, const Vector3& stre
     const int count = SwingCount(duration, vibrato);
     std::vector<Vector3> jolts(count + 1);
     for (int i = 1; i < count; ++i) {
-        const Vector3 chance{Random::Range(-1.0f, 1.0f), Random::Range(-1.0f, 1.0f), Random::Range(-1.0f, 1.0f)};
+        const Vector3 chance{Random::Range(-1.0f, 1.0f), Random::Range(-1.0f, 1.0f),
+                             Random::Range(-1.0f, 1.0f)};
         jolts[i] = strength * chance * (static_cast<float>(count - i) / static_cast<float>(count - 1));
     }
     const auto course = [count, jolts = std::move(jolts)](const Vector3& start, float t, bool) {

@@ -36,7 +36,8 @@ Ref<Tweener> To(Getter<T> get, Setter<T> set, T end, float duration);
 
 /// From a start that is given, not read.
 template <class T>
-Ref<Tweener> Between(Setter<T> set, std::type_identity_t<T> start, std::type_identity_t<T> end, float duration) {
+Ref<Tweener> Between(Setter<T> set, std::type_identity_t<T> start, std::type_identity_t<T> end,
+                     float duration) {
     return To<T>([start] { return start; }, std::move(set), std::move(end), duration);
 }
 

@@ -3,9 +3,9 @@
 #include "base/text.h"
 #include "engine/device/device.h"
 #include "engine/scene/scene_manager.h"
+#include "engine/tween/value_tweens.h"
 #include "host/core/lua_behaviours.h"
 #include "host/platform/sdk_interface.h"
-#include "engine/tween/value_tweens.h"
 #include "script/typed_bridge.h"
 
 namespace Telvar {

@@ -4,6 +4,9 @@
 #include "engine/tween/sequence.h"
 #include "engine/tween/shortcuts.h"
 #include "engine/tween/tweening.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/rect_transform.h"
 #include "script/binding.h"
 
 namespace Telvar {
@@ -75,8 +78,8 @@ Tweener& SetLookAhead(Tweener& tween, float part) {
 
 void Motion_Tweens_TweeningWrap::Register(script::State& state) {
     auto members = state.StaticClass("Tweening");
-    AddValueTweens<float, double, int, std::uint32_t, std::int64_t, std::uint64_t, OptionalText, Vector2, Vector3,
-                   Vector4, Quaternion, Color, Rect, Ref<RectOffset>>(members);
+    AddValueTweens<float, double, int, std::uint32_t, std::int64_t, std::uint64_t, OptionalText, Vector2,
+                   Vector3, Vector4, Quaternion, Color, Rect, Ref<RectOffset>>(members);
     members.Static("Between", &tweens::Between<float>)
         .Static("ToAngles", &tweens::ToAngles, {RotateMode::Fast})
         .Static("ToAxis", &tweens::ToAxis, {AxisConstraint::X})
@@ -153,6 +156,13 @@ void Motion_Tweens_ShortcutsWrap::Register(script::State& state) {
         .Static("Scale", &tweens::Scale)
         .Static("Scale", &tweens::UniformScale)
         .Static("Path", &PathTween::Create, {PathType::Linear, PathMode::Full3D, 10});
+}
+
+void Motion_Tweens_UiShortcutsWrap::Register(script::State& state) {
+    state.StaticClass("UiShortcuts")
+        .Static("AnchoredMove", &tweens::AnchoredMove, {false})
+        .Static("Fade", &tweens::Fade)
+        .Static("Recolor", &tweens::Recolor);
 }
 
 void Motion_Tweens_SettingsWrap::Register(script::State& state) {

@@ -2,7 +2,7 @@
 
 #include "host/bindings/wrap.h"
 
-// Tweens.
+// Tweens, and the facade and the components built on them.
 
 namespace Telvar {
 
@@ -15,10 +15,17 @@ TELVAR_WRAP(Motion_Tweens_PathMode);
 TELVAR_WRAP(Motion_Tweens_PathType);
 TELVAR_WRAP(Motion_Tweens_RotateMode);
 TELVAR_WRAP(Motion_Tweens_Shortcuts);
+TELVAR_WRAP(Motion_Tweens_UiShortcuts);
 TELVAR_WRAP(Motion_Tweens_Settings);
 TELVAR_WRAP(Motion_Tweens_Controls);
 TELVAR_WRAP(Motion_Tweens_AxisConstraint);
 TELVAR_WRAP(Motion_Tweens_Ease);
 TELVAR_WRAP(Engine_RectOffset);
+
+TELVAR_WRAP(TweenSettings);
+TELVAR_WRAP(TweenPosition);
+TELVAR_WRAP(TweenRotate);
+TELVAR_WRAP(TweenScale);
+TELVAR_WRAP(TweenAlpha);
 
 }  // namespace Telvar

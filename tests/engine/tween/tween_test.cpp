@@ -17,7 +17,8 @@ protected:
     static void Wait(double seconds) { RunFrames(static_cast<int>(seconds / kStep + 0.5)); }
 
     Ref<Tweener> Linear(float end, float duration) {
-        const auto tween = tweens::To<float>([this] { return value; }, [this](float v) { value = v; }, end, duration);
+        const auto tween =
+            tweens::To<float>([this] { return value; }, [this](float v) { value = v; }, end, duration);
         tween->SetEase(Ease::Linear);
         return tween;
     }
@@ -44,11 +45,11 @@ protected:
 
 TEST(Ease, NumbersNamesAndCurvesAgree) {
     const std::tuple<int, std::string, float, float> cases[] = {
-        {0, "Unset", 0.5f, 0.75f},           {1, "Linear", 0.3f, 0.3f},
-        {3, "OutSine", 0.5f, 0.7071f},       {10, "InOutCubic", 0.75f, 0.9375f},
-        {17, "InExpo", 0.9f, 0.5f},          {24, "OutElastic", 0.15f, 1.3536f},
-        {26, "InBack", 0.5f, -0.0877f},      {30, "OutBounce", 0.5f, 0.7656f},
-        {32, "Flash", 0.5f, 0.5f},           {35, "InOutFlash", 1.0f / 3, 1},
+        {0, "Unset", 0.5f, 0.75f},      {1, "Linear", 0.3f, 0.3f},
+        {3, "OutSine", 0.5f, 0.7071f},  {10, "InOutCubic", 0.75f, 0.9375f},
+        {17, "InExpo", 0.9f, 0.5f},     {24, "OutElastic", 0.15f, 1.3536f},
+        {26, "InBack", 0.5f, -0.0877f}, {30, "OutBounce", 0.5f, 0.7656f},
+        {32, "Flash", 0.5f, 0.5f},      {35, "InOutFlash", 1.0f / 3, 1},
     };
     for (const auto& [number, name, t, expected] : cases) {
         EXPECT_EQ(NameOf(Ease{number}), name);
@@ -56,7 +57,8 @@ TEST(Ease, NumbersNamesAndCurvesAgree) {
     }
     for (int number = -1; number <= 36; ++number) {
         for (float t = 0; t < 1; t += 1e-3f)
-            ASSERT_NEAR(Eased(Ease{number}, t), Eased(Ease{number}, t + 1e-3f), 0.05) << number << " at " << t;
+            ASSERT_NEAR(Eased(Ease{number}, t), Eased(Ease{number}, t + 1e-3f), 0.05)
+                << number << " at " << t;
     }
 }
 

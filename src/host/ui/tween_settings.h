@@ -1,0 +1,64 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/tween/value_tweens.h"
+
+namespace Telvar {
+
+namespace engine {
+class Material;
+class Transform;
+}  // namespace engine
+
+namespace script {
+class Function;
+}
+
+/// The scripts' door to tweens. A missing or killed tween is ignored.
+class TweenSettings : public RefCounted {
+public:
+    using Handle = const Ref<engine::Tween>&;
+
+    static void SetDelay(Handle tween, float delay);
+    static void SetEase(Handle tween, engine::Ease ease);
+    static void SetLoops(Handle tween, int loops, engine::LoopType type = engine::LoopType::Restart);
+
+    /// The functions for the start and the completion are called once, and then released.
+    static void OnStart(Handle tween, const Ref<script::Function>& function);
+    static void OnUpdate(Handle tween, const Ref<script::Function>& function);
+    static void OnComplete(Handle tween, const Ref<script::Function>& function);
+    static void OnStart_cs(Handle tween, engine::TweenCallback callback);
+    static void OnUpdate_cs(Handle tween, engine::TweenCallback callback);
+    static void OnComplete_cs(Handle tween, engine::TweenCallback callback);
+
+    static void Restart(Handle tween, bool includeDelay);
+    static void PlayBackwards(Handle tween);
+    static void Rewind(Handle tween);
+    static void Pause(Handle tween);
+    static void Kill(Handle tween);
+    static bool IsPlaying(Handle tween);
+    static bool IsComplete(Handle tween);
+
+    /// The seconds played over all loops.
+    static void SetProgress(Handle tween, float progress);
+    static float GetProgress(Handle tween);
+
+    static Ref<engine::Tweener> ToInt(engine::Setter<int> setter, int start, int end, float time);
+    static Ref<engine::Tweener> ToFloat(engine::Setter<float> setter, float start, float end, float time);
+
+    /// Runs in unscaled time, so that it can bring the game to a standstill and out of one.
+    static Ref<engine::Tweener> ToFloatTimeScale(float start, float end, float time);
+
+    /// Runs on when the material is gone.
+    static Ref<engine::Tweener> ToFloatMaterial(Ref<engine::Material> material, std::string propertyName,
+                                                float start, float end, float time);
+
+    /// Looks ahead without rolling, until it is given another update callback. The integers are the numbers
+    /// of a PathType, a PathMode and an Ease.
+    static Ref<engine::Tweener> DoPath(engine::Transform& trans, std::vector<Vector3> path, float duration,
+                                       int pathtype, int pathmode, float lookat, int easetype);
+};
+
+}  // namespace Telvar
