@@ -11,10 +11,12 @@
 #include "host/bindings/callback_types.h"
 #include "host/bindings/core_wraps.h"
 #include "host/bindings/device_wraps.h"
+#include "host/bindings/file_wraps.h"
 #include "host/bindings/platform_wraps.h"
 #include "host/bindings/scene_wraps.h"
 #include "host/bindings/script_wraps.h"
 #include "host/bindings/tween_wraps.h"
+#include "host/bindings/utils_wraps.h"
 #include "host/bindings/web_wraps.h"
 #include "script/binding.h"
 
@@ -40,6 +42,7 @@ std::vector<Scope> Scopes() {
     return {
         {"", {
             ScriptLogWrap::Register,
+            CommonWrap::Register,
             DynamicLuaBehaviourWrap::Register,
             LooperWrap::Register,
             SDKInterfaceWrap::Register,
@@ -149,13 +152,24 @@ std::vector<Scope> Scopes() {
             Framework_ByteBufferWrap::Register,
         }},
         {"Telvar", {
+            Telvar_PlayerPrefsWrap::Register,
             Telvar_WinProcessInfoWrap::Register,
             Telvar_ProcessModulesInfoWrap::Register,
+            Telvar_Md5AsyncWrap::Register,
             Telvar_GameWorldWrap::Register,
             Telvar_GameConstWrap::Register,
             Telvar_LuaHelperWrap::Register,
             Telvar_LuaBehaviourWrap::Register,
             Telvar_GameObjectManagerWrap::Register,
+            Telvar_UtilsWrap::Register,
+            Telvar_LuaFileWrap::Register,
+            Telvar_XxteaCipherWrap::Register,
+            Telvar_FileUtilsWrap::Register,
+            Telvar_FileUtilsWin32Wrap::Register,
+            Telvar_FileUtilsMacWrap::Register,
+            Telvar_FileUtilsIOSWrap::Register,
+            Telvar_FileUtilsAndroidWrap::Register,
+            Telvar_LanMgrWrap::Register,
             Telvar_Base_ztWrap::Register,
         }},
         {"Telvar.UIWrapAutoAligning", {

@@ -34,6 +34,34 @@ public:
     static OptionalText GetRelativePathByStartWord(const OptionalText& startWord,
                                                    const OptionalText& absolutePath);
 
+    // Ciphers and hashes. Plain text is UTF-8, and cipher text upper-case hexadecimal. No key, which is not
+    // the same as an empty one, means the game's own: see docs/files.md.
+
+    /// DES in CBC mode. The key's 8 ASCII characters are also the initialisation vector.
+    static std::string DES_Encrypt(const std::string& SourceText, const OptionalText& sKey = {});
+    static std::string DES_Decrypt(const std::string& DecryptText, const OptionalText& sKey = {});
+
+    /// With PKCS#1 v1.5 padding and keys in XML. No text counts as empty.
+    static std::string RSAEncrypt(const OptionalText& str, const OptionalText& publicKey = {});
+    static std::string RSADecrypt(const OptionalText& str, const OptionalText& privateKey = {});
+
+    /// AES-256 in ECB mode, with the key that GetAesKey makes of the text.
+    static std::string AesEncrypt(const std::string& text, const OptionalText& key, bool isBase64);
+    static std::string AesDecrypt(const std::string& text, const OptionalText& key, bool isBase64);
+
+    /// The text cut, or filled with "0", to 32 characters.
+    static Bytes GetAesKey(const OptionalText& key);
+
+    /// A fresh key text: a random GUID as 32 digits.
+    static std::string GetAesKey();
+
+    /// In lower case. The first two log a missing argument and give the empty text; md5file throws.
+    static std::string md5(const OptionalText& source);
+    static std::string md5byte(const std::optional<Bytes>& source);
+    static std::string md5file(const std::string& file);
+
+    static OptionalText EncodeBase64(const OptionalText& text);
+
     // Files and folders.
 
     /// Deletes all that the folder holds, and keeps the folder. It never follows a link. Throws IoError.

@@ -1,0 +1,15 @@
+#include "host/bindings/utils_wraps.h"
+#include "host/utils/common.h"
+#include "script/binding.h"
+
+namespace Telvar {
+
+void CommonWrap::Register(script::State& state) {
+    state.Class<Common>()
+        .Constructor<>()
+        .Static("ByteToString", &Common::ByteToString)
+        .Static("Assert", [](bool isTrue) { Common::Assert(isTrue); })
+        .Static("Assert", [](bool isTrue, const OptionalText& message) { Common::Assert(isTrue, message); });
+}
+
+}  // namespace Telvar

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "host/bindings/wrap.h"
+
+// The scripts' toolboxes.
+
+namespace Telvar {
+
+TELVAR_WRAP(Common);
+TELVAR_WRAP(Telvar_Utils);
+TELVAR_WRAP(Telvar_XxteaCipher);
+
+}  // namespace Telvar
