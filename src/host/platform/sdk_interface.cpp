@@ -4,6 +4,7 @@
 #include "engine/scene/component_type.h"
 #include "host/platform/android_interface.h"
 #include "host/platform/ios_interface.h"
+#include "host/resources/kit/nimbra.h"
 
 namespace Telvar {
 
@@ -35,6 +36,7 @@ void SDKInterface::RemoveLuaCallBack(const std::string& funcName) {
 
 void SDKInterface::ClearAll() {
     luaCallBacks.clear();
+    Nimbra::Instance().ClearAll();
 }
 
 void SDKInterface::CallluaCallBack(const std::string& param) {

@@ -1,0 +1,295 @@
+#include "host/resources/kit/background_kit.h"
+
+#include <thread>
+
+#include "base/files.h"
+#include "base/numbers.h"
+#include "base/scope.h"
+#include "base/stopwatch.h"
+#include "engine/scene/time.h"
+#include "host/platform/android_interface.h"
+#include "host/resources/kit/kit_storage.h"
+
+namespace Telvar {
+namespace {
+
+constexpr int kOk = 200;
+constexpr int kBlockingCycles = 3;
+constexpr int kAttemptsInACycle = 6;
+constexpr std::chrono::milliseconds kPauseBetweenAttempts{10};
+constexpr int kFailuresThatEndDownloads = 3;
+constexpr float kSecondsBetweenRetries = 1;
+constexpr double kSecondsBetweenDialogs = 30;
+
+void showloading(bool isShow) {
+    AndroidInterface::advanceFeatures(
+        fmt::format(R"({{"domain":"nimbra","feature":"showloading","isShow":{}}})", isShow));
+}
+
+void showDialog(int msgType) {
+    AndroidInterface::advanceFeatures(
+        fmt::format(R"({{"type":1,"msgType":{},"domain":"nimbra","feature":"showDialog"}})", msgType));
+}
+
+/// Tries until it succeeds, or a cycle's attempts are used up.
+bool Persist(const std::function<bool()>& attempt) {
+    for (int i = 0; i < kAttemptsInACycle; ++i) {
+        if (attempt()) return true;
+        std::this_thread::sleep_for(kPauseBetweenAttempts);
+    }
+    return false;
+}
+
+}  // namespace
+
+NimbraAssetBundleCreateRequest::NimbraAssetBundleCreateRequest(const BackgroundKit& kit, std::string path,
+                                                               bool needsDownload)
+    : kit_(kit), progress(kit.progress), assetpath(std::move(path)), isNeedDownload(needsDownload) {}
+
+bool NimbraAssetBundleCreateRequest::isDone() {
+    return update() ? request_->IsDone() : progress != kit_.progress;
+}
+
+Ref<engine::Archive> NimbraAssetBundleCreateRequest::assetBundle() const {
+    return request_ ? request_->GetArchive() : nullptr;
+}
+
+bool NimbraAssetBundleCreateRequest::isExists() const {
+    return !isNeedDownload || files::IsFile(assetpath);
+}
+
+/// True once the engine's creation has begun.
+bool NimbraAssetBundleCreateRequest::update() {
+    if (!request_ && isExists()) request_ = engine::Archive::OpenAsync(assetpath);
+    return bool(request_);
+}
+
+BackgroundKit::Analysis BackgroundKit::toAnalysis(const std::string& fullPath) {
+    const OptionalText shortPath = isNimbraPath(fullPath);
+    if (!shortPath) return {fullPath};
+
+    const std::string localCopy = LocalCopyOf(*shortPath);
+    if (files::IsFile(localCopy)) {
+        Debug("已经下载了:{}->直接加载", *shortPath);
+        return {localCopy};
+    }
+    const bool mayDownload = Config().m_isCanDownloadChip;
+    Log::Info((mayDownload ? "资源缺失，需要下载：" : "资源缺失，但配置中为散文件不需要下载：") + *shortPath);
+    SendEvent(DownloadLogType::NOTEXIST, *shortPath);
+    return {localCopy, mayDownload ? shortPath : std::nullopt};
+}
+
+/// The short path of an archive that is the kit's to provide.
+OptionalText BackgroundKit::isNimbraPath(const std::string& fullPath) {
+    if (!IsOn()) return {};
+    const OptionalText shortPath = getShortPath(fullPath);
+    if (!shortPath) {
+        Debug("Apk外地址:{}", fullPath);
+    } else if (Config().m_isRecordMode) {
+        RecordVisitFile(*shortPath);
+    } else if (IsListed(*shortPath)) {
+        return shortPath;
+    }
+    return {};
+}
+
+// The blocking road.
+
+Ref<engine::Archive> BackgroundKit::NimbraAssetBundle(const std::string& fullPath) {
+    if (!IsOn()) return engine::Archive::Open(fullPath);
+
+    const Ref<Stopwatch> stopwatch = Stopwatch::StartNew();
+    Debug("Nimbra NimbraAssetBundle:{}", fullPath);
+    auto [path, toDownload] = toAnalysis(fullPath);
+    if (toDownload) {
+        if (!Download(*toDownload)) path = fullPath;
+        Debug("Nimbra NimbraAssetBundle download finish,use time:{}, filename:{} ",
+              ToText(stopwatch->ElapsedSeconds()), path);
+    } else {
+        Debug("Nimbra NimbraAssetBundle is exist:{}", path);
+    }
+    return engine::Archive::Open(path);
+}
+
+/// False when it has given up.
+bool BackgroundKit::Download(const std::string& shortPath) {
+    showloading(true);
+    const ScopeExit hide([] { RunLogged([] { showloading(false); }); });
+    SendEvent(DownloadLogType::DOWNLOAD, shortPath);
+    Debug("Nimbra NimbraAssetBundle downloading:{}", AddressOf(shortPath));
+    if (!prepareDir(shortPath)) return false;
+
+    for (int cycle = 0; !files::IsFile(LocalCopyOf(shortPath)); ++cycle) {
+        if (cycle == kBlockingCycles) return false;
+        RunDownloadCycle(shortPath);
+    }
+    SendEvent(DownloadLogType::DOWNLOADSUCCESS, shortPath);
+    return true;
+}
+
+void BackgroundKit::RunDownloadCycle(const std::string& shortPath) {
+    std::optional<http::Response> response;
+    const auto request = [&] {
+        try {
+            return response.emplace(RequestFor(shortPath)).Status() == kOk;
+        } catch (const IoError&) {
+            return false;
+        }
+    };
+    const auto save = [&] {
+        const DownloadError result = SavedlByResponse(*response, shortPath, "sync");
+        if (files::IsFile(LocalCopyOf(shortPath))) return true;
+        if (result != DownloadError::NONE) showDialog10s(result);
+        return false;
+    };
+    if (!Persist(request)) return showDialog10s(DownloadError::NO_NETWORK);
+    if (!Persist(save)) showDialog10s(DownloadError::NO_ENOUGH_DISK_SPACE);
+}
+
+void BackgroundKit::showDialog10s(DownloadError cause) {
+    const double now = engine::Time::ExactRealTime();
+    if (m_lastShowDialogTime && now - *m_lastShowDialogTime <= kSecondsBetweenDialogs) return;
+    showDialog(static_cast<int>(cause));
+    m_lastShowDialogTime = now;
+}
+
+// The background road.
+
+Ref<NimbraAssetBundleCreateRequest> BackgroundKit::NimbraAssetBundleAsync(const std::string& fullPath) {
+    Debug("Nimbra NimbraAssetBundleAsync:{}", fullPath);
+    const auto [path, toDownload] = toAnalysis(fullPath);
+    const Ref request = new NimbraAssetBundleCreateRequest(*this, path, toDownload.has_value());
+    if (!IsOn()) request->update();
+    if (toDownload && isActived && downloadingDict.insert(*toDownload).second) {
+        DownloadAsync({*toDownload, progress});
+    }
+    return request;
+}
+
+void BackgroundKit::DownloadAsync(const Record& record) {
+    if (!IsCurrent(record)) return;
+    ++downloadingCount;
+    Debug("DownloadAsync downloadingCount:{}", downloadingCount);
+    Debug("Nimbra NimbraAssetBundleAsync downloading:{}", AddressOf(record.filename));
+    try {
+        // The kit is never destroyed, so the worker may outlive anything.
+        std::thread(&BackgroundKit::OnRespone, this, RequestFor(record.filename), record).detach();
+    } catch (const std::system_error& error) {
+        Log::Error("nimbra exception when DownloadAsync BeginGetResponse:{}", error.what());
+        --downloadingCount;
+        putInReDownloadQueue(record);
+    }
+    // Last, so that a script's error cannot leave the download counted but not begun.
+    SendEvent(DownloadLogType::DOWNLOAD, record.filename);
+}
+
+void BackgroundKit::OnRespone(http::Request request, const Record& record) {
+    std::optional<http::Response> response;
+    try {
+        response.emplace(std::move(request));
+    } catch (const http::CancelledError&) {
+        return;  // The process is ending.
+    } catch (const std::exception& error) {
+        Log::Error("nimbra exception when OnRespone:{}", error.what());
+    }
+    actions_.Run([this] { Debug("OnRespone downloadingCount:{}", --downloadingCount); });
+    if (response) OnResponeTask(*response, record);
+
+    const bool arrived = files::IsFile(LocalCopyOf(record.filename));
+    if (arrived) Debug("nimbra DownloadAsync complete,assetPath={}", record.filename);
+    actions_.Run([this, record, arrived] {
+        if (!arrived) putInReDownloadQueue(record);
+        SendEvent(arrived ? DownloadLogType::DOWNLOADSUCCESS : DownloadLogType::DOWNLOADFAIL, record.filename);
+    });
+}
+
+void BackgroundKit::OnResponeTask(http::Response& response, const Record& record) {
+    try {
+        if (!prepareDir(record.filename) || response.Status() != kOk) return;
+        const std::string suffix = fmt::format("asyn.p{}", record.progress);
+        if (SavedlByResponse(response, record.filename, suffix) == DownloadError::NONE) return;
+        actions_.Run([this, record] {
+            if (IsCurrent(record)) isActived = false;
+        });
+    } catch (const std::exception& error) {
+        Log::Error("nimbra exception when OnResponeTask:{}", error.what());
+    }
+}
+
+void BackgroundKit::putInReDownloadQueue(Record record) {
+    if (!IsCurrent(record)) return;
+    if (++record.failedCount == kFailuresThatEndDownloads) {
+        isActived = false;
+        return;
+    }
+    Log::Error("download error,put in needReDownloadQueue,filename:{}", record.filename);
+    needReDownloadQueue.push_back(std::move(record));
+}
+
+void BackgroundKit::Update() {
+    if (!IsOn()) return;
+    UpdateRedownload();
+    actions_.MultiThreadRun();
+}
+
+void BackgroundKit::UpdateRedownload() {
+    redownloadTime += engine::Time::DeltaTime();
+    if (redownloadTime < kSecondsBetweenRetries) return;
+    redownloadTime = 0;
+
+    const std::size_t waiting = needReDownloadQueue.size();
+    Debug("UpdateRedownload do, needReDownloadQueue.Count:{},downloadingCount:{} isActived:{}", waiting,
+          downloadingCount, ToText(isActived));
+    Send(fmt::format("OnNimbraDownloadSyncStatus|{};{};{:d}", waiting, downloadingCount, isActived));
+    if (needReDownloadQueue.empty()) return;  // Not `waiting`: the script may have called ClearAll.
+    const Record oldest = std::move(needReDownloadQueue.front());
+    needReDownloadQueue.pop_front();
+    DownloadAsync(oldest);
+}
+
+void BackgroundKit::ClearAll() {
+    if (!IsOn()) return;
+    ++progress;
+    needReDownloadQueue.clear();
+    downloadingDict.clear();
+    isActived = true;
+}
+
+// Saving, for both roads.
+
+/// Temporary files have a directory of their own, so that nobody who polls can meet one.
+std::string BackgroundKit::TemporaryBaseOf(const std::string& shortPath) const {
+    return SavePath() + "-downlaod" + shortPath;
+}
+
+bool BackgroundKit::prepareDir(const std::string& shortPath) {
+    if (kit::MakeDir(files::FolderOf(TemporaryBaseOf(shortPath))) &&
+        kit::MakeDir(files::FolderOf(LocalCopyOf(shortPath)))) {
+        return true;
+    }
+    Log::Error("{}:make dir failed", shortPath);
+    PostException(shortPath, "make dir failed");
+    return false;
+}
+
+BackgroundKit::DownloadError BackgroundKit::SavedlByResponse(http::Response& response, const std::string& shortPath,
+                                                             const std::string& suffix) {
+    bool filled = false;
+    try {
+        kit::TemporaryFile file(TemporaryBaseOf(shortPath) + ".dl." + suffix);
+        file.Fill(response);
+        filled = true;
+        file.MoveTo(LocalCopyOf(shortPath));
+    } catch (const IoError& error) {
+        // A move that fails has most likely lost the race against another download of the same archive.
+        if (!filled) Log::Error("{}:{}", shortPath, error.what());
+        PostException(shortPath, error.what());
+    }
+    return filled ? DownloadError::NONE : DownloadError::NO_ENOUGH_DISK_SPACE;
+}
+
+void BackgroundKit::PostException(const std::string& shortPath, const std::string& reason) {
+    actions_.Run([this, message = shortPath + ":" + reason] { SendEvent(DownloadLogType::DOWNLOADEXCEPTION, message); });
+}
+
+}  // namespace Telvar

@@ -1,0 +1,80 @@
+#include "host/resources/kit/kit_storage.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <system_error>
+
+#include "base/files.h"
+#include "base/log.h"
+
+namespace Telvar::kit {
+namespace {
+
+constexpr int kMakeDirPasses = 5;
+
+std::string LastFailure() {
+    return std::generic_category().message(errno);
+}
+
+}  // namespace
+
+bool MakeDir(const std::string& directory) {
+    // Several passes, since another download may be at work on the same parents.
+    for (int pass = 0; pass < kMakeDirPasses && !files::IsFolder(directory); ++pass) {
+        if (files::IsFile(directory) && unlink(files::ToNative(directory).c_str()) != 0) {
+            Log::Error("nimbra exception when MakeDir Delete:{}", LastFailure());
+        }
+        try {
+            files::CreateFolders(directory);
+        } catch (const IoError& error) {
+            Log::Error("nimbra exception when MakeDir CreateDirectory:{}", error.what());
+        }
+    }
+    return files::IsFolder(directory);
+}
+
+TemporaryFile::TemporaryFile(std::string path) : path_(files::ToNative(path)) {
+    unlink(path_.c_str());
+    descriptor_ = open(path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (descriptor_ < 0) throw IoError("cannot create \"{}\": {}", path_, LastFailure());
+}
+
+TemporaryFile::~TemporaryFile() {
+    close(descriptor_);
+    if (!path_.empty()) unlink(path_.c_str());
+}
+
+void TemporaryFile::Fill(http::Response& response) {
+    std::int64_t length = 0;
+    try {
+        response.ReadBody([&](ByteView block) {
+            Write(block);
+            length += std::ssize(block);
+        });
+    } catch (const http::CutBodyError&) {
+        // The lengths tell it better.
+    }
+    const std::int64_t announced = response.Length().value_or(-1);
+    if (length != announced) throw IoError("fi.Length({}) != inStream.Length({})", length, announced);
+    if (length == 0) throw IoError("inStream==null");
+    if (fsync(descriptor_) != 0) throw IoError("cannot write \"{}\": {}", path_, LastFailure());
+}
+
+void TemporaryFile::Write(ByteView bytes) {
+    while (!bytes.empty()) {
+        const ssize_t count = write(descriptor_, bytes.data(), bytes.size());
+        if (count < 0 && errno != EINTR) throw IoError("cannot write \"{}\": {}", path_, LastFailure());
+        bytes = bytes.subspan(std::max<ssize_t>(count, 0));
+    }
+}
+
+void TemporaryFile::MoveTo(const std::string& path) {
+    if (files::IsFile(path)) throw IoError("\"{}\" exists already", path);
+    if (rename(path_.c_str(), files::ToNative(path).c_str()) != 0) {
+        throw IoError("cannot move a download to \"{}\": {}", path, LastFailure());
+    }
+    path_.clear();
+}
+
+}  // namespace Telvar::kit
