@@ -9,6 +9,7 @@
 #include <functional>
 #include <vector>
 
+#include "app/server_files.h"
 #include "base/error.h"
 #include "base/files.h"
 #include "base/text.h"
@@ -72,6 +73,7 @@ Files InstalledFiles(const std::string& game, const PlatformLayout& layout, cons
     }
     Files shipped = ShippedFiles(game, filesOf);
     if (layout.platform == engine::Platform::Android) {
+        AddBelow(installed, "server", TakeServerFiles(shipped));
         // Stored, so that the package and the archives can be read in place.
         installed[std::string(layout.dataPath)] = Zip(std::move(shipped), ZipMethod::Stored, "assets/");
     } else {

@@ -11,6 +11,7 @@
 #include "host/core/file_utils.h"
 #include "host/core/lua_manager.h"
 #include "host/platform/sdk_interface.h"
+#include "host/resources/kit/nimbra.h"
 #include "host/utils/utils.h"
 
 namespace Telvar {
@@ -96,6 +97,7 @@ void GameWorld::Init_Awake() {
     PrepareWriteDirectory();
     ChoosePackageReading();
     UseAssetBundle = true;
+    Nimbra::Instance().Init();
     isRestart = false;
     LogLaunchTime("Awake End USED TIME", UsedTime());
 }

@@ -13,6 +13,7 @@
 #include "host/core/game_world.h"
 #include "host/core/telvar_lua_dll.h"
 #include "host/platform/win_interface.h"
+#include "host/resources/kit/nimbra.h"
 #include "host/utils/utils.h"
 #include "script/looper.h"
 #include "script/routine_support.h"
@@ -57,7 +58,11 @@ std::vector<std::string> PackagePaths() {
         paths.push_back(std::move(path));
     };
     add("Add ztp path default file name: ", GameWorld::GetDefaultZtpFilePath());
-    Log::Info("Dont add obb path ztp because nimbra is not uese");
+    if (const auto& kit = Nimbra::Instance(); kit.IsUseNimbra()) {
+        add("Add obb path ztp file name: ", kit.publicGetNimbraSavePath() + "/" + GameWorld::ZtpFileName());
+    } else {
+        Log::Info("Dont add obb path ztp because nimbra is not uese");
+    }
     add("Add ztp path download file name: ", GameWorld::PACTH_DIRECTORY() + GameWorld::ZtpFileName());
     return paths;
 }

@@ -7,6 +7,7 @@
 #include "engine/scene/application.h"
 #include "engine/scene/component_type.h"
 #include "host/platform/win_web_support.h"
+#include "host/utils/default_keys.h"
 #include "services/activity/device_info.h"
 
 namespace Telvar {
@@ -23,7 +24,7 @@ Ref<WinInterface> WinInterface::Instance() {
 }
 
 std::string WinInterface::secretKey() const {
-    return secretKey_ ? *secretKey_ : GameConfig::RequiredSetting("desKey");
+    return secretKey_ ? *secretKey_ : DefaultDesKey();
 }
 
 std::string WinInterface::GetDeviceInfo(const std::string& infoType) const {

@@ -199,7 +199,8 @@ void BackgroundKit::OnRespone(http::Request request, const Record& record) {
     if (arrived) Debug("nimbra DownloadAsync complete,assetPath={}", record.filename);
     actions_.Run([this, record, arrived] {
         if (!arrived) putInReDownloadQueue(record);
-        SendEvent(arrived ? DownloadLogType::DOWNLOADSUCCESS : DownloadLogType::DOWNLOADFAIL, record.filename);
+        SendEvent(arrived ? DownloadLogType::DOWNLOADSUCCESS : DownloadLogType::DOWNLOADFAIL,
+                  record.filename);
     });
 }
 
@@ -272,7 +273,8 @@ bool BackgroundKit::prepareDir(const std::string& shortPath) {
     return false;
 }
 
-BackgroundKit::DownloadError BackgroundKit::SavedlByResponse(http::Response& response, const std::string& shortPath,
+BackgroundKit::DownloadError BackgroundKit::SavedlByResponse(http::Response& response,
+                                                             const std::string& shortPath,
                                                              const std::string& suffix) {
     bool filled = false;
     try {
@@ -289,7 +291,9 @@ BackgroundKit::DownloadError BackgroundKit::SavedlByResponse(http::Response& res
 }
 
 void BackgroundKit::PostException(const std::string& shortPath, const std::string& reason) {
-    actions_.Run([this, message = shortPath + ":" + reason] { SendEvent(DownloadLogType::DOWNLOADEXCEPTION, message); });
+    actions_.Run([this, message = shortPath + ":" + reason] {
+        SendEvent(DownloadLogType::DOWNLOADEXCEPTION, message);
+    });
 }
 
 }  // namespace Telvar

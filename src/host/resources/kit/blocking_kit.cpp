@@ -55,7 +55,8 @@ bool BlockingKit::DlNowByName(const std::string& shortPath) {
     }
 
     SendEvent(DownloadLogType::NOTEXIST, shortPath);
-    Debug("getMissingFile downloading name ={}\r\n dlurl={}\r\nSave to={}", shortPath, AddressOf(shortPath), localCopy);
+    Debug("getMissingFile downloading name ={}\r\n dlurl={}\r\nSave to={}", shortPath, AddressOf(shortPath),
+          localCopy);
     SendEvent(DownloadLogType::DOWNLOAD, shortPath);
     try {
         files::CreateFolders(files::FolderOf(localCopy));

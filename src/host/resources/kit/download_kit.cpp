@@ -68,10 +68,11 @@ std::string DownloadKit::getNimbraSavePath() const {
 }
 
 void DownloadKit::LogConfig(std::string_view title) const {
-    Debug("{}--> m_isUseNimbra:{} \r\n m_isRecordMode:{} \r\n m_appid:{} \r\n m_versionCode:{} \r\n "
-          "m_versionName:{} \r\n m_url:{} \r\n dlurl:{} \r\n savePath:{}",
-          title, ToText(config_.m_isUseNimbra), ToText(config_.m_isRecordMode), config_.m_appid,
-          config_.m_versionCode, config_.m_versionName, config_.m_url, dlurl, savePath);
+    Debug(
+        "{}--> m_isUseNimbra:{} \r\n m_isRecordMode:{} \r\n m_appid:{} \r\n m_versionCode:{} \r\n "
+        "m_versionName:{} \r\n m_url:{} \r\n dlurl:{} \r\n savePath:{}",
+        title, ToText(config_.m_isUseNimbra), ToText(config_.m_isRecordMode), config_.m_appid,
+        config_.m_versionCode, config_.m_versionName, config_.m_url, dlurl, savePath);
 }
 
 void DownloadKit::AnnounceConfig() const {
@@ -128,7 +129,8 @@ void DownloadKit::Send(const std::string& message) {
 }
 
 void DownloadKit::SendEvent(DownloadLogType type, std::string_view payload) const {
-    Send(fmt::format("OnNimbraDownloadABFile|{};{:d};{}", static_cast<int>(type), config_.m_isSendLog, payload));
+    Send(fmt::format("OnNimbraDownloadABFile|{};{:d};{}", static_cast<int>(type), config_.m_isSendLog,
+                     payload));
 }
 
 }  // namespace Telvar

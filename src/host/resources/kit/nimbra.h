@@ -20,7 +20,9 @@ public:
     bool IsUseNimbra() const requires(kVersion >= KitVersion::V3) { return this->IsOn(); }
 
     /// The save directory, which may also hold a resource package. Empty while it has never been set.
-    const std::string& publicGetNimbraSavePath() const requires(kVersion >= KitVersion::V3) { return this->SavePath(); }
+    const std::string& publicGetNimbraSavePath() const requires(kVersion >= KitVersion::V3) {
+        return this->SavePath();
+    }
 };
 
 namespace NimbraSDK_V1 {

@@ -1,0 +1,243 @@
+#include <sys/resource.h>
+
+#include <csignal>
+
+#include "base/files.h"
+#include "engine/assets/text_asset.h"
+#include "host/core/file_utils.h"
+#include "host/resources/kit/nimbra.h"
+#include "support/game_test.h"
+#include "support/kit_game.h"
+#include "support/zip_of.h"
+
+namespace Telvar::test {
+namespace {
+
+using namespace std::chrono_literals;
+using Request = Ref<NimbraAssetBundleCreateRequest>;
+
+constexpr char kListener[] = R"(
+    events, status = {}, ""
+    local sdk = SDKInterface.Instance
+    sdk:AddLuaCallBack("OnNimbraDownloadSyncStatus", function(payload) status = payload end)
+    sdk:AddLuaCallBack("OnNimbraDownloadABFile", function(payload)
+      events[#events + 1] = payload
+      if onEvent then onEvent(payload) end
+    end))";
+
+struct KitTest : GameTest {
+    KitTest() {
+        for (const std::string name : {"a", "b c", "shipped"}) {
+            Write("streaming/ui/" + name, ArchiveNamed(name));
+            server.Serve("/nimbra/app/7/ui/" + name, ArchiveNamed(name));
+        }
+        Write("streaming/nimbra/nimbralist.txt",
+              "/ui/a;x;1\r\n\r\n/ui/b c;x;1\r\n/ui/shipped;x;2\r\n/../up;x;1\r\n");
+    }
+
+    static std::string ArchiveNamed(const std::string& name) { return ZipOf({{"name.txt", name}}); }
+
+    void Start(const std::string& from = "", const std::string& to = "") {
+        Write("streaming/nimbraconfig.txt", Replace(KitConfigFor(server), from, to));
+        Boot(kListener);
+        engine::FrameLoop::Join(engine::Phase::Tweens, [this] { kit.Update(); });
+    }
+
+    static std::string PathOf(const std::string& name) {
+        return engine::Application::DataPath() + "!assets/ui/" + name;
+    }
+
+    static std::string NameIn(const Ref<engine::Archive>& archive) {
+        if (!archive) return "no archive";
+        return std::string(archive->LoadAsset("name").As<engine::TextAsset>()->Text());
+    }
+    std::string Open(const std::string& name) { return NameIn(kit.NimbraAssetBundle(PathOf(name))); }
+    Request OpenAsync(const std::string& name) { return kit.NimbraAssetBundleAsync(PathOf(name)); }
+    static std::string Await(const Request& request) {
+        RunFramesUntil([&] { return request->isDone(); });
+        return NameIn(request->assetBundle());
+    }
+
+    std::string Events() { return Evaluate("table.concat(events, ' ')"); }
+    void AwaitEvent(std::string_view event) {
+        RunFramesUntil([&] { return Contains(Events(), event); });
+    }
+    void AwaitStatus(std::string_view status) {
+        RunFramesUntil([&] { return Evaluate("status") == status; });
+    }
+
+    LoopbackServer server;
+    NimbraSDK_V4::NimbraSDK& kit = Nimbra::Instance();
+};
+
+TEST_F(KitTest, WhileOffItOpensPathsAsTheyAre) {
+    Start(R"("isUseNimbra": true)", R"("isUseNimbra": false)");
+    EXPECT_EQ(Open("a"), "a");
+    EXPECT_EQ(Await(OpenAsync("b c")), "b c");
+    RunFrames(60);
+    EXPECT_EQ(Events() + Evaluate("status"), "");
+    EXPECT_THAT(server.Requests(), IsEmpty());
+}
+
+TEST_F(KitTest, TheBlockingRoadFetchesOnceAndOnlyWhatIsListed) {
+    Start();
+    EXPECT_EQ(Open("b c"), "b c");
+    EXPECT_EQ(Open("b c"), "b c");
+    EXPECT_EQ(Open("shipped"), "shipped");
+    EXPECT_FALSE(kit.NimbraAssetBundle(engine::Application::DataPath() + "!assets/../up"));
+    EXPECT_EQ(Events(), "10;0;/ui/b c 11;0;/ui/b c 12;0;/ui/b c");
+    EXPECT_EQ(server.Requests().size(), 1u);
+    EXPECT_EQ(log.Count(R"("feature":"showloading","isShow":false)"), 1);
+    EXPECT_EQ(log.Count("Add obb path ztp file name: " + folder / "data/nimbra/7-1.0/res.ztp"), 1);
+}
+
+TEST_F(KitTest, RequestsForOneArchiveShareADownload) {
+    Start();
+    const Request first = OpenAsync("a"), second = OpenAsync("a");
+    EXPECT_EQ(Await(second), "a");
+    EXPECT_EQ(Await(first), "a");
+    AwaitStatus("0;0;1");
+    AwaitEvent("12;0;/ui/a");
+    EXPECT_EQ(server.Requests().size(), 1u);
+}
+
+TEST_F(KitTest, ABackgroundDownloadSurvivesTwoFailures) {
+    Start();
+    server.Misbehave(Fault::ServerError, 2);
+    EXPECT_EQ(Await(OpenAsync("a")), "a");
+    AwaitEvent("12;");
+    EXPECT_EQ(Replace(Events(), ";0;/ui/a", ""), "10 11 13 11 13 11 12");
+}
+
+TEST_F(KitTest, RecordModeNotesEveryOpenAndFetchesNothing) {
+    Start(R"("isRecordMode": false)", R"("isRecordMode": true)");
+    EXPECT_EQ(Open("a") + Await(OpenAsync("shipped")) + Open("a"), "ashippeda");
+    EXPECT_EQ(files::ReadText(folder / "data/nimbrarecordFile.txt"), "/ui/a\n/ui/shipped\n/ui/a\n");
+    EXPECT_THAT(server.Requests(), IsEmpty());
+}
+
+TEST_F(KitTest, WithoutLeaveToDownloadOnlyTheLatestVersionHoldsBack) {
+    Start(R"("isCanDownloadChip": true)", R"("isCanDownloadChip": false)");
+    EXPECT_EQ(Open("a") + ", " + Await(OpenAsync("a")), "no archive, no archive");
+    EXPECT_EQ(Events(), "10;0;/ui/a 10;0;/ui/a");
+
+    NimbraSDK_V3::NimbraSDK::Instance().Init();
+    EXPECT_EQ(NameIn(NimbraSDK_V3::NimbraSDK::Instance().NimbraAssetBundle(PathOf("a"))), "a");
+}
+
+TEST_F(KitTest, ABadConfigurationOrListLeavesItOff) {
+    Start();
+    const auto startsWith = [&](const std::string& file, const std::string& content) {
+        folder.Write("data/qelvo/dev/" + file, content);
+        FileUtils::Instance().removeFullPathCache();
+        NimbraSDK_V4::NimbraSDK fresh;
+        fresh.Init();
+        return fresh.IsUseNimbra();
+    };
+    EXPECT_TRUE(startsWith("nimbra/nimbralist.txt", "/a;x;1\n/b;x;1\n"));
+    EXPECT_FALSE(startsWith("nimbra/nimbralist.txt", "/a;x;2\r\n"));
+    EXPECT_FALSE(startsWith("nimbra/nimbralist.txt", "/a;x;1\r\n/b;x\r\n"));
+    EXPECT_FALSE(startsWith("nimbraconfig.txt", Replace(KitConfigFor(server), "isCanDownloadChip", "other")));
+    EXPECT_EQ(Events(), "15;0;1 15;0;0 15;0;0");
+    EXPECT_EQ(log.Count("initNimbraList error!!!"), 1);
+    EXPECT_EQ(log.Count("InitAsycn error!!!"), 1);
+}
+
+TEST_F(KitTest, AScriptsErrorLosesNoLaterEvent) {
+    Start();
+    Run("function onEvent(payload) assert(not payload:find('^16'), 'boom') end");
+    server.Misbehave(Fault::CutBody);
+    OpenAsync("a");
+    AwaitEvent("13;");
+    const std::size_t size = ArchiveNamed("a").size();
+    EXPECT_THAT(Events(),
+                HasSubstr(fmt::format("16;0;/ui/a:fi.Length({}) != inStream.Length({})", size / 2, size)));
+    EXPECT_THAT(TakeErrors(), HasSubstr("boom"));
+}
+
+TEST_F(KitTest, ADownloadThatARestartLeftBehindCannotStopTheNextGeneration) {
+    Start();
+    server.Misbehave(Fault::Stall, 1);
+    const Request old = OpenAsync("a");
+    RunFramesUntil([&] { return !server.Requests().empty(); });
+    Restart();
+    EXPECT_EQ(Await(old), "no archive");
+
+    server.Misbehave(Fault::None);
+    AwaitEvent("13;0;/ui/a");
+    EXPECT_EQ(Await(OpenAsync("a")), "a");
+}
+
+TEST_F(KitTest, AFullDiskLeavesNothingBehind) {
+    Start();
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit{10, RLIM_INFINITY};
+    setrlimit(RLIMIT_FSIZE, &limit);
+    const std::string opened = Open("a");
+    limit.rlim_cur = RLIM_INFINITY;
+    setrlimit(RLIMIT_FSIZE, &limit);
+
+    EXPECT_EQ(opened, "no archive");
+    EXPECT_EQ(log.Count(R"({"type":1,"msgType":1,"domain":"nimbra","feature":"showDialog"})"), 1);
+    EXPECT_THAT(files::ListRecursively(folder / "data/nimbra"), IsEmpty());
+    EXPECT_EQ(Open("a"), "a");
+}
+
+TEST_F(KitTest, TheFirstVersionTriesFiveTimesAndTakesWholeLinesForEntries) {
+    Start();
+    folder.Write("data/qelvo/dev/nimbra/nimbralist.txt", "/ui/a\r\n");
+    FileUtils::Instance().removeFullPathCache();
+    auto& first = NimbraSDK_V1::NimbraSDK::Instance();
+    first.Init();
+    EXPECT_EQ(Events(), "14;0;u=1,rm=0,vcode=7,vname=1.0,appid=app,url=" + server.Url() + ",sl=0 15;0;2");
+
+    server.Misbehave(Fault::NotFound, 5);
+    EXPECT_FALSE(first.NimbraAssetBundle(PathOf("a")));
+    EXPECT_EQ(Evaluate<int>("#events"), 2 + 5 * 4);
+    EXPECT_EQ(NameIn(first.NimbraAssetBundle(PathOf("a"))), "a");
+}
+
+struct KitFaultTest : KitTest, testing::WithParamInterface<Fault> {
+    void Misbehave() {
+        Start();
+        if (GetParam() == Fault::Stall || GetParam() == Fault::Silence) kit.stallTimeout = 20ms;
+        server.Misbehave(GetParam());
+    }
+
+    void ExpectNoTraceAndRecover() {
+        EXPECT_THAT(files::ListRecursively(folder / "data/nimbra"), IsEmpty());
+        kit.stallTimeout = 30s;
+        server.Misbehave(Fault::None);
+    }
+};
+
+TEST_P(KitFaultTest, TheBlockingRoadGivesUpAndThenSucceeds) {
+    Misbehave();
+    EXPECT_EQ(Open("a"), "no archive");
+    EXPECT_EQ(log.Count(R"("feature":"showDialog")"), 1);
+    ExpectNoTraceAndRecover();
+    EXPECT_EQ(Open("a"), "a");
+}
+
+TEST_P(KitFaultTest, TheBackgroundRoadStopsUntilARestart) {
+    Misbehave();
+    const Request request = OpenAsync("a");
+    AwaitStatus("0;0;0");
+    ExpectNoTraceAndRecover();
+    const Request later = OpenAsync("b c");
+    EXPECT_FALSE(request->isDone() || later->isDone());
+    EXPECT_THAT(Events(), Not(HasSubstr("11;0;/ui/b c")));
+
+    Restart();
+    EXPECT_EQ(Await(request), "no archive");
+    EXPECT_EQ(Await(OpenAsync("a")), "a");
+}
+
+INSTANTIATE_TEST_SUITE_P(, KitFaultTest,
+                         testing::Values(Fault::NotFound, Fault::ServerError, Fault::Refused, Fault::Silence,
+                                         Fault::CutBody, Fault::Stall, Fault::EmptyBody, Fault::NoLength,
+                                         Fault::BadRange),
+                         [](const auto& row) { return std::string(NameOf(row.param)); });
+
+}  // namespace
+}  // namespace Telvar::test
