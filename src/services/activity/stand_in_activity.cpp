@@ -62,8 +62,7 @@ Text DeviceInfo(Text key) {
 OptionalText AnswerFeature(Text request) {
     const Text feature = JsonNode::Parse(request, "the request")["feature"].AsText();
     if (feature == "getNimbraSavePath") return Dump({{"NimbraSavePath", ConfiguredText("savePath", "")}});
-    const std::optional<JsonNode> answer = Configured("features", feature);
-    return answer ? OptionalText(Dump(answer->Raw())) : std::nullopt;
+    return std::nullopt;
 }
 
 /// What a phone would show or pass on goes to the log.

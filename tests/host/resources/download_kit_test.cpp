@@ -125,22 +125,27 @@ TEST_F(KitTest, WithoutLeaveToDownloadOnlyTheLatestVersionHoldsBack) {
     EXPECT_EQ(NameIn(NimbraSDK_V3::NimbraSDK::Instance().NimbraAssetBundle(PathOf("a"))), "a");
 }
 
-TEST_F(KitTest, ABadConfigurationOrListLeavesItOff) {
+TEST_F(KitTest, AConfigurationThatLacksAKeyLeavesItOff) {
+    options.platform = "ios";  // The packer would refuse it for Android.
+    Start("isCanDownloadChip", "other");
+    EXPECT_FALSE(kit.IsUseNimbra());
+    EXPECT_THAT(log.Errors(), testing::ContainsRegex("InitAsycn error!!!.*isCanDownloadChip"));
+}
+
+TEST_F(KitTest, AnEmptyOrBadListLeavesItOff) {
     Start();
-    const auto startsWith = [&](const std::string& file, const std::string& content) {
-        folder.Write("data/qelvo/dev/" + file, content);
+    const auto startsWith = [&](const std::string& list) {
+        folder.Write("data/qelvo/dev/nimbra/nimbralist.txt", list);
         FileUtils::Instance().removeFullPathCache();
         NimbraSDK_V4::NimbraSDK fresh;
         fresh.Init();
         return fresh.IsUseNimbra();
     };
-    EXPECT_TRUE(startsWith("nimbra/nimbralist.txt", "/a;x;1\n/b;x;1\n"));
-    EXPECT_FALSE(startsWith("nimbra/nimbralist.txt", "/a;x;2\r\n"));
-    EXPECT_FALSE(startsWith("nimbra/nimbralist.txt", "/a;x;1\r\n/b;x\r\n"));
-    EXPECT_FALSE(startsWith("nimbraconfig.txt", Replace(KitConfigFor(server), "isCanDownloadChip", "other")));
+    EXPECT_TRUE(startsWith("/a;x;1\n/b;x;1\n"));
+    EXPECT_FALSE(startsWith("/a;x;2\r\n"));
+    EXPECT_FALSE(startsWith("/a;x;1\r\n/b;x\r\n"));
     EXPECT_EQ(Events(), "15;0;1 15;0;0 15;0;0");
     EXPECT_EQ(log.Count("initNimbraList error!!!"), 1);
-    EXPECT_EQ(log.Count("InitAsycn error!!!"), 1);
 }
 
 TEST_F(KitTest, AScriptsErrorLosesNoLaterEvent) {
@@ -205,6 +210,7 @@ struct KitFaultTest : KitTest, testing::WithParamInterface<Fault> {
     }
 
     void ExpectNoTraceAndRecover() {
+        files::CreateFolders(folder / "data/nimbra");
         EXPECT_THAT(files::ListRecursively(folder / "data/nimbra"), IsEmpty());
         kit.stallTimeout = 30s;
         server.Misbehave(Fault::None);
