@@ -31,6 +31,37 @@ void ExpectOneComplaint(const CommandResult& result, int status, const std::stri
     EXPECT_EQ(std::ranges::count(result.errors, '\n'), 1) << result.errors;
 }
 
+class EveryPlatform : public Command,
+                      public testing::WithParamInterface<std::pair<const char*, const char*>> {};
+
+TEST_P(EveryPlatform, PlaysAGameFolderAndItsPackedFiles) {
+    const auto [platform, scriptName] = GetParam();
+    Write("lua/UI/Login.lua", "return 'module'");
+    Write("data/Mesh/town.bytes", "packaged");
+    Write("streaming/lan/note", "shipped");
+    const std::string main = R"(
+        local files = Telvar.FileUtils.Instance
+        UpdateBeat:Add(function()
+          print(Engine.Application.platform, require 'UI.Login', files:getStringFromFile('mesh/town.bytes'),
+                files:getStringFromFile('lan/note'), files:getStringFromFile('buildid'))
+          Engine.Application.Quit(0)
+        end))";
+
+    const CommandResult fromFolder = Play(main, {"--platform", platform});
+    Pack(platform);
+    for (const CommandResult& run : {fromFolder, PlayPacked()}) {
+        EXPECT_THAT(run.output, HasSubstr(std::string(scriptName) + "\tmodule\tpackaged\tshipped\tdev\n"));
+        EXPECT_EQ(run.errors, "");
+        EXPECT_EQ(run.status, 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, EveryPlatform,
+                         testing::Values(std::pair("android", "Android"), std::pair("ios", "Ios"),
+                                         std::pair("mac", "Mac"), std::pair("mac-editor", "MacEditor"),
+                                         std::pair("windows", "Windows"),
+                                         std::pair("windows-editor", "WindowsEditor")));
+
 TEST_F(Command, ExitStatusFollowsWhatTheScriptsDid) {
     const std::pair<const char*, int> kCases[] = {
         {"", 0},
@@ -110,6 +141,18 @@ TEST_F(Command, RunRepacksWhatChangedAndNothingElse) {
     EXPECT_THAT(Telvar({"run", "game", "--headless", "--frames", "3"}).output,
                 HasSubstr("two\t" + folder / ".local/share/telvar/game/qelvo/1.2.3/\n"));
     EXPECT_EQ(std::filesystem::last_write_time(cache / "package.zip"), packageBuilt);
+}
+
+TEST_F(Command, TheWindowsPlayerKeepsWhatItWroteUntilTheGameReplacesIt) {
+    const std::string main =
+        "print(Telvar.FileUtils.Instance:getStringFromFile('note'), Engine.Screen.width)";
+    const Words windows = {"--platform", "windows", "--frames", "3"};
+    Write("streaming/note", "shipped");
+    EXPECT_THAT(Play(main, windows).output, HasSubstr("ztps name:r47_Data/StreamingAssets/res.ztp\n"));
+    folder.Write("data/installed/r47_Data/StreamingAssets/note", "patched");
+    EXPECT_THAT(Play(main, windows).output, HasSubstr("patched\t1136\n"));
+    Write("streaming/note", "newer");
+    EXPECT_THAT(Play(main, windows).output, HasSubstr("newer\t"));
 }
 
 TEST_F(Command, ReplaysInputForExactlyItsFrames) {
