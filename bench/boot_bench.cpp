@@ -27,7 +27,8 @@ struct PackedGame {
     }
 
     test::TempFolder folder;
-    app::RunOptions options{.game = folder / "packed", .headless = true, .step = 0.02, .data = folder / "data"};
+    app::RunOptions options{
+        .game = folder / "packed", .headless = true, .step = 0.02, .data = folder / "data"};
 };
 
 void MeasureFirstBeat() {

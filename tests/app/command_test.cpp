@@ -166,5 +166,14 @@ TEST_F(Command, ReplaysInputForExactlyItsFrames) {
                 HasSubstr("pause\ttrue\t4\nfocus\tfalse\t320\nclosed\t6\n~GameManager_zt was destroyed\n"));
 }
 
+TEST_F(Command, PlaysTheSampleAndRemembersTheVisit) {
+    const Words visit = {"run", TELVAR_SAMPLE, "--headless", "--step", "0.1", "--frames", "200"};
+    const CommandResult first = Telvar(visit);
+    EXPECT_EQ(first.status, 0);
+    EXPECT_EQ(first.errors, "");
+    EXPECT_THAT(first.output, HasSubstr("reaches the well"));
+    EXPECT_THAT(Telvar(visit).output, HasSubstr("visit 2"));
+}
+
 }  // namespace
 }  // namespace Telvar::test

@@ -9,7 +9,9 @@
 #include "engine/scene/application.h"
 #include "engine/scene/time.h"
 #include "host/core/file_utils.h"
+#include "host/core/lan_mgr.h"
 #include "host/core/lua_manager.h"
+#include "host/core/player_prefs.h"
 #include "host/platform/sdk_interface.h"
 #include "host/resources/kit/nimbra.h"
 #include "host/utils/utils.h"
@@ -145,6 +147,7 @@ void GameWorld::Restart() {
     FileUtils::Instance().removeFullPathCache();
     if (const Ref<SDKInterface> sdk = SDKInterface::Instance()) sdk->ClearAll();
     GameFacade::Instance().GetLuaManager_zt()->Restart();
+    LanMgr::Reset();
 }
 
 void GameWorld::DestructionStep() {
@@ -154,7 +157,7 @@ void GameWorld::DestructionStep() {
 void GameWorld::CheckBigVersion() {
     FileUtils::Instance().addSearchPath(Application::StreamingPath());
     const std::string buildId = ReadBuildId();
-    const std::string userData = "";
+    const std::string userData = PlayerPrefs::GetString("USERDATA");
     if (buildId.empty()) return Log::Error("严重异常！无法获取到版本号文件！！！version:");
     if (userData.empty()) return;
 

@@ -13,6 +13,7 @@
 #include "base/files.h"
 #include "engine/scene/scene_manager.h"
 #include "host/core/file_utils.h"
+#include "host/core/player_prefs.h"
 #include "support/game_test.h"
 #include "support/loopback_server.h"
 
@@ -103,9 +104,14 @@ TEST_F(StartUp, RestartReplacesTheStateAndKeepsTheRest) {
     Run("assert(run == 2 and not leftOver and Telvar.GameWorld.GraphLevel == 2)");
     EXPECT_FALSE(GameWorld::Instance()->isRestart);
     const std::pair<const char*, int> kLines[] = {
-        {"closing run 1", 1}, {"beat of run 1", 1}, {"beat of run 2", 3},
-        {"woke in run 1", 0}, {"woke in run 2", 1}, {"pausing run 2", 1},
-        {"Import Init_zt_RegLua succeed!", 1}, {"Import luaopen_zt_netio_forlua_c succeed!", 1},
+        {"closing run 1", 1},
+        {"beat of run 1", 1},
+        {"beat of run 2", 3},
+        {"woke in run 1", 0},
+        {"woke in run 2", 1},
+        {"pausing run 2", 1},
+        {"Import Init_zt_RegLua succeed!", 1},
+        {"Import luaopen_zt_netio_forlua_c succeed!", 1},
     };
     for (const auto& [line, count] : kLines) EXPECT_EQ(log.Count(line), count) << line;
 }
@@ -136,6 +142,25 @@ TEST_F(StartUp, CustomDataTakesNilAsRemovalOnlyForAKeyThatIsThere) {
            Set('k', 'v');   assert(Get('k') == 'v')
            Set('k', 'nil'); assert(Get('k') == nil)
            Set('', 'v'); Set(nil, 'v'); assert(Get('') == nil and Get(nil) == nil))");
+}
+
+TEST_F(StartUp, ComparesTheStoredVersionWithTheBuildId) {
+    Write("streaming/buildid", "2.0");
+    Boot();
+    const std::string matches = "版本号正确，开始游戏！ local version: ";
+    const std::tuple<const char*, std::string, int> kCases[] = {
+        {R"({"version": "2.0"})", matches + "2.0 file version: 2.0\n", 0},
+        {R"({"version": "1.9"})", "版本号不一致，需要删除补丁！local version: 1.9 file version: 2.0\n", 0},
+        {"{}", matches + " file version: 2.0\n", 1},
+        {"no JSON", matches + " file version: 2.0\n", 0},
+    };
+    for (const auto& [userData, verdict, complaints] : kCases) {
+        PlayerPrefs::SetString("USERDATA", userData);
+        log.Clear();
+        GameWorld::Instance()->CheckBigVersion();
+        EXPECT_THAT(log.All(), testing::EndsWith(verdict));
+        EXPECT_EQ(log.Count("Don't exist local version number. error: "), complaints) << userData;
+    }
 }
 
 TEST_F(StartUp, CleaningRemovesEveryBuildsWriteDirectory) {
@@ -171,7 +196,8 @@ TEST_F(StartUp, TheWindowsPlayerHandsARestartToItsOwnCopier) {
     EXPECT_EQ(log.Count("error:not exist copy file exe:"), 1);
 
     const std::string noztp = "data/installed/r47_Data/StreamingAssets/noztp/";
-    const std::string copier = folder.Write(noztp + "copyFile.exe", "#!/bin/sh\nprintf \"$*\" >new; mv new argument");
+    const std::string copier =
+        folder.Write(noztp + "copyFile.exe", "#!/bin/sh\nprintf \"$*\" >new; mv new argument");
     std::filesystem::permissions(copier, std::filesystem::perms::owner_all);
     const auto startSleeper = [&](const std::string& name, const std::string& workingFolder) {
         std::filesystem::copy_file("/bin/sleep", folder / name, std::filesystem::copy_options::skip_existing);
@@ -183,7 +209,8 @@ TEST_F(StartUp, TheWindowsPlayerHandsARestartToItsOwnCopier) {
     const int bystanders[] = {startSleeper("copyFiles", noztp), startSleeper("copyFile", "game")};
 
     Restart();
-    Await([&] { return files::IsFile(folder / noztp + "argument") && kill(stale[0], 0) && kill(stale[1], 0); });
+    Await(
+        [&] { return files::IsFile(folder / noztp + "argument") && kill(stale[0], 0) && kill(stale[1], 0); });
     EXPECT_EQ(files::ReadText(folder / noztp + "argument"), std::to_string(getpid()));
     for (const int id : bystanders) EXPECT_EQ(kill(id, SIGKILL), 0);
     EXPECT_EQ(Evaluate<int>("run"), 1);
@@ -216,7 +243,8 @@ TEST_F(Probes, TcpTellsOpenPortsFromClosedOnes) {
     EXPECT_EQ(AnswerTo("startTcpConnect('localhost', port, 1e6, ok, failed)"), "ok ");
     EXPECT_EQ(AnswerTo("startTcpConnect(nil, -1, 1e6, ok, failed)"), "failed ");
     server.Misbehave(Fault::Refused);
-    EXPECT_EQ(AnswerTo("startTcpConnect('127.0.0.1', port, 1e6, ok, function() failed(); error('oops') end)"), "failed ");
+    EXPECT_EQ(AnswerTo("startTcpConnect('127.0.0.1', port, 1e6, ok, function() failed(); error('oops') end)"),
+              "failed ");
     EXPECT_THAT(log.Errors(), StartsWith("Error!!! cb failed:test:1: oops"));
 }
 
@@ -232,7 +260,8 @@ TEST_F(Probes, TcpGivesUpOnAConnectThatHangs) {
     ASSERT_EQ(poll(&queued, 1, 60'000), 1);
     SetGlobal("port", int{ntohs(address.sin_port)});
 
-    Run("for _, timeout in ipairs{1, 100, 100} do world:startTcpConnect('127.0.0.1', port, timeout, ok, failed) end");
+    Run("for _, timeout in ipairs{1, 100, 100} do world:startTcpConnect('127.0.0.1', port, timeout, ok, "
+        "failed) end");
     RunFrames(49);
     Run("assert(#answers == 0)");
     RunFrames(2);
@@ -242,7 +271,8 @@ TEST_F(Probes, TcpGivesUpOnAConnectThatHangs) {
 }
 
 TEST_F(Probes, HttpAnswersWithTheBodyOrTheFailure) {
-    EXPECT_EQ(AnswerTo("getHttpMessage(url, function(text) ok(text); error('swallowed') end, failed)"), "ok welcome");
+    EXPECT_EQ(AnswerTo("getHttpMessage(url, function(text) ok(text); error('swallowed') end, failed)"),
+              "ok welcome");
     Run("world:postHttpMessage(url, '', ok, failed); form = Engine.WebForm.New(); form:AddField('a', 'b c')");
     EXPECT_EQ(AnswerTo("postHttpMessage(url, 'text', ok, failed)"), "ok welcome");
     EXPECT_EQ(AnswerTo("postHttpMessage(url, form, ok, failed)"), "ok welcome");
