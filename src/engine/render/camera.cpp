@@ -7,6 +7,7 @@
 #include <glm/matrix.hpp>
 
 #include "engine/device/screen.h"
+#include "engine/render/frame_drawing.h"
 #include "engine/scene/component_type.h"
 #include "engine/scene/scene_object.h"
 
@@ -127,6 +128,7 @@ Ray Camera::ScreenPointToRay(const Vector2& point) const {
 }
 
 void Camera::EnableStep() {
+    FrameDrawing::Start();
     Immortal<Running>().push_back(this);
 }
 

@@ -1,0 +1,3 @@
+// The replacement shader of shadow cameras.
+#pragma fragment
+void main() { outColor = vec4(0, 0, 0, 1); }
