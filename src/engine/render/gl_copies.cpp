@@ -52,7 +52,7 @@ void SetSampling(const Texture& texture) {
     const GLint filter = texture.filter == FilterMode::Point ? GL_NEAREST : GL_LINEAR;
     const bool useMipmaps = filter == GL_LINEAR && picture && picture->HasMipmaps();
     SetSampling(useMipmaps ? GL_LINEAR_MIPMAP_NEAREST : filter, filter,
-                texture.wrap == WrapMode::Clamp ? GL_CLAMP_TO_EDGE : GL_REPEAT);
+                texture.wrap == TextureWrap::Clamp ? GL_CLAMP_TO_EDGE : GL_REPEAT);
 }
 
 void Upload(const Texture2D& texture) {

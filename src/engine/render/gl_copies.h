@@ -21,7 +21,7 @@ struct GlTexture final : GraphicsResource::DeviceCopy {
     GLuint color = 0;
     GLuint depth = 0;   ///< With the stencil; 0 for none.
     bool blank = true;  ///< Of a render texture: its memory has never been written.
-    std::optional<std::pair<FilterMode, WrapMode>> sampling;
+    std::optional<std::pair<FilterMode, TextureWrap>> sampling;
 };
 
 struct GlMesh final : GraphicsResource::DeviceCopy {

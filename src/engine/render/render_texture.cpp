@@ -45,7 +45,7 @@ RenderTexture::RenderTexture(int width, int height, int depthBits, RenderTexture
         Log::Error("a render texture cannot measure {} x {}: it gets {} x {}", width, height, Width(),
                    Height());
     }
-    wrap = WrapMode::Clamp;
+    wrap = TextureWrap::Clamp;
 }
 
 Ref<RenderTexture> RenderTexture::GetTemporary(int width, int height, int depthBits,
@@ -68,7 +68,7 @@ Ref<RenderTexture> RenderTexture::GetTemporary(int width, int height, int depthB
     }
     texture->onLoan_ = true;
     texture->filter = FilterMode::Bilinear;
-    texture->wrap = WrapMode::Clamp;
+    texture->wrap = TextureWrap::Clamp;
     return texture;
 }
 

@@ -14,8 +14,8 @@ namespace {
 
 constexpr int kChannels = sizeof(Color32);
 
-int Wrapped(int index, int count, WrapMode mode) {
-    return mode == WrapMode::Clamp ? std::clamp(index, 0, count - 1) : (index % count + count) % count;
+int Wrapped(int index, int count, TextureWrap mode) {
+    return mode == TextureWrap::Clamp ? std::clamp(index, 0, count - 1) : (index % count + count) % count;
 }
 
 /// Files count their rows from the top.

@@ -21,7 +21,7 @@ struct Color32 {
 };
 
 enum class FilterMode { Point, Bilinear };
-enum class WrapMode { Repeat, Clamp };
+enum class TextureWrap { Repeat, Clamp };
 
 /// A picture that materials can show. Its rows count from the bottom.
 class Texture : public GraphicsResource {
@@ -33,7 +33,7 @@ public:
     Vector2 Size() const { return Vector2(width_, height_); }
 
     FilterMode filter = FilterMode::Bilinear;
-    WrapMode wrap = WrapMode::Repeat;
+    TextureWrap wrap = TextureWrap::Repeat;
 
 protected:
     /// Throws ArgumentError unless both sides are in 1..kMaxSide.
