@@ -15,6 +15,7 @@
 #include "engine/device/input_replay.h"
 #include "engine/device/screen.h"
 #include "engine/device/window.h"
+#include "engine/render/graphics.h"
 #include "engine/scene/frame_loop.h"
 #include "engine/scene/layers.h"
 #include "engine/scene/scene_manager.h"
@@ -113,6 +114,11 @@ void LoadFirstScene() {
     }
 }
 
+void SaveScreenshot(const std::string& path) {
+    files::CreateFolders(files::FolderOf(path) + "/");
+    files::Replace(path, Graphics::CaptureScreen()->EncodePng());
+}
+
 }  // namespace
 
 Player::Player(RunOptions options) : options_(std::move(options)) {
@@ -148,6 +154,8 @@ void Player::PlayFrame() {
 
 int Player::Finish() {
     const bool failedToStart = HasFailedToStart();
+    if (!options_.screenshot.empty() && !failedToStart)
+        RunLogged([this] { SaveScreenshot(options_.screenshot); });
     FrameLoop::Shutdown();
     // Only the low byte of a status survives, and a failure must not turn into 0.
     if (const int code = Application::ExitCode().value_or(0)) return code % 256 == 0 ? EXIT_FAILURE : code;

@@ -166,6 +166,25 @@ TEST_F(Command, ReplaysInputForExactlyItsFrames) {
                 HasSubstr("pause\ttrue\t4\nfocus\tfalse\t320\nclosed\t6\n~GameManager_zt was destroyed\n"));
 }
 
+TEST_F(Command, SavesTheLastFrameOrSaysWhyNot) {
+    const CommandResult run =
+        Play("", {"--frames", "3", "--size", "64x48", "--screenshot", "shots/last.png"});
+    EXPECT_EQ(run.status, 0) << run.errors;
+    const std::string png = Read("shots/last.png");
+    ASSERT_THAT(png, testing::StartsWith("\x89PNG"));
+    EXPECT_EQ(std::pair(png[19], png[23]), std::pair(char{64}, char{48}));
+    ExpectOneComplaint(Play("", {"--frames", "3", "--screenshot", "shots/last.png/next.png"}), 1, "last.png");
+}
+
+TEST_F(Command, AnInterruptionLetsTheGameClose) {
+    const CommandResult run = Play(R"(
+        zmvc = {closeSocket = function() print('closed') end}
+        os.execute('kill -TERM ' .. io.open('/proc/self/stat'):read('*n')))",
+                                   {});
+    EXPECT_THAT(run.output, HasSubstr("closed\n"));
+    EXPECT_EQ(run.status, 143);
+}
+
 TEST_F(Command, PlaysTheSampleAndRemembersTheVisit) {
     const Words visit = {"run", TELVAR_SAMPLE, "--headless", "--step", "0.1", "--frames", "200"};
     const CommandResult first = Telvar(visit);
