@@ -9,6 +9,7 @@
 #include <functional>
 #include <vector>
 
+#include "app/asset_packer.h"
 #include "app/server_files.h"
 #include "base/error.h"
 #include "base/files.h"
@@ -32,6 +33,8 @@ Files BuildPackage(const std::string& game) {
 Files BuildStreamingFiles(const std::string& game) {
     Files streaming = ReadFolder(game + "/streaming");
     streaming.emplace("buildid", ToBytes("dev"));
+    // Every start reads this, and would log an error if it were missing. Empty, it offers no language.
+    streaming.emplace("lan/config", Bytes());
     return streaming;
 }
 
@@ -46,6 +49,7 @@ std::vector<Part> Parts() {
     return {
         {"package", {"lua", "data"}, BuildPackage},
         {"streaming", {"streaming"}, BuildStreamingFiles},
+        {"assets", {"assets"}, PackAssets},
     };
 }
 

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "app/first_scene.h"
 #include "app/packer.h"
 #include "base/error.h"
 #include "base/files.h"
@@ -108,7 +109,7 @@ void NameLayers() {
 
 void LoadFirstScene() {
     if (const std::optional<JsonNode> name = GameConfig::Section("firstScene")) {
-        SceneManager::Load(name->AsText());
+        LoadShippedScene(name->AsText());
     } else {
         SceneManager::LoadNow("boot", {JsonNode::Parse(ReadStockFile("boot.scene"), "boot.scene")});
     }

@@ -127,8 +127,9 @@ TEST_F(Command, PackRepeatsItselfAndRemovesOnlyItsOwnStaleFiles) {
     std::filesystem::remove(folder / "game/streaming/old.txt");
     Pack("mac");
     EXPECT_THAT(files::ListRecursively(folder / "out"),
-                ElementsAre("Data/StreamingAssets/buildid", "Data/StreamingAssets/res.ztp", "installed.txt",
-                            "notes.txt"));
+                ElementsAre("Data/StreamingAssets/assetbundle", "Data/StreamingAssets/buildid",
+                            "Data/StreamingAssets/lan/config", "Data/StreamingAssets/res.ztp",
+                            "installed.txt", "notes.txt"));
 }
 
 TEST_F(Command, RunRepacksWhatChangedAndNothingElse) {

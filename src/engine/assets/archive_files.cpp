@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "base/error.h"
 #include "base/files.h"
+#include "base/stock.h"
 #include "base/text.h"
 #include "base/zip.h"
+#include "engine/scene/application.h"
 
 namespace Telvar::engine {
 namespace {
@@ -74,6 +77,22 @@ std::shared_ptr<ArchiveFiles> ArchiveFiles::Open(const std::string& path) {
     }
     return std::make_shared<ArchiveFiles>(std::move(paths),
                                           [zip](const std::string& name) { return zip.Read(name); });
+}
+
+std::shared_ptr<ArchiveFiles> ArchiveFiles::OpenShipped(std::string_view key) {
+    const bool isAndroid = Application::RunningPlatform() == Platform::Android;
+    const std::string root = isAndroid ? Application::DataPath() + "!assets" : Application::StreamingPath();
+    return Open(fmt::format("{}/{}", root, key));
+}
+
+std::shared_ptr<ArchiveFiles> ArchiveFiles::OfStock() {
+    const std::string folder = fmt::format("{}/", kBuiltinKey);
+    std::vector<std::string> paths;
+    for (const StockFile& file : StockFiles()) {
+        if (file.path.starts_with(folder)) paths.emplace_back(file.path);
+    }
+    return std::make_shared<ArchiveFiles>(
+        std::move(paths), [](const std::string& path) { return ToBytes(ReadStockFile(path)); });
 }
 
 std::vector<int> ArchiveFiles::FilesNamed(std::string_view name) const {

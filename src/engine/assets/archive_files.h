@@ -44,6 +44,12 @@ public:
     /// A ZIP file, or one inside another: "base.apk!assets/NAME". Throws IoError or FormatError.
     static std::shared_ptr<ArchiveFiles> Open(const std::string& path);
 
+    /// As it was installed with the game: no patch or download counts.
+    static std::shared_ptr<ArchiveFiles> OpenShipped(std::string_view key);
+
+    /// The built-in resources that are compiled into the program.
+    static std::shared_ptr<ArchiveFiles> OfStock();
+
     const std::vector<std::string>& Paths() const { return paths_; }
     Bytes Read(int file) const { return read_(paths_[file]); }
 

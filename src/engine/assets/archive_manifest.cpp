@@ -27,7 +27,7 @@ std::string ArchiveManifest::Write(const Table& direct) {
 const ArchiveManifest::Keys& ArchiveManifest::AllDependencies(const std::string& key) const {
     static const Keys kNone;
     if (const auto known = all_.find(key); known != all_.end()) return known->second;
-    if (!direct_.contains(key)) return kNone;
+    if (!Lists(key)) return kNone;
 
     Keys reached{key};
     std::unordered_set<std::string> seen{key};

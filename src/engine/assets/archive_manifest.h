@@ -27,6 +27,8 @@ public:
     /// The content of its file.
     static std::string Write(const Table& direct);
 
+    bool Lists(const std::string& key) const { return direct_.contains(key); }
+
     /// Direct and indirect ones, the nearest first, and never the key itself. The list lives as long as the
     /// manifest.
     const Keys& AllDependencies(const std::string& key) const;

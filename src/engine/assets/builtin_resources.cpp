@@ -2,11 +2,9 @@
 
 #include "base/error.h"
 #include "base/log.h"
-#include "base/stock.h"
 #include "base/text.h"
 #include "engine/assets/archive.h"
 #include "engine/assets/archive_files.h"
-#include "engine/scene/application.h"
 
 namespace Telvar::engine {
 namespace {
@@ -17,10 +15,8 @@ std::string FullName(std::string_view path) {
 }
 
 std::shared_ptr<ArchiveFiles> OpenGameFiles() {
-    const bool isAndroid = Application::RunningPlatform() == Platform::Android;
-    const std::string root = isAndroid ? Application::DataPath() + "!assets" : Application::StreamingPath();
     try {
-        return ArchiveFiles::Open(fmt::format("{}/{}", root, kBuiltinKey));
+        return ArchiveFiles::OpenShipped(kBuiltinKey);
     } catch (const IoError&) {
         // The game has none.
     } catch (const FormatError& error) {
@@ -29,19 +25,10 @@ std::shared_ptr<ArchiveFiles> OpenGameFiles() {
     return nullptr;
 }
 
-std::shared_ptr<ArchiveFiles> OpenStockFiles() {
-    std::vector<std::string> paths;
-    for (const StockFile& file : StockFiles()) {
-        if (file.path.starts_with(FullName(""))) paths.emplace_back(file.path);
-    }
-    return std::make_shared<ArchiveFiles>(
-        std::move(paths), [](const std::string& path) { return ToBytes(ReadStockFile(path)); });
-}
-
 /// In the order in which they are asked.
 struct Sources {
     Sources() {
-        for (const auto& opened : {OpenGameFiles(), OpenStockFiles()}) {
+        for (const auto& opened : {OpenGameFiles(), ArchiveFiles::OfStock()}) {
             if (!opened) continue;
             files.push_back(opened);
             archives.push_back(MakeRef<Archive>(opened));

@@ -13,6 +13,7 @@
 #include "host/bindings/device_wraps.h"
 #include "host/bindings/file_wraps.h"
 #include "host/bindings/platform_wraps.h"
+#include "host/bindings/resource_wraps.h"
 #include "host/bindings/scene_wraps.h"
 #include "host/bindings/script_wraps.h"
 #include "host/bindings/tween_wraps.h"
@@ -43,9 +44,14 @@ std::vector<Scope> Scopes() {
         {"", {
             ScriptLogWrap::Register,
             CommonWrap::Register,
+            ResourceMgrWrap::Register,
+            SceneLogicWrap::Register,
             DynamicLuaBehaviourWrap::Register,
             LooperWrap::Register,
             SDKInterfaceWrap::Register,
+            ObjectFactoryWrap::Register,
+            uPreLoadAssetWrap::Register,
+            uLoadAssetDefineWrap::Register,
             ManualFpsWrap::Register,
             TweenSettingsWrap::Register,
             TweenPositionWrap::Register,
@@ -114,6 +120,9 @@ std::vector<Scope> Scopes() {
             Engine_ReachabilityWrap::Register,
             // Assets, web requests, the preference store and the log
             Engine_AsyncOperationWrap::Register,
+            Engine_AssetRequestWrap::Register,
+            Engine_TextAssetWrap::Register,
+            Engine_ResourcesWrap::Register,
             Engine_WebRequestWrap::Register,
             Engine_WebFormWrap::Register,
             Engine_PreferencesWrap::Register,
@@ -164,6 +173,7 @@ std::vector<Scope> Scopes() {
             Telvar_UtilsWrap::Register,
             Telvar_LuaFileWrap::Register,
             Telvar_XxteaCipherWrap::Register,
+            Telvar_AssetBundleLoaderWrap::Register,
             Telvar_FileUtilsWrap::Register,
             Telvar_FileUtilsWin32Wrap::Register,
             Telvar_FileUtilsMacWrap::Register,

@@ -13,7 +13,10 @@
 #include "host/core/lua_manager.h"
 #include "host/core/player_prefs.h"
 #include "host/platform/sdk_interface.h"
+#include "host/resources/asset_bundle_loader.h"
 #include "host/resources/kit/nimbra.h"
+#include "host/resources/object_factory.h"
+#include "host/resources/resource_mgr.h"
 #include "host/utils/utils.h"
 
 namespace Telvar {
@@ -80,6 +83,7 @@ void GameWorld::StartStep() {
 engine::Routine GameWorld::StartUp() {
     const ScopeExit verdict([] { startUpFailed_ = !Initialize; });
     Init_Awake();
+    UpdateLogo();
     // The logo is on the screen before the long third stage begins.
     co_await engine::EndOfFrame();
     co_await engine::EndOfFrame();
@@ -101,6 +105,7 @@ void GameWorld::Init_Awake() {
     UseAssetBundle = true;
     Nimbra::Instance().Init();
     isRestart = false;
+    ResourceMgr::Instance().Init();
     LogLaunchTime("Awake End USED TIME", UsedTime());
 }
 
@@ -116,15 +121,29 @@ void GameWorld::PrepareWriteDirectory() {
     fileSystem.setSearchPaths(searchPaths);
 }
 
+void GameWorld::UpdateLogo() {
+    constexpr std::string_view kLogo = "Prefab/UI/Loading/logo";
+    const Ref<engine::SceneObject> canvas = engine::SceneObject::Find("UI/Canvas");
+    if (!canvas) return;
+    if (const auto logo = AssetBundleLoader::Down<engine::SceneObject>(kLogo, "", true)) {
+        logo->SetName("logo");
+        logo->SetParent(canvas.Get(), false);
+    }
+    ResourceMgr::Instance().UnloadResAndDepend(kLogo, "", true);
+}
+
 void GameWorld::Init_Start() {
     LogLaunchTime("Start Begin USED TIME", UsedTime());
     GameFacade::Instance().StartUp();
+    ObjectFactory::Instance().Init();
     GameFacade::Instance().StartLua();
     LogLaunchTime("Start END USED TIME", UsedTime());
 }
 
 void GameWorld::FrameStep() {
     if (!Initialize) return;
+    ResourceMgr::Instance().Update();
+    ObjectFactory::Instance().Update();
 }
 
 void GameWorld::LateStep() {
@@ -145,6 +164,8 @@ void GameWorld::HandleRestartRequest() {
 
 void GameWorld::Restart() {
     FileUtils::Instance().removeFullPathCache();
+    ObjectFactory::Instance().Restart();
+    ResourceMgr::Instance().Restart();
     if (const Ref<SDKInterface> sdk = SDKInterface::Instance()) sdk->ClearAll();
     GameFacade::Instance().GetLuaManager_zt()->Restart();
     LanMgr::Reset();
@@ -152,6 +173,7 @@ void GameWorld::Restart() {
 
 void GameWorld::DestructionStep() {
     if (Instance().Get() != this) return;
+    ObjectFactory::Instance().DestroyAll();
 }
 
 void GameWorld::CheckBigVersion() {

@@ -150,6 +150,7 @@ private:
     engine::Routine StartUp();
     void Init_Awake();
     static void PrepareWriteDirectory();
+    static void UpdateLogo();
     static void Init_Start();
     void HandleRestartRequest();
     static void Restart();

@@ -112,7 +112,8 @@ TEST_F(KitTest, ABackgroundDownloadSurvivesTwoFailures) {
 TEST_F(KitTest, RecordModeNotesEveryOpenAndFetchesNothing) {
     Start(R"("isRecordMode": false)", R"("isRecordMode": true)");
     EXPECT_EQ(Open("a") + Await(OpenAsync("shipped")) + Open("a"), "ashippeda");
-    EXPECT_EQ(files::ReadText(folder / "data/nimbrarecordFile.txt"), "/ui/a\n/ui/shipped\n/ui/a\n");
+    EXPECT_EQ(files::ReadText(folder / "data/nimbrarecordFile.txt"),
+              "/assetbundle\n/ui/a\n/ui/shipped\n/ui/a\n");
     EXPECT_THAT(server.Requests(), IsEmpty());
 }
 

@@ -1,0 +1,50 @@
+#include "host/resources/archive_opening.h"
+
+#include "host/core/file_utils.h"
+#include "host/core/lan_mgr.h"
+#include "host/resources/kit/nimbra.h"
+#include "host/resources/load_settings.h"
+
+namespace Telvar {
+namespace {
+
+bool Exists(const std::string& key) {
+    return FileUtils::Instance().isAseetbundleFileExist(key);
+}
+
+template <class Result, class Open>
+Result WithFullPath(const std::string& key, const Open& open) {
+    try {
+        return open(FileUtils::Instance().fullPathForAssetBundleFilename(LanMgr::AssetBundleParseFile(key)));
+    } catch (const std::exception& error) {
+        Log::Error("loadfile error:{}", key);
+        Log::Error(error.what());
+        return nullptr;
+    }
+}
+
+}  // namespace
+
+bool MayOpenArchive(const std::string& key) {
+    if (!uLoadAssetDefine::LOAD_CHECK_EXIST || Exists(key)) return true;
+    Log::Info("加载资源文件失败,文件不存在 {}", key);
+    return false;
+}
+
+Ref<engine::Archive> OpenArchive(const std::string& key) {
+    return WithFullPath<Ref<engine::Archive>>(
+        key, [](const std::string& path) { return Nimbra::Instance().NimbraAssetBundle(path); });
+}
+
+Ref<NimbraAssetBundleCreateRequest> OpenArchiveAsync(const std::string& key) {
+    if (uLoadAssetDefine::LOAD_CHECK_EXIST_ASYNC && !Exists(key)) {
+        Log::Info("异步加载资源文件失败,文件不存在 {}", key);
+        return nullptr;
+    }
+    const auto request = WithFullPath<decltype(OpenArchiveAsync(key))>(
+        key, [](const std::string& path) { return Nimbra::Instance().NimbraAssetBundleAsync(path); });
+    if (!request) ABLogger::Log(ABLogger::Hight, "UpdateLoadAB failed {}", key);
+    return request;
+}
+
+}  // namespace Telvar

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+#include "engine/assets/archive.h"
+
+// From an archive's key to its file: through the language overlay, the file system and the download kit.
+// Nothing here throws.
+
+namespace Telvar {
+
+class NimbraAssetBundleCreateRequest;
+
+/// The check before a blocking open, where the settings ask for one. It logs a missing file.
+bool MayOpenArchive(const std::string& key);
+
+Ref<engine::Archive> OpenArchive(const std::string& key);
+
+/// Makes its own check, and logs why there is no request.
+Ref<NimbraAssetBundleCreateRequest> OpenArchiveAsync(const std::string& key);
+
+}  // namespace Telvar
