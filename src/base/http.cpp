@@ -2,6 +2,7 @@
 
 #include <curl/curl.h>
 #include <dlfcn.h>
+#include <openssl/crypto.h>
 
 #include <atomic>
 #include <cinttypes>
@@ -24,7 +25,7 @@ constexpr long kMostRedirects = 10;
 std::atomic<bool> processIsEnding = false;
 std::atomic<int> openTransfers = 0;
 
-/// The TLS library tears itself down at exit, so the workers must have left it by then.
+/// Libraries tear themselves down at exit, so the workers must have left them by then.
 void EndTransfers() {
     processIsEnding = true;
     const auto deadline = Clock::now() + 500ms;
@@ -34,6 +35,10 @@ void EndTransfers() {
 /// libcurl, loaded by hand: linking it, with the thirty libraries that it needs, adds 9 ms to every start.
 class Library {
     static void* Open() {
+        // The process may end while a worker is still loading. Exit handlers run from the latest to the
+        // first, so ours comes before the loading, and the TLS library may add none after it.
+        OPENSSL_init_crypto(OPENSSL_INIT_NO_ATEXIT, nullptr);
+        std::atexit(EndTransfers);
         void* handle = dlopen("libcurl.so.4", RTLD_LAZY | RTLD_LOCAL);
         if (!handle) throw IoError("cannot load the HTTP library: {}", dlerror());
         return handle;
@@ -50,7 +55,6 @@ class Library {
 public:
     Library() {
         if (global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK) throw IoError("cannot start the HTTP library");
-        std::atexit(EndTransfers);
     }
 
 #define TELVAR_CURL_FUNCTION(name) \
@@ -227,8 +231,8 @@ private:
         if (*result_ != CURLE_OK) throw IoError(curl_.easy_strerror(*result_));
     }
 
-    const Library& curl_ = Immortal<Library>();
     const TransferTicket ticket_;
+    const Library& curl_ = Immortal<Library>();
     const Request request_;
     const Sink* sink_ = nullptr;
     Bytes earlyBody_;  ///< What came along with the head.

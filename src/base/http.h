@@ -12,8 +12,8 @@
 #include "base/error.h"
 
 // The HTTP client. It blocks, so it is for workers; any number of threads may use it at once. Only http
-// and https are spoken, certificates are verified, and redirects are followed, but never from https to
-// http. The library behind it is loaded by the first request.
+// and https are spoken, certificates are verified, and redirects are followed, though never from an https
+// address to http. The library behind it is loaded by the first request.
 //
 //     http::Response response({.url = url, .range = {{4000, 9999}}});
 //     if (response.Status() == 206) response.ReadBody([&](ByteView block) { file.Write(block); });

@@ -40,7 +40,6 @@ struct KitTest : GameTest {
     void Start(const std::string& from = "", const std::string& to = "") {
         Write("streaming/nimbraconfig.txt", Replace(KitConfigFor(server), from, to));
         Boot(kListener);
-        engine::FrameLoop::Join(engine::Phase::Tweens, [this] { kit.Update(); });
     }
 
     static std::string PathOf(const std::string& name) {

@@ -9,6 +9,7 @@
 #include "engine/scene/time.h"
 #include "host/platform/android_interface.h"
 #include "host/resources/kit/kit_storage.h"
+#include "host/utils/utils.h"
 
 namespace Telvar {
 namespace {
@@ -64,7 +65,7 @@ bool NimbraAssetBundleCreateRequest::update() {
     return bool(request_);
 }
 
-BackgroundKit::Analysis BackgroundKit::toAnalysis(const std::string& fullPath) {
+BackgroundKit::AssetBundleHelper BackgroundKit::toAnalysis(const std::string& fullPath) {
     const OptionalText shortPath = isNimbraPath(fullPath);
     if (!shortPath) return {fullPath};
 
@@ -254,6 +255,10 @@ void BackgroundKit::ClearAll() {
     needReDownloadQueue.clear();
     downloadingDict.clear();
     isActived = true;
+}
+
+void BackgroundKit::ClearDownloadDir(const std::string& path) {
+    Utils::DeleteFolder(path);
 }
 
 // Saving, for both roads.

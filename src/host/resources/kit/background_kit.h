@@ -58,17 +58,21 @@ public:
     /// Begins a new generation: waiting requests give up, and background downloads are allowed again.
     void ClearAll();
 
+    /// Deletes all that the directory holds. Throws IoError.
+    static void ClearDownloadDir(const std::string& path);
+
 protected:
     using DownloadKit::DownloadKit;
 
 private:
     friend NimbraAssetBundleCreateRequest;
 
-    enum class DownloadError { NONE, NO_ENOUGH_DISK_SPACE, NO_NETWORK };
+    enum class DownloadError { NONE, NO_ENOUGH_DISK_SPACE, NO_NETWORK, NEEDREDOWNLOAD };
 
-    struct Analysis {
-        std::string pathToOpen;
-        OptionalText toDownload;  ///< A short path.
+    /// What must happen to open an archive.
+    struct AssetBundleHelper {
+        std::string assetPath;
+        OptionalText whenNeedDownloadIsShortPathElseNULL;
     };
 
     /// One archive's background download, through all its attempts.
@@ -79,7 +83,7 @@ private:
     };
     using Record = NimbraAssetBundleCreateRequestDownload;
 
-    Analysis toAnalysis(const std::string& fullPath);
+    AssetBundleHelper toAnalysis(const std::string& fullPath);
     OptionalText isNimbraPath(const std::string& fullPath);
 
     bool Download(const std::string& shortPath);
