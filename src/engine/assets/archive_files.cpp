@@ -87,12 +87,15 @@ std::shared_ptr<ArchiveFiles> ArchiveFiles::OpenShipped(std::string_view key) {
 
 std::shared_ptr<ArchiveFiles> ArchiveFiles::OfStock() {
     const std::string folder = fmt::format("{}/", kBuiltinKey);
-    std::vector<std::string> paths;
+    std::map<std::string, std::string_view> contents;
     for (const StockFile& file : StockFiles()) {
-        if (file.path.starts_with(folder)) paths.emplace_back(file.path);
+        if (file.path.starts_with(folder)) contents.emplace(file.path, file.content);
+        if (file.path.ends_with(".shader")) contents.emplace(folder + std::string(file.path), file.content);
     }
+    std::vector<std::string> paths;
+    for (const auto& [path, content] : contents) paths.push_back(path);
     return std::make_shared<ArchiveFiles>(
-        std::move(paths), [](const std::string& path) { return ToBytes(ReadStockFile(path)); });
+        std::move(paths), [contents](const std::string& path) { return ToBytes(contents.at(path)); });
 }
 
 std::vector<int> ArchiveFiles::FilesNamed(std::string_view name) const {

@@ -10,8 +10,8 @@ namespace Telvar::engine {
 class AssetRequest;
 
 /// The assets that are there without any archive being loaded: those of the game's assets/builtin/, and
-/// behind them those of stock/builtin/. Paths start below these folders, in any case, with or without the
-/// extension. An asset is made once and shared.
+/// behind them those of stock/builtin/ and, as shaders/, stock/shaders/. Paths start below these folders, in
+/// any case, with or without the extension. An asset is made once and shared.
 class BuiltinResources {
 public:
     /// Empty when there is none of that type; null stands for any. A bad file throws.

@@ -88,7 +88,7 @@ void DrawList::Add(Renderer& renderer, const Renderer::Geometry& geometry, float
 
     for (int i = 0; i < std::max<int>(materials.size(), 1); ++i) {
         Ref<Material> material = materials.empty() ? nullptr : materials[i];
-        if (!material) material = &StockMaterial("Hidden/Fallback");
+        if (!material) material = &StockMaterial(Shader::Fallback().Name());
         const std::uint64_t stage =
             StageOf(renderer.SortingLayer(), renderer.sortingOrder, material->Queue());
         keys_.push_back({stage, stage & kTransparentStage ? transparentKey : opaqueKey,

@@ -6,17 +6,16 @@
 
 #include "base/error.h"
 #include "base/numbers.h"
-#include "base/stock.h"
 #include "base/text.h"
+#include "engine/assets/builtin_resources.h"
 
 namespace Telvar::engine {
 namespace {
 
 struct PropertyNames : std::map<std::string, PropertyId, std::less<>> {};
 
-/// A game's shaders, oldest first. They leave as they go, so being findable keeps none alive.
-struct GameShaders : std::vector<Shader*> {};
-struct StockShaders : std::map<std::string, Ref<Shader>, std::less<>> {};
+/// Oldest first. They leave as they go, so being findable keeps none alive.
+struct ParsedShaders : std::vector<Shader*> {};
 
 using Names = std::initializer_list<std::string_view>;
 
@@ -37,15 +36,6 @@ constexpr std::pair<std::string_view, int> kQueues[] = {{"Background", RenderQue
                                                         {"Cutout", RenderQueue::kCutout},
                                                         {"Transparent", RenderQueue::kTransparent},
                                                         {"Overlay", RenderQueue::kOverlay}};
-
-Ref<Shader> LoadStock(std::string_view name) {
-    const std::string path = fmt::format("shaders/{}.shader", name);
-    const auto file = std::ranges::find(StockFiles(), path, &StockFile::path);
-    if (file == StockFiles().end()) return nullptr;
-    Ref<Shader> shader = Shader::Parse(file->content, std::string(name));
-    std::erase(Immortal<GameShaders>(), shader.Get());
-    return Immortal<StockShaders>()[std::string(name)] = shader;
-}
 
 }  // namespace
 
@@ -199,28 +189,30 @@ Ref<Shader> Shader::Parse(std::string_view source, std::string file) {
     const Ref<Shader> shader = new Shader;
     shader->SetName(file);
     Parser(*shader).Read(source, file);
-    Immortal<GameShaders>().push_back(shader.Get());
+    Immortal<ParsedShaders>().push_back(shader.Get());
     return shader;
 }
 
 Ref<Shader> Shader::Find(std::string_view name) {
-    for (Shader* shader : Immortal<GameShaders>() | std::views::reverse) {
+    for (Shader* shader : Immortal<ParsedShaders>() | std::views::reverse) {
         if (shader->IsAlive() && shader->Name() == name) return shader;
     }
-    const StockShaders& stock = Immortal<StockShaders>();
-    const auto loaded = stock.find(name);
-    return loaded != stock.end() && loaded->second ? loaded->second : LoadStock(name);
+    return BuiltinResources::Load<Shader>(fmt::format("{}{}", kBuiltinFolder, name));
+}
+
+Ref<Shader> Shader::Placeholder(std::string name) {
+    return Parse("#pragma fragment\nvoid main() { outColor = vec4(1, 0, 1, 1); }", std::move(name));
 }
 
 Shader& Shader::Fallback() {
     struct Held : Ref<Shader> {};
     Ref<Shader>& shader = Immortal<Held>();
-    if (!shader) shader = LoadStock("Hidden/Fallback");
+    if (!shader) shader = Placeholder("Hidden/Fallback");
     return *shader;
 }
 
 Shader::~Shader() {
-    std::erase(Immortal<GameShaders>(), this);
+    std::erase(Immortal<ParsedShaders>(), this);
 }
 
 const Shader::Property* Shader::FindProperty(PropertyId id) const {

@@ -19,6 +19,8 @@ PropertyId PropertyIdOf(std::string_view name);
 /// logged once and draws magenta.
 class Shader final : public GraphicsResource {
 public:
+    static constexpr std::string_view kBuiltinFolder = "shaders/";
+
     struct Property {
         PropertyId id;
         bool isTexture;
@@ -34,10 +36,11 @@ public:
     /// From now on Find knows it. A bad directive is a FormatError that names `file` and the line.
     static Ref<Shader> Parse(std::string_view source, std::string file);
 
-    /// The latest living shader of that name, else the stock one, else none.
+    /// The latest living shader of that name, else the built-in resource in kBuiltinFolder, else none.
     static Ref<Shader> Find(std::string_view name);
 
-    /// The one that draws magenta.
+    /// A new one that draws magenta, to stand in for a file that could not be read; and a shared one.
+    static Ref<Shader> Placeholder(std::string name);
     static Shader& Fallback();
 
     ~Shader() override;

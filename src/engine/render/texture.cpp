@@ -18,6 +18,11 @@ int Wrapped(int index, int count, TextureWrap mode) {
     return mode == TextureWrap::Clamp ? std::clamp(index, 0, count - 1) : (index % count + count) % count;
 }
 
+/// The decoder knows further formats, which are less well tried against bad files.
+bool IsPngOrJpeg(ByteView file) {
+    return AsText(file).starts_with("\x89PNG") || AsText(file).starts_with("\xFF\xD8");
+}
+
 /// Files count their rows from the top.
 void CopyUpsideDown(const Color32* from, Color32* to, int width, int height) {
     for (int y = 0; y < height; ++y) std::copy_n(from + y * width, width, to + (height - 1 - y) * width);
@@ -42,6 +47,29 @@ Color32 Color32::From(const Color& color) {
     return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
 }
 
+Picture Picture::Decode(ByteView file, std::string_view name) {
+    const int size = Truncate(static_cast<double>(file.size()));
+    int width = 0, height = 0, channels = 0;
+    if (!IsPngOrJpeg(file) || !stbi_info_from_memory(file.data(), size, &width, &height, &channels)) {
+        throw FormatError("{}: not a PNG or JPEG picture", name);
+    }
+    // Before decoding, so that a small file cannot ask for a huge allocation.
+    if (std::max(width, height) > Texture::kMaxSide) {
+        throw FormatError("{}: a picture of {} x {} is too large", name, width, height);
+    }
+    stbi_uc* rows = stbi_load_from_memory(file.data(), size, &width, &height, &channels, kChannels);
+    const ScopeExit free([rows] { stbi_image_free(rows); });
+    if (!rows) throw FormatError("{}: the picture is damaged", name);
+
+    // The channel count does not tell of a PNG's transparent colour, so the format follows the pixels.
+    Picture picture{width, height, TextureFormat::Rgb, std::vector<Color32>(width * height)};
+    CopyUpsideDown(reinterpret_cast<const Color32*>(rows), picture.pixels.data(), width, height);
+    const auto showsThrough = [](Color32 pixel) { return pixel.a < 255; };
+    if (channels % 2 == 0 || std::ranges::any_of(picture.pixels, showsThrough))
+        picture.format = TextureFormat::Rgba;
+    return picture;
+}
+
 void Texture::SetSize(int width, int height) {
     if (std::min(width, height) < 1 || std::max(width, height) > kMaxSide) {
         throw ArgumentError("a texture cannot measure {} x {}", width, height);
@@ -56,22 +84,13 @@ Texture2D::Texture2D(int width, int height, TextureFormat format, bool mipmaps)
     Resize(width, height);
 }
 
-Ref<Texture2D> Texture2D::Decode(ByteView file, std::string name) {
-    const int size = Truncate(static_cast<double>(file.size()));
-    int width = 0, height = 0, channels = 0;
-    // The header comes first, so that a small file cannot ask for a huge allocation.
-    if (stbi_info_from_memory(file.data(), size, &width, &height, &channels) &&
-        std::max(width, height) > kMaxSide) {
-        throw FormatError("{}: a picture of {} x {} is too large", name, width, height);
-    }
-    stbi_uc* rows = stbi_load_from_memory(file.data(), size, &width, &height, &channels, kChannels);
-    const ScopeExit free([rows] { stbi_image_free(rows); });
-    if (!rows || std::min(width, height) < 1) throw FormatError("{}: not a whole PNG or JPEG picture", name);
+Texture2D::Texture2D(Picture picture)
+    : format_(picture.format), mipmaps_(true), pixels_(std::move(picture.pixels)) {
+    SetSize(picture.width, picture.height);
+}
 
-    const bool hasAlpha = channels % 2 == 0;
-    auto texture =
-        MakeRef<Texture2D>(width, height, hasAlpha ? TextureFormat::Rgba : TextureFormat::Rgb, true);
-    CopyUpsideDown(reinterpret_cast<const Color32*>(rows), texture->pixels_.data(), width, height);
+Ref<Texture2D> Texture2D::Decode(ByteView file, std::string name) {
+    auto texture = MakeRef<Texture2D>(Picture::Decode(file, name));
     texture->SetName(std::move(name));
     return texture;
 }

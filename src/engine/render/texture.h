@@ -47,13 +47,24 @@ private:
 /// An RGB texture is opaque whatever is written to it.
 enum class TextureFormat { Rgba, Rgb };
 
+/// A decoded PNG or JPEG file, as plain data that a worker can make.
+struct Picture {
+    /// A damaged file is a FormatError that gives the name.
+    static Picture Decode(ByteView file, std::string_view name);
+
+    int width = 0, height = 0;
+    TextureFormat format = TextureFormat::Rgba;
+    std::vector<Color32> pixels;  ///< From the bottom row up.
+};
+
 /// A texture whose pixels can be read and written. Call Apply to make writes show.
 class Texture2D : public Texture {
 public:
     /// Opaque white at first.
     Texture2D(int width, int height, TextureFormat format = TextureFormat::Rgba, bool mipmaps = false);
 
-    /// From PNG or JPEG. A damaged file is a FormatError that gives the name.
+    /// Both have mipmaps. See Picture::Decode.
+    explicit Texture2D(Picture picture);
     static Ref<Texture2D> Decode(ByteView file, std::string name);
 
     /// A loud chequerboard, to stand in for a picture that could not be read.

@@ -2,6 +2,7 @@
 
 #include "base/text.h"
 #include "engine/device/device.h"
+#include "engine/render/camera.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/tween/value_tweens.h"
 #include "host/core/lua_behaviours.h"
@@ -65,6 +66,7 @@ std::span<const CallbackType> CallbackTypes() {
         Row<Setter<Rect>>(37, "Motion.Tweens.Core", "Setter_Engine_Rect"),
         Row<Getter<Ref<RectOffset>>>(38, "Motion.Tweens.Core", "Getter_Engine_RectOffset"),
         Row<Setter<Ref<RectOffset>>>(39, "Motion.Tweens.Core", "Setter_Engine_RectOffset"),
+        Row<Camera::StageCallback>(40, "Engine.Camera", "StageCallback"),
         Row<AdvertisingIdentifierCallback>(41, "Engine.Application", "AdvertisingIdentifierCallback"),
         Row<LowMemoryCallback>(42, "Engine.Application", "LowMemoryCallback"),
         Row<Action<bool>>(44, "Runtime", "Action_bool"),

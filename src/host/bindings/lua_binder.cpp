@@ -6,6 +6,9 @@
 #include "base/log.h"
 #include "base/numbers.h"
 #include "engine/animation/clip_animation.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/render_texture.h"
+#include "engine/render/skinned_mesh_renderer.h"
 #include "engine/scene/time.h"
 #include "host/bindings/animation_wraps.h"
 #include "host/bindings/callback_types.h"
@@ -13,6 +16,7 @@
 #include "host/bindings/device_wraps.h"
 #include "host/bindings/file_wraps.h"
 #include "host/bindings/platform_wraps.h"
+#include "host/bindings/render_wraps.h"
 #include "host/bindings/resource_wraps.h"
 #include "host/bindings/scene_wraps.h"
 #include "host/bindings/script_wraps.h"
@@ -92,6 +96,23 @@ std::vector<Scope> Scopes() {
             Engine_SpaceWrap::Register,
             Engine_LayersWrap::Register,
             // Rendering, cameras and lights
+            Engine_CameraWrap::Register,
+            Engine_ClearModeWrap::Register,
+            Engine_LightWrap::Register,
+            Engine_ProjectorWrap::Register,
+            Engine_RenderSettingsWrap::Register,
+            Engine_FogModeWrap::Register,
+            Engine_ShaderWrap::Register,
+            Engine_MaterialWrap::Register,
+            Engine_TextureWrap::Register,
+            Engine_Texture2DWrap::Register,
+            Engine_MeshWrap::Register,
+            Engine_MeshFilterWrap::Register,
+            Engine_RendererWrap::Register,
+            Engine_SkinnedMeshRendererWrap::Register,
+            Engine_LineRendererWrap::Register,
+            Engine_BoundsWrap::Register,
+            Engine_RayWrap::Register,
             // Audio
             // Animation
             Engine_CurveWrap::Register,
@@ -143,6 +164,7 @@ std::vector<Scope> Scopes() {
             Engine_Scenes_SceneWrap::Register,
         }},
         {"Engine.Rendering", {
+            Engine_Rendering_DepthTextureModeWrap::Register,
         }},
         {"Engine.EventSystem", {
         }},
@@ -218,9 +240,12 @@ std::vector<Scope> Scopes() {
 /// Engine classes that most games never touch, kept out of the start-up cost.
 std::vector<FirstUseClass> FirstUseClasses() {
     return {
+        {TypeOf<engine::MeshRenderer>(), "MeshRenderer", Engine_MeshRendererWrap::Register},
         {TypeOf<engine::ClipAnimation>(), "ClipAnimation", Engine_ClipAnimationWrap::Register},
         {TypeOf<engine::AnimationClip>(), "AnimationClip", Engine_AnimationClipWrap::Register},
         {TypeOf<engine::AnimationState>(), "AnimationState", Engine_AnimationStateWrap::Register},
+        {TypeOf<engine::BlendWeights>(), "BlendWeights", Engine_BlendWeightsWrap::Register},
+        {TypeOf<engine::RenderTexture>(), "RenderTexture", Engine_RenderTextureWrap::Register},
     };
 }
 // clang-format on

@@ -1,3 +1,4 @@
+#include "engine/render/primitives.h"
 #include "engine/scene/behaviour.h"
 #include "engine/scene/layers.h"
 #include "engine/scene/scene_manager.h"
@@ -69,6 +70,8 @@ void Engine_SceneObjectWrap::Register(script::State& state) {
     AddObjectQueries(members);
     members
         .Static("New", [](std::string name) { return SceneObject::Create(std::move(name)); }, {"New Object"})
+        .Static("CreatePrimitive",
+                [](std::string_view shape) { return CreatePrimitive(PrimitiveNamed(shape)); })
         .Static("Find", &SceneObject::Find)
         .Static("FindWithTag", &SceneObject::FindWithTag)
         .Static("FindAllWithTag", &SceneObject::FindAllWithTag)
