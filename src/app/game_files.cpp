@@ -50,6 +50,12 @@ void AddScript(Files& package, const std::string& name, std::string_view source,
 
 }  // namespace
 
+void RequireGame(const std::string& game) {
+    if (!files::IsFolder(game)) throw ArgumentError("{} is not a folder", game);
+    if (!files::IsFile(game + "/lua/Main.lua"))
+        throw ArgumentError("{} is not a game: lua/Main.lua is missing", game);
+}
+
 Files ReadFolder(const std::string& folder) {
     Files content;
     if (!files::IsFolder(folder)) return content;

@@ -17,6 +17,9 @@ using Files = std::map<std::string, Bytes>;
 
 inline constexpr char kConfigFile[] = "game.json";
 
+/// Throws ArgumentError for what is not a game folder.
+void RequireGame(const std::string& game);
+
 /// Every file below the folder; none when there is no such folder.
 Files ReadFolder(const std::string& folder);
 

@@ -5,6 +5,7 @@
 #include "app/packer.h"
 #include "app/player.h"
 #include "base/error.h"
+#include "app/patch_maker.h"
 
 namespace Telvar::app {
 namespace {
@@ -62,6 +63,22 @@ void AddPack(CLI::App& telvar) {
     pack.callback([options] { Pack(options->game, PlatformLayout::Named(options->platform), options->out); });
 }
 
+void AddPatch(CLI::App& telvar) {
+    struct Options {
+        std::string oldGame, newGame, key, out;
+    };
+    const auto options = std::make_shared<Options>();
+    CLI::App& patch = *telvar.add_subcommand("patch", "Make a signed patch of the scripts and data that changed");
+    patch.add_option("OLD_GAME", options->oldGame, "The game folder as players have it")->required();
+    patch.add_option("NEW_GAME", options->newGame, "The game folder as they should have it")->required();
+    patch.add_option("--key", options->key, "The private Ed25519 key to sign with")
+        ->option_text("PRIVATE.pem")
+        ->check(CLI::ExistingFile)
+        ->required();
+    patch.add_option("--out", options->out, "The patch file")->type_name("FILE")->required();
+    patch.callback([options] { WritePatch(options->oldGame, options->newGame, options->key, options->out); });
+}
+
 int Complain(const std::exception& error, int status) {
     fmt::print(stderr, "telvar: {}\n", error.what());
     return status;
@@ -74,6 +91,7 @@ int RunCommandLine(int argc, char** argv) {
     telvar.require_subcommand(1);
     AddRun(telvar, status);
     AddPack(telvar);
+    AddPatch(telvar);
     try {
         telvar.parse(argc, argv);
         return status;

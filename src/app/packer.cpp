@@ -89,12 +89,6 @@ Files InstalledFiles(const std::string& game, const PlatformLayout& layout, cons
     return installed;
 }
 
-void RequireGame(const std::string& game) {
-    if (!files::IsFolder(game)) throw ArgumentError("{} is not a folder", game);
-    if (!files::IsFile(game + "/lua/Main.lua"))
-        throw ArgumentError("{} is not a game: lua/Main.lua is missing", game);
-}
-
 /// Changes whenever the file does, or any file below the folder, and takes no reading to find out.
 std::string StampOf(const std::string& path) {
     if (files::IsFolder(path)) {

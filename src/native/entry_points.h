@@ -27,6 +27,9 @@ TELVAR_ENTRY_POINT void zt_ZTP_SetZtFileLog(int bLog);
 /// The archive whose "assets/" folder the package paths that begin with "apk:" refer to.
 inline constexpr char zt_kApplicationArchive[] = "applicationArchive";
 
+/// The Ed25519 key, as PEM text, that patches are checked against.
+inline constexpr char zt_kPatchPublicKey[] = "patchPublicKey";
+
 /// Any thread may call this.
 TELVAR_ENTRY_POINT void zt_SetOption(const char* name, const char* value);
 
@@ -86,3 +89,14 @@ TELVAR_ENTRY_POINT void zt_ZTP_DeliverReads(int bWait);
 TELVAR_ENTRY_POINT int zt_ZTP_Memory_Stream_Read(zt_Stream* stream, std::uint8_t* buffer, int count);
 TELVAR_ENTRY_POINT int zt_ZTP_Memory_Stream_Length(zt_Stream* stream);
 TELVAR_ENTRY_POINT int zt_ZTP_Memory_Stream_Seek(zt_Stream* stream, int offset, int origin);
+
+// Patches. Any thread may call these.
+
+enum zt_MergeError { zt_kMerged, zt_kNoKey, zt_kPatchUnreadable, zt_kPatchNotSigned, zt_kPackageNotWritten };
+
+/// Checks the whole patch against the key, and only then replaces the folder's "res.ztp", wholly or not at all,
+/// with one that also holds the patch's files. 1 is success. The open packages follow at zt_Init_LuaReg.
+TELVAR_ENTRY_POINT int zt_ZTP_PackagePatch(const char* targetDir, const char* patchFilename);
+
+/// The zt_MergeError of this thread's last merge. Its text goes into the buffer, cut to fit.
+TELVAR_ENTRY_POINT int zt_ZTP_PackageGetLastError(char* errMsg, int maxErrMsgSize);

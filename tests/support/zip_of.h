@@ -17,4 +17,10 @@ inline std::string ZipOf(const FileSet& files, ZipMethod method = ZipMethod::Sto
     return std::string(AsText(writer.Finish()));
 }
 
+inline FileSet FilesOf(const ZipReader& zip) {
+    FileSet files;
+    for (const ZipEntry& entry : zip.Entries()) files[entry.name] = AsText(zip.Read(entry));
+    return files;
+}
+
 }  // namespace Telvar::test

@@ -8,6 +8,7 @@
 #include "host/core/lua_behaviours.h"
 #include "host/platform/sdk_interface.h"
 #include "script/typed_bridge.h"
+#include "host/resources/auto_update_packager.h"
 
 namespace Telvar {
 namespace {
@@ -78,6 +79,7 @@ std::span<const CallbackType> CallbackTypes() {
         Row<Callback<Scene, Scene>>(52, "Engine.Events", "Callback_Engine_Scenes_Scene_Engine_Scenes_Scene"),
         Row<Callback<Vector2>>(56, "Engine.Events", "Callback_Vector2"),
         Row<Callback<OptionalText>>(58, "Engine.Events", "Callback_string"),
+        Row<AutoUpdatePackager::callbackFun>(63, "Telvar.AutoUpdatePackager", "callbackFun"),
         Row<Action<OptionalText>>(68, "Runtime", "Action_string"),
         Row<Action<Ref<SceneObject>, Variant>>(69, "Runtime", "Action_Engine_SceneObject_object"),
         Row<Action<Ref<Transform>>>(70, "Runtime", "Action_Engine_Transform"),

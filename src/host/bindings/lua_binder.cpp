@@ -15,6 +15,7 @@
 #include "host/bindings/core_wraps.h"
 #include "host/bindings/device_wraps.h"
 #include "host/bindings/file_wraps.h"
+#include "host/bindings/patch_wraps.h"
 #include "host/bindings/platform_wraps.h"
 #include "host/bindings/render_wraps.h"
 #include "host/bindings/resource_wraps.h"
@@ -194,6 +195,8 @@ std::vector<Scope> Scopes() {
             Telvar_GameObjectManagerWrap::Register,
             Telvar_UtilsWrap::Register,
             Telvar_LuaFileWrap::Register,
+            Telvar_UpdateErrorCodeWrap::Register,
+            Telvar_AutoUpdatePackagerWrap::Register,
             Telvar_XxteaCipherWrap::Register,
             Telvar_AssetBundleLoaderWrap::Register,
             Telvar_FileUtilsWrap::Register,

@@ -12,7 +12,6 @@
 #include "host/core/file_utils.h"
 #include "host/core/game_world.h"
 #include "host/core/telvar_lua_dll.h"
-#include "host/platform/win_interface.h"
 #include "host/resources/kit/nimbra.h"
 #include "host/utils/utils.h"
 #include "script/looper.h"
@@ -67,11 +66,8 @@ std::vector<std::string> PackagePaths() {
     return paths;
 }
 
-/// The path as the native library is given it. The Windows player's are relative to its working folder.
 std::string ForNativeLibrary(std::string path) {
-    if (Application::RunningPlatform() == Platform::Windows) {
-        path = *Utils::GetRelativePathByStartWord(WinInterface::Instance()->exeName + "_Data", path);
-    }
+    path = TelvarLuaDLL::PackagePath(path);
     Log::Info("ztps name:{}", path);
     const Bytes encoded = Utils::ConverEncoding(path);
     Log::Info("print bytes test1 :{}", AsText(encoded));

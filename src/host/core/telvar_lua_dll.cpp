@@ -4,8 +4,16 @@
 
 #include "base/files.h"
 #include "engine/scene/application.h"
+#include "base/game_config.h"
+#include "host/platform/win_interface.h"
+#include "host/utils/utils.h"
 
 namespace Telvar {
+
+std::string TelvarLuaDLL::PackagePath(const std::string& path) {
+    if (engine::Application::RunningPlatform() != engine::Platform::Windows) return path;
+    return *Utils::GetRelativePathByStartWord(WinInterface::Instance()->exeName + "_Data", path);
+}
 
 int TelvarLuaDLL::luaopen_zt_netio_forlua_c(lua_State* L, const char* const* packFilenames, int nCount,
                                             int bExtend) {
@@ -17,6 +25,11 @@ int TelvarLuaDLL::luaopen_zt_netio_forlua_c(lua_State* L, const char* const* pac
         addresses.push_back(path.c_str());
     }
     return ::luaopen_zt_netio_forlua_c(L, addresses.data(), nCount, bExtend);
+}
+
+int TelvarLuaDLL::zt_ZTP_PackagePatch(const char* targetDir, const char* patchFilename) {
+    zt_SetOption(zt_kPatchPublicKey, GameConfig::Setting(zt_kPatchPublicKey).value_or("").c_str());
+    return ::zt_ZTP_PackagePatch(files::ToNative(targetDir).c_str(), files::ToNative(patchFilename).c_str());
 }
 
 }  // namespace Telvar

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "native/entry_points.h"
 
 namespace Telvar {
@@ -8,6 +10,10 @@ namespace Telvar {
 /// The library knows nothing of mapped drives or of the game's settings, so those that need them are
 /// functions here, which pass them on.
 struct TelvarLuaDLL {
+    /// The form in which the library is given a package or its folder. On the Windows player, a path into the
+    /// installation is relative to the working folder.
+    static std::string PackagePath(const std::string& path);
+
     static constexpr auto& luainit_setlog_forlua_c = ::luainit_setlog_forlua_c;
     static constexpr auto& zt_ZTP_SetZtFileLog = ::zt_ZTP_SetZtFileLog;
     static constexpr auto& zt_isARM64 = ::zt_isARM64;
@@ -31,6 +37,9 @@ struct TelvarLuaDLL {
     static constexpr auto& zt_ZTP_Memory_Stream_Read = ::zt_ZTP_Memory_Stream_Read;
     static constexpr auto& zt_ZTP_Memory_Stream_Length = ::zt_ZTP_Memory_Stream_Length;
     static constexpr auto& zt_ZTP_Memory_Stream_Seek = ::zt_ZTP_Memory_Stream_Seek;
+
+    static int zt_ZTP_PackagePatch(const char* targetDir, const char* patchFilename);
+    static constexpr auto& zt_ZTP_PackageGetLastError = ::zt_ZTP_PackageGetLastError;
 };
 
 }  // namespace Telvar

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+
+namespace Telvar::app {
+
+/// Writes the signed patch that brings the package of one game folder up to that of another: the files that
+/// are new or changed. Errors are as for Pack.
+void WritePatch(const std::string& oldGame, const std::string& newGame, const std::string& keyFile,
+                const std::string& out);
+
+}  // namespace Telvar::app

@@ -1,0 +1,96 @@
+#include "base/files.h"
+#include "support/command_test.h"
+#include "support/loopback_server.h"
+#include "support/patch_keys.h"
+
+namespace Telvar::test {
+namespace {
+
+/// Fetches and merges a patch and restarts, or quits if the merge fails.
+constexpr char kUpdater[] = R"(
+    local world, updater = Telvar.GameWorld.Instance, Telvar.AutoUpdatePackager.New()
+    local patch = Engine.Application.persistentPath .. "/downloads/patch"
+    local function Next(command)
+        if command == "downloaded" then
+            updater:PackagePatchV2(world.PACTH_DIRECTORY, patch, Next, "merged", "refused")
+        elseif command == "merged" then
+            updater:RemoveFile(patch)
+            print("before the restart: " .. Telvar.FileUtils.Instance:getStringFromFile("motd"))
+            world.isRestart = true
+        else
+            Engine.Application.Quit(9)
+        end
+    end
+    updater:Download("URL", 0, patch, Next, "downloaded")
+    UpdateBeat:Add(function()
+        updater:RunCallback()
+        if updater:CheckError() ~= Telvar.UpdateErrorCode.Normal then Engine.Application.Quit(8) end
+        WHILE_WAITING
+    end)
+)";
+
+class Update : public CommandTest {
+protected:
+    Update() {
+        Write("game.json", kTrustingConfig);
+        Write("lua/Main.lua", Updater());
+        Write("data/motd", "old news");
+        folder.Write("new/data/motd", "fresh news");
+        for (const std::string game : {"game", "new"}) folder.Write(game + "/data/same", "same");
+        folder.Write("new/lua/Main.lua", R"(
+            local files = Telvar.FileUtils.Instance
+            print("new script: " .. files:getStringFromFile("motd") .. ", " .. files:getStringFromFile("same"))
+            Engine.Application.Quit(0)
+        )");
+    }
+
+    std::string Updater(const std::string& whileWaiting = "") const {
+        return Replace(Replace(kUpdater, "URL", server.Url("/patch")), "WHILE_WAITING", whileWaiting);
+    }
+
+    CommandResult Publish(const std::string& key) {
+        CommandResult made = Telvar({"patch", "game", "new", "--key", folder.Write("key", key), "--out", "www/patch"});
+        if (made.status == 0) server.Serve("/patch", files::ReadText(folder / "www/patch"));
+        return made;
+    }
+
+    CommandResult Run(const std::string& platform = "android") const {
+        return Telvar({"run", "game", "--headless", "--data", "data-" + platform, "--platform", platform});
+    }
+
+    LoopbackServer server;
+};
+
+TEST_F(Update, AGameDownloadsMergesRestartsAndRunsTheNewScript) {
+    EXPECT_EQ(Publish("no key").status, 2);
+    ASSERT_EQ(Publish(kStrangersKey).status, 0);
+    EXPECT_EQ(Run().status, 9);
+
+    ASSERT_EQ(Publish(kPrivateKey).status, 0);
+    EXPECT_EQ(ZipReader::OpenFile(folder / "www/patch").Find("same"), nullptr);
+    for (const char* platform : {"android", "ios", "windows-editor"}) {
+        const CommandResult run = Run(platform);
+        EXPECT_EQ(run.status, 0) << run.errors;
+        EXPECT_THAT(run.output, HasSubstr("before the restart: old news")) << platform;
+        EXPECT_THAT(run.output, HasSubstr("new script: fresh news, same")) << platform;
+    }
+
+    server.Misbehave(Fault::Refused);
+    EXPECT_THAT(Run().output, HasSubstr("new script"));
+}
+
+TEST_F(Update, RestartingAndQuittingInMidTransferWaitForNobody) {
+    ASSERT_EQ(Publish(kPrivateKey).status, 0);
+    server.Misbehave(Fault::Stall);
+    Write("lua/Main.lua", Updater(R"(
+        if updater.current_process_ratio > 0 then
+            if world:GetCustomData("restarted") then Engine.Application.Quit(5) else world.isRestart = true end
+            world:SetCustomData("restarted", "yes")
+        end
+    )"));
+    const CommandResult run = Run();
+    EXPECT_EQ(run.status, 5) << run.errors;
+}
+
+}  // namespace
+}  // namespace Telvar::test
