@@ -3,9 +3,9 @@
 #include <cstdio>
 
 #include "app/packer.h"
+#include "app/patch_maker.h"
 #include "app/player.h"
 #include "base/error.h"
-#include "app/patch_maker.h"
 
 namespace Telvar::app {
 namespace {
@@ -68,7 +68,8 @@ void AddPatch(CLI::App& telvar) {
         std::string oldGame, newGame, key, out;
     };
     const auto options = std::make_shared<Options>();
-    CLI::App& patch = *telvar.add_subcommand("patch", "Make a signed patch of the scripts and data that changed");
+    CLI::App& patch =
+        *telvar.add_subcommand("patch", "Make a signed patch of the scripts and data that changed");
     patch.add_option("OLD_GAME", options->oldGame, "The game folder as players have it")->required();
     patch.add_option("NEW_GAME", options->newGame, "The game folder as they should have it")->required();
     patch.add_option("--key", options->key, "The private Ed25519 key to sign with")

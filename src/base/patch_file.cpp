@@ -35,7 +35,8 @@ Bytes MakePatch(std::map<std::string, Bytes> files, std::string_view privateKey)
     ZipWriter patch;
     std::string list(kHeading);
     for (auto& [name, content] : files) {
-        if (Contains(name, "\n")) throw ArgumentError("a patch cannot hold \"{}\": its name has two lines", name);
+        if (Contains(name, "\n"))
+            throw ArgumentError("a patch cannot hold \"{}\": its name has two lines", name);
         list += LineFor(name, content) + "\n";
         patch.Add(name, std::move(content));
     }
@@ -49,7 +50,8 @@ VerifiedPatch::VerifiedPatch(const std::string& path, std::string_view publicKey
     for (const std::string& line : Split(ReadSignedList(publicKey), '\n')) {
         if (!line.empty()) Verify(line);
     }
-    if (archive_.Entries().size() != files_.size() + 2) throw SignatureError("the patch holds files that were not signed");
+    if (archive_.Entries().size() != files_.size() + 2)
+        throw SignatureError("the patch holds files that were not signed");
 }
 
 void VerifiedPatch::MergeInto(ZipWriter& merged, const ZipReader* package) const {
@@ -63,10 +65,12 @@ std::string VerifiedPatch::ReadSignedList(std::string_view publicKey) const {
     const ZipEntry* listEntry = archive_.Find(kListName);
     const ZipEntry* signature = archive_.Find(kSignatureName);
     if (!listEntry || !signature) throw SignatureError("the patch is not signed");
-    if (std::max(listEntry->size, signature->size) > kLargestList) throw FormatError("the patch's list is too large");
+    if (std::max(listEntry->size, signature->size) > kLargestList)
+        throw FormatError("the patch's list is too large");
 
     const Bytes list = archive_.Read(*listEntry);
-    if (!ciphers::IsSigned(list, archive_.Read(*signature), publicKey) || !AsText(list).starts_with(kHeading)) {
+    if (!ciphers::IsSigned(list, archive_.Read(*signature), publicKey) ||
+        !AsText(list).starts_with(kHeading)) {
         throw SignatureError("the patch was not signed with this game's key");
     }
     return std::string(AsText(list).substr(kHeading.size()));
@@ -79,7 +83,8 @@ void VerifiedPatch::Verify(std::string_view line) {
 
     // The size comes first, so that a forged entry is never expanded beyond it.
     const ZipEntry* entry = archive_.Find(name);
-    if (!entry || std::to_string(entry->size) != size || LineFor(entry->name, archive_.Read(*entry)) != line) {
+    if (!entry || std::to_string(entry->size) != size ||
+        LineFor(entry->name, archive_.Read(*entry)) != line) {
         throw SignatureError("\"{}\" is not the file that was signed", name);
     }
     files_[ToLower(name)] = entry;

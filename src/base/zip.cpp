@@ -79,7 +79,8 @@ struct ZipReader::Archive {
         handle = zip_open_from_source(source, ZIP_RDONLY, &error);
         if (!handle) {
             zip_source_free(source);
-            if (error.zip_err == ZIP_ER_NOENT || error.zip_err == ZIP_ER_OPEN || error.zip_err == ZIP_ER_READ) {
+            if (error.zip_err == ZIP_ER_NOENT || error.zip_err == ZIP_ER_OPEN ||
+                error.zip_err == ZIP_ER_READ) {
                 throw IoError("cannot open \"{}\": {}", label, zip_error_strerror(&error));
             }
             throw FormatError("\"{}\" is damaged: {}", label, zip_error_strerror(&error));

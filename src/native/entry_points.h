@@ -94,8 +94,8 @@ TELVAR_ENTRY_POINT int zt_ZTP_Memory_Stream_Seek(zt_Stream* stream, int offset, 
 
 enum zt_MergeError { zt_kMerged, zt_kNoKey, zt_kPatchUnreadable, zt_kPatchNotSigned, zt_kPackageNotWritten };
 
-/// Checks the whole patch against the key, and only then replaces the folder's "res.ztp", wholly or not at all,
-/// with one that also holds the patch's files. 1 is success. The open packages follow at zt_Init_LuaReg.
+/// Checks the whole patch against the key, and only then replaces the folder's "res.ztp", wholly or not at
+/// all, with one that also holds the patch's files. 1 is success. The open packages follow at zt_Init_LuaReg.
 TELVAR_ENTRY_POINT int zt_ZTP_PackagePatch(const char* targetDir, const char* patchFilename);
 
 /// The zt_MergeError of this thread's last merge. Its text goes into the buffer, cut to fit.

@@ -69,7 +69,8 @@ void Merge(const VerifiedPatch& patch, const std::string& folder) {
 
 Failure TryMerge(const std::string& folder, const std::string& patchPath) {
     const std::string key = Option(zt_kPatchPublicKey);
-    if (key.empty()) return {zt_kNoKey, fmt::format("the setting \"{}\" is missing from game.json", zt_kPatchPublicKey)};
+    if (key.empty())
+        return {zt_kNoKey, fmt::format("the setting \"{}\" is missing from game.json", zt_kPatchPublicKey)};
 
     std::optional<VerifiedPatch> patch;
     try {

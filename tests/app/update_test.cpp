@@ -12,7 +12,7 @@ constexpr char kUpdater[] = R"(
     local patch = Engine.Application.persistentPath .. "/downloads/patch"
     local function Next(command)
         if command == "downloaded" then
-            updater:PackagePatchV2(world.PACTH_DIRECTORY, patch, Next, "merged", "refused")
+            updater:PackagePatchV2(Telvar.GameWorld.PACTH_DIRECTORY, patch, Next, "merged", "refused")
         elseif command == "merged" then
             updater:RemoveFile(patch)
             print("before the restart: " .. Telvar.FileUtils.Instance:getStringFromFile("motd"))
@@ -49,7 +49,8 @@ protected:
     }
 
     CommandResult Publish(const std::string& key) {
-        CommandResult made = Telvar({"patch", "game", "new", "--key", folder.Write("key", key), "--out", "www/patch"});
+        CommandResult made =
+            Telvar({"patch", "game", "new", "--key", folder.Write("key", key), "--out", "www/patch"});
         if (made.status == 0) server.Serve("/patch", files::ReadText(folder / "www/patch"));
         return made;
     }
@@ -84,8 +85,8 @@ TEST_F(Update, RestartingAndQuittingInMidTransferWaitForNobody) {
     server.Misbehave(Fault::Stall);
     Write("lua/Main.lua", Updater(R"(
         if updater.current_process_ratio > 0 then
-            if world:GetCustomData("restarted") then Engine.Application.Quit(5) else world.isRestart = true end
-            world:SetCustomData("restarted", "yes")
+            if Telvar.GameWorld.GetCustomData("restarted") then Engine.Application.Quit(5) else world.isRestart = true end
+            Telvar.GameWorld.SetCustomData("restarted", "yes")
         end
     )"));
     const CommandResult run = Run();

@@ -40,7 +40,8 @@ TEST_F(PackageMerge, PatchesAddUpEvenWhenMergedAtOnce) {
         std::vector<std::jthread> mergers;
         for (const std::string name : {"a", "b", "c", "d"}) {
             expected[name] = name;
-            mergers.emplace_back([this, path = folder.Write(name, PatchOf({{name, name}}))] { MergeFile(path); });
+            mergers.emplace_back(
+                [this, path = folder.Write(name, PatchOf({{name, name}}))] { MergeFile(path); });
         }
     }
     EXPECT_EQ(Package(), expected);

@@ -14,9 +14,12 @@ inline std::string Pem(const std::string& kind, const std::string& base64) {
     return "-----BEGIN " + kind + " KEY-----\n" + base64 + "\n-----END " + kind + " KEY-----\n";
 }
 
-inline const std::string kPrivateKey = Pem("PRIVATE", "MC4CAQAwBQYDK2VwBCIEIHiVMPTe09wfLDkj0ujq4iwWsANPLjP1HP1jz59zTBwC");
-inline const std::string kPublicKey = Pem("PUBLIC", "MCowBQYDK2VwAyEAbsc7wBy54w0dRxX686WU1C+VvGI2kuzcm/Dy6KfTUVA=");
-inline const std::string kStrangersKey = Pem("PRIVATE", "MC4CAQAwBQYDK2VwBCIEIAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA");
+inline const std::string kPrivateKey =
+    Pem("PRIVATE", "MC4CAQAwBQYDK2VwBCIEIHiVMPTe09wfLDkj0ujq4iwWsANPLjP1HP1jz59zTBwC");
+inline const std::string kPublicKey =
+    Pem("PUBLIC", "MCowBQYDK2VwAyEAbsc7wBy54w0dRxX686WU1C+VvGI2kuzcm/Dy6KfTUVA=");
+inline const std::string kStrangersKey =
+    Pem("PRIVATE", "MC4CAQAwBQYDK2VwBCIEIAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA");
 
 /// A game.json that trusts kPrivateKey.
 inline const std::string kTrustingConfig =

@@ -7,8 +7,8 @@
 #include "engine/tween/value_tweens.h"
 #include "host/core/lua_behaviours.h"
 #include "host/platform/sdk_interface.h"
-#include "script/typed_bridge.h"
 #include "host/resources/auto_update_packager.h"
+#include "script/typed_bridge.h"
 
 namespace Telvar {
 namespace {

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "base/files.h"
-#include "engine/scene/application.h"
 #include "base/game_config.h"
+#include "engine/scene/application.h"
 #include "host/platform/win_interface.h"
 #include "host/utils/utils.h"
 

@@ -113,7 +113,8 @@ void AutoUpdatePackager::RunCallback() {
     if (!taken) return;
     const auto& [mCallback, outcome] = *taken;
     if (!mCallback || !outcome.mCmd) return;
-    if (outcome.mCallbackErrorMsg) Log::Error("RunCallback error:{} cmd:{}", *outcome.mCallbackErrorMsg, *outcome.mCmd);
+    if (outcome.mCallbackErrorMsg)
+        Log::Error("RunCallback error:{} cmd:{}", *outcome.mCallbackErrorMsg, *outcome.mCmd);
     mCallback(outcome.mCmd);
 }
 

@@ -34,8 +34,8 @@ public:
     /// Blocks. -1 and GetFileSizeError on failure.
     std::int64_t GetFileLength(const std::string& url);
 
-    /// Downloads into the file `dir`; a size of 0 asks the server. Success hands `cmd` back. A failure only sets
-    /// the error, and leaves the partial file for a call without `cleanOldFile` to go on from.
+    /// Downloads into the file `dir`; a size of 0 asks the server. Success hands `cmd` back. A failure only
+    /// sets the error, and leaves the partial file for a call without `cleanOldFile` to go on from.
     void DownloadV2(const std::string& url, std::int64_t size, const std::string& dir, callbackFun callback,
                     OptionalText cmd, bool cleanOldFile);
     void Download(const std::string& url, std::int64_t size, const std::string& dir, callbackFun callback,

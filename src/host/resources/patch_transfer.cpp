@@ -77,7 +77,10 @@ OptionalText TransferState::ErrorMessage() const {
 }
 
 PatchTransfer::PatchTransfer(std::shared_ptr<TransferState> state, Order order)
-    : state_(std::move(state)), order_(std::move(order)), stopsBefore_(state_->stops), number_(++state_->transfers) {}
+    : state_(std::move(state)),
+      order_(std::move(order)),
+      stopsBefore_(state_->stops),
+      number_(++state_->transfers) {}
 
 bool PatchTransfer::Run() {
     Immortal<BusyFiles>().Claim(order_.path);
@@ -91,7 +94,8 @@ bool PatchTransfer::Run() {
     }
 }
 
-std::int64_t PatchTransfer::QueryLength(TransferState& state, const std::string& url, std::function<bool()> isCancelled) {
+std::int64_t PatchTransfer::QueryLength(TransferState& state, const std::string& url,
+                                        std::function<bool()> isCancelled) {
     http::Request request = RequestFor(url, std::move(isCancelled));
     request.method = http::Method::Head;
     try {

@@ -12,7 +12,13 @@
 
 namespace Telvar {
 
-enum class UpdateErrorCode { Normal, GetFileSizeError, DownLoadFileError, DownLoadSizeError, DownloadOtherError };
+enum class UpdateErrorCode {
+    Normal,
+    GetFileSizeError,
+    DownLoadFileError,
+    DownLoadSizeError,
+    DownloadOtherError
+};
 
 /// What an AutoUpdatePackager shares with its workers.
 class TransferState {
@@ -54,7 +60,8 @@ public:
     bool Run();
 
     /// Asks the server. -1, and the error in the state, when it does not say.
-    static std::int64_t QueryLength(TransferState& state, const std::string& url, std::function<bool()> isCancelled = {});
+    static std::int64_t QueryLength(TransferState& state, const std::string& url,
+                                    std::function<bool()> isCancelled = {});
 
 private:
     bool Transfer();

@@ -78,14 +78,22 @@ TEST_F(PatchDownload, AsksOnlyForWhatIsMissing) {
 
 TEST_F(PatchDownload, NoFaultOfTheServerCorruptsTheFile) {
     const std::tuple<Fault, std::int64_t, UpdateErrorCode> kCases[] = {
-        {Fault::NotFound, 0, GetFileSizeError},       {Fault::NotFound, 10'000, DownLoadFileError},
-        {Fault::ServerError, 10'000, DownLoadFileError}, {Fault::Refused, 0, GetFileSizeError},
-        {Fault::Refused, 10'000, DownLoadFileError},  {Fault::CutBody, 10'000, DownLoadSizeError},
-        {Fault::EmptyBody, 10'000, DownLoadSizeError}, {Fault::NoLength, 0, GetFileSizeError},
-        {Fault::NoLength, 10'000, Normal},            {Fault::IgnoredRange, 10'000, Normal},
-        {Fault::IgnoredRange, 9000, DownLoadSizeError}, {Fault::WrongRange, 10'000, DownLoadFileError},
-        {Fault::BadRange, 10'000, DownLoadFileError}, {Fault::None, 12'000, DownLoadSizeError},
-        {Fault::None, -1, GetFileSizeError},          {Fault::None, 1LL << 31, DownloadOtherError},
+        {Fault::NotFound, 0, GetFileSizeError},
+        {Fault::NotFound, 10'000, DownLoadFileError},
+        {Fault::ServerError, 10'000, DownLoadFileError},
+        {Fault::Refused, 0, GetFileSizeError},
+        {Fault::Refused, 10'000, DownLoadFileError},
+        {Fault::CutBody, 10'000, DownLoadSizeError},
+        {Fault::EmptyBody, 10'000, DownLoadSizeError},
+        {Fault::NoLength, 0, GetFileSizeError},
+        {Fault::NoLength, 10'000, Normal},
+        {Fault::IgnoredRange, 10'000, Normal},
+        {Fault::IgnoredRange, 9000, DownLoadSizeError},
+        {Fault::WrongRange, 10'000, DownLoadFileError},
+        {Fault::BadRange, 10'000, DownLoadFileError},
+        {Fault::None, 12'000, DownLoadSizeError},
+        {Fault::None, -1, GetFileSizeError},
+        {Fault::None, 1LL << 31, DownloadOtherError},
         {Fault::Stall, 10'000, DownLoadFileError},
     };
     for (const auto& [fault, size, error] : kCases) {
@@ -93,7 +101,8 @@ TEST_F(PatchDownload, NoFaultOfTheServerCorruptsTheFile) {
         folder.Write("new/patch", content.substr(0, 4000));
         server.Misbehave(fault);
         EXPECT_EQ(Download(size), error);
-        EXPECT_TRUE(error == Normal ? OnDisk() == content : packager->GetErrorMessage()->starts_with(url + " | "));
+        EXPECT_TRUE(error == Normal ? OnDisk() == content
+                                    : packager->GetErrorMessage()->starts_with(url + " | "));
         EXPECT_TRUE(content.starts_with(OnDisk()));
         EXPECT_TRUE(size != 9000 || OnDisk().size() < 9000);
 
@@ -104,7 +113,8 @@ TEST_F(PatchDownload, NoFaultOfTheServerCorruptsTheFile) {
 }
 
 TEST_F(PatchDownload, AnUnfitPathIsAnError) {
-    for (const std::string& unfit : {std::string("patch"), folder.Path(), folder.Write("file", "") + "/patch"}) {
+    for (const std::string& unfit :
+         {std::string("patch"), folder.Path(), folder.Write("file", "") + "/patch"}) {
         path = unfit;
         EXPECT_EQ(Download(), DownloadOtherError) << unfit;
     }
@@ -133,7 +143,8 @@ TEST_F(PatchDownload, AFailedMergeIsHandedBackAndACallbackMayStartMore) {
     packager->PackagePatchV2(folder / "target", path, note, "merged", "failed");
     PollUntil([this] { return commands != "inner;"; });
     EXPECT_EQ(commands, "inner;failed");
-    EXPECT_THAT(log.Errors(), HasSubstr("RunCallback error:合并补丁出错,ret:0 nErr: 1sErr:the setting \"patchPublicKey\""));
+    EXPECT_THAT(log.Errors(),
+                HasSubstr("RunCallback error:合并补丁出错,ret:0 nErr: 1sErr:the setting \"patchPublicKey\""));
 }
 
 }  // namespace
