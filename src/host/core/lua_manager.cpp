@@ -57,10 +57,12 @@ std::vector<std::string> PackagePaths() {
         paths.push_back(std::move(path));
     };
     add("Add ztp path default file name: ", GameWorld::GetDefaultZtpFilePath());
-    if (const auto& kit = Nimbra::Instance(); kit.IsUseNimbra()) {
-        add("Add obb path ztp file name: ", kit.publicGetNimbraSavePath() + "/" + GameWorld::ZtpFileName());
-    } else {
+    if (const auto& kit = Nimbra::Instance(); !kit.IsUseNimbra()) {
         Log::Info("Dont add obb path ztp because nimbra is not uese");
+    } else if (kit.publicGetNimbraSavePath().empty()) {
+        Log::Info("Dont add obb path ztp because nimbra.savepath is null");
+    } else {
+        add("Add obb path ztp file name: ", kit.publicGetNimbraSavePath() + "/" + GameWorld::ZtpFileName());
     }
     add("Add ztp path download file name: ", GameWorld::PACTH_DIRECTORY() + GameWorld::ZtpFileName());
     return paths;
