@@ -1,14 +1,19 @@
 -- Somebody who walks a round of places, and rests a while at each.
 
+local Shape = require "Shape"
+
 local Villager = {}
 Villager.__index = Villager
 
 local REST_SECONDS = 1.5
+local SKIN = { 0.95, 0.78, 0.62 }
 
 function Villager.New(description, places)
   local self = setmetatable({ name = description.name, speed = description.speed }, Villager)
   self.transform = Engine.SceneObject.New(self.name).transform
   self.transform.position = places[description.round[1]]
+  Shape("Capsule", { 0, 0.65, 0 }, { 0.65, 0.65, 0.65 }, description.coat, self.transform)
+  Shape("Sphere", { 0, 1.5, 0 }, { 0.5, 0.5, 0.5 }, SKIN, self.transform)
   coroutine.start(self.WalkRound, self, description.round, places)
   return self
 end
