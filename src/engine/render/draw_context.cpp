@@ -6,7 +6,6 @@
 
 #include "engine/render/gl_device.h"
 #include "engine/render/lighting.h"
-#include "engine/render/primitives.h"
 #include "engine/scene/transform.h"
 
 namespace Telvar::engine {
@@ -19,13 +18,14 @@ Vector4 FogUniform(const RenderSettings& settings) {
             static_cast<float>(settings.fogMode)};
 }
 
-/// A copy, since scripts can reach the primitive.
-const Mesh& Quad() {
-    struct Held {
-        Ref<Mesh> mesh = Clone(*PrimitiveMesh(Primitive::Quad));
-    };
-    return *Immortal<Held>().mesh;
-}
+/// One triangle that reaches beyond the viewport, which spares the seam between two.
+struct CoveringTriangle : Ref<Mesh> {
+    CoveringTriangle() : Ref(MakeRef<Mesh>()) {
+        Get()->SetVertices(std::vector<Vector3>{{-1, -1, 0}, {-1, 3, 0}, {3, -1, 0}});
+        Get()->SetUv(std::vector<Vector2>{{0, 0}, {0, 2}, {2, 0}});
+        Get()->SetTriangles(std::vector{0, 1, 2});
+    }
+};
 
 }  // namespace
 
@@ -63,9 +63,8 @@ Material& StockMaterial(std::string_view shader) {
 }
 
 void FillViewport(const Material& material, const DrawOptions& options, std::span<const Vector2> taps) {
-    const Matrix4 toClip = Compose({}, {}, Vector3(2));
-    GlDevice::Get().Draw({.mesh = Quad(),
-                          .toWorld = toClip,
+    GlDevice::Get().Draw({.mesh = *Immortal<CoveringTriangle>(),
+                          .toWorld = {},
                           .material = material,
                           .options = options,
                           .fillsViewport = true,
