@@ -103,8 +103,8 @@ void GameWorld::Init_Awake() {
     PrepareWriteDirectory();
     ChoosePackageReading();
     UseAssetBundle = true;
-    Nimbra::Instance().Init();
     isRestart = false;
+    Nimbra::Instance().Init();
     ResourceMgr::Instance().Init();
     LogLaunchTime("Awake End USED TIME", UsedTime());
 }

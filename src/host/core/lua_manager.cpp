@@ -90,6 +90,7 @@ void RequireBaseScript() {
 }  // namespace
 
 void LuaManager_zt::CreationStep() {
+    if (!IsOnManagerHost()) return;
     BuildState();
     OpenZtp();
 }

@@ -27,11 +27,13 @@ const Ref<LuaManager_zt>& Base_zt::LuaManager() {
 }
 
 void GameManager_zt::CreationStep() {
+    if (!IsOnManagerHost()) return;
     Owner().KeepAcrossLoads();
     LuaManager()->InitStart();
 }
 
 void GameManager_zt::DestructionStep() {
+    if (!IsOnManagerHost()) return;
     if (const Ref<LuaManager_zt> scriptHost = LuaManager()) scriptHost->Close();
     Log::Info("~GameManager_zt was destroyed");
 }

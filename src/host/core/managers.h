@@ -13,6 +13,9 @@ protected:
     /// Empty until the script host has been registered.
     const Ref<LuaManager_zt>& LuaManager();
 
+    /// False for the managers on a clone of "GameManager", which must leave the scripts alone.
+    bool IsOnManagerHost() const { return facade().AppGameManager().Get() == &Owner(); }
+
     void Release() override { m_LuaMgr = nullptr; }
 
 private:

@@ -26,6 +26,14 @@ TEST_F(ScriptHostTest, RegistersEachManagerOnceAndChecksItsType) {
     EXPECT_THROW(facade.GetManager<GameObjectManager>(ManagerName::Lua), InvalidCastError);
 }
 
+TEST_F(ScriptHostTest, ACloneOfTheManagersNeitherStartsNorClosesScripts) {
+    Write("lua/Late.lua", "return true");
+    Boot(R"(print('entered')
+            Engine.Object.DestroyNow(Engine.Object.Clone(Engine.SceneObject.Find('GameManager'))))");
+    Run("assert(require 'Late')");
+    EXPECT_EQ(log.Count("entered"), 1);
+}
+
 TEST_F(ScriptHostTest, FindsModulesAndSaysWhereItLooked) {
     Write("lua/net/Proto.lua", "return 42");
     Boot();
