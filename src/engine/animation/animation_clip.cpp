@@ -13,14 +13,14 @@ Quaternion AsRotation(const Vector4& value) {
     return {value.w, value.x, value.y, value.z};
 }
 
-bool IsSound(const ClipTrack& track) {
-    const std::size_t valuesPerKey = track.interpolation == ClipTrack::Interpolation::Cubic ? 3 : 1;
-    return !track.times.empty() && track.values.size() == track.times.size() * valuesPerKey &&
-           std::ranges::all_of(track.times, [](float time) { return std::isfinite(time); }) &&
-           std::ranges::is_sorted(track.times);
-}
-
 }  // namespace
+
+bool ClipTrack::IsSound() const {
+    const std::size_t valuesPerKey = interpolation == Interpolation::Cubic ? 3 : 1;
+    return !times.empty() && values.size() == times.size() * valuesPerKey &&
+           std::ranges::all_of(times, [](float time) { return std::isfinite(time); }) &&
+           std::ranges::is_sorted(times);
+}
 
 Vector4 ClipTrack::Evaluate(float time) const {
     const bool isCubic = interpolation == Interpolation::Cubic;
@@ -58,7 +58,7 @@ void ClipTrack::Apply(Transform& target, float time, float weight) const {
 
 AnimationClip::AnimationClip(std::string name, std::vector<ClipTrack> tracks) : tracks_(std::move(tracks)) {
     for (const ClipTrack& track : tracks_) {
-        if (!IsSound(track)) throw FormatError("the clip \"{}\" has bad keys for \"{}\"", name, track.path);
+        if (!track.IsSound()) throw FormatError("the clip \"{}\" has bad keys for \"{}\"", name, track.path);
         length_ = std::max(length_, track.times.back());
     }
     SetName(std::move(name));

@@ -22,6 +22,8 @@ struct ClipTrack {
     /// x, y, z, and w for a rotation. A cubic track has three to a key: in-slope, value, out-slope.
     std::vector<Vector4> values;
 
+    /// Whether it has keys, in order, and values for each. The others need that.
+    bool IsSound() const;
     Vector4 Evaluate(float time) const;
 
     /// Moves the property of `target` that share of the way to its value at that time.
@@ -40,7 +42,7 @@ class AnimationClip final : public Object {
 public:
     WrapMode wrapMode = WrapMode::Once;
 
-    /// Throws FormatError for a track without keys, with keys out of order, or with too few values.
+    /// Throws FormatError for a track that is not sound.
     AnimationClip(std::string name, std::vector<ClipTrack> tracks);
 
     /// The time of its last key.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 
 #include "base/error.h"
 #include "engine/scene/component_type.h"
@@ -28,7 +29,9 @@ public:
                                        const RootVisitor& placed = nullptr) {
         try {
             for (const JsonNode& object : objects) ReadObject(object, nullptr);
-            for (const auto& [component, node] : components_) Announce(*component);
+            for (const auto& [component, node] : components_) {
+                if (!inherited_.contains(component.Get())) Announce(*component);
+            }
             if (placed) placed(*roots_.front());
             for (const auto& [component, node] : components_) ReadFields(*component, node);
         } catch (const std::exception&) {
@@ -40,9 +43,34 @@ public:
 
 private:
     void ReadObject(const JsonNode& node, SceneObject* parent) {
-        const Ref<SceneObject> object = NewObject(node["name"].AsText(), parent);
+        const std::string& name = node["name"].AsText();
+        const auto original = node.Find("template");
+        const Ref<SceneObject> object =
+            original ? CopyTemplate(*original, name, parent) : NewObject(name, parent);
         if (!parent) roots_.push_back(object);
-        for (const auto& [key, value] : node.Members()) ReadMember(*object, key, value);
+        for (const auto& [key, value] : node.Members()) {
+            if (key != "name" && key != "template") ReadMember(*object, key, value);
+        }
+    }
+
+    Ref<SceneObject> CopyTemplate(const JsonNode& reference, std::string name, SceneObject* parent) {
+        const auto original = FindAsset(reference["asset"], TypeOf<SceneObject>()).As<SceneObject>();
+        if (!original) reference.Fail("there is no such template");
+        CloneMap map;
+        const Ref<SceneObject> copy = Copy(*original, map);
+        for (const auto& [from, to] : map) inherited_.insert(to);
+        copy->SetName(std::move(name));
+        if (parent) {
+            copy->RequireFitParent(*parent);
+            copy->Link(parent, nullptr, false);
+        }
+        return copy;
+    }
+
+    void ReadPart(SceneObject& object, const std::string& path, const JsonNode& node) {
+        const Ref<SceneObject> part = object.FindChild(path);
+        if (!part) node.Fail("there is no such part");
+        for (const auto& [key, value] : node.Members()) ReadMember(*part, key, value);
     }
 
     void ReadMember(SceneObject& object, std::string_view key, const JsonNode& value) {
@@ -64,7 +92,9 @@ private:
             for (const JsonNode& component : value.Items()) ReadComponent(object, component);
         } else if (key == "children") {
             for (const JsonNode& child : value.Items()) ReadObject(child, &object);
-        } else if (key != "name") {
+        } else if (key == "parts") {
+            for (const auto& [path, part] : value.Members()) ReadPart(object, path, part);
+        } else {
             value.Fail("there is no such field");
         }
     }
@@ -73,7 +103,8 @@ private:
         const JsonNode name = node["type"];
         const ComponentType* type = ComponentType::Find(name.AsText());
         if (!type) name.Fail(fmt::format("there is no component \"{}\"", name.AsText()));
-        components_.emplace_back(Insert(object, *type), node);
+        const Ref<Component> present = object.GetComponent(*type->type);
+        components_.emplace_back(inherited_.contains(present.Get()) ? present : Insert(object, *type), node);
     }
 
     void ReadFields(Component& component, const JsonNode& node) {
@@ -122,6 +153,7 @@ private:
     std::vector<Ref<SceneObject>> roots_;
     std::vector<std::pair<Ref<Component>, JsonNode>> components_;
     std::map<std::string, SceneObject*, std::less<>> byId_;
+    std::set<const Object*> inherited_;  ///< From templates.
 };
 
 Ref<SceneObject> TreeBuilder::NewObject(std::string name, SceneObject* parent) {
