@@ -2,6 +2,8 @@
 
 #include "engine/animation/animator.h"
 #include "engine/animation/clip_animation.h"
+#include "engine/particles/particle_renderer.h"
+#include "engine/particles/particle_system.h"
 #include "script/binding.h"
 
 namespace Telvar {
@@ -140,6 +142,39 @@ void Engine_AnimationStateWrap::Register(script::State& state) {
         .Property("time", &AnimationState::Time, &AnimationState::SetTime)
         .Property("normalizedTime", &AnimationState::NormalizedTime, &AnimationState::SetNormalizedTime)
         .Property("speed", &AnimationState::Speed, &AnimationState::SetSpeed);
+}
+
+void Engine_ParticleSystemWrap::Register(script::State& state) {
+    state.Class<ParticleSystem, Behaviour>()
+        .Variable("playOnEnable", &ParticleSystem::playOnEnable)
+        .Variable("loop", &ParticleSystem::loop)
+        .Variable("duration", &ParticleSystem::duration)
+        .Variable("rate", &ParticleSystem::rate)
+        .Variable("burst", &ParticleSystem::burst)
+        .Variable("maxParticles", &ParticleSystem::maxParticles)
+        .Variable("simulationSpeed", &ParticleSystem::simulationSpeed)
+        .Variable("radius", &ParticleSystem::radius)
+        .Variable("spread", &ParticleSystem::spread)
+        .Variable("startSpeed", &ParticleSystem::startSpeed)
+        .Variable("lifetime", &ParticleSystem::lifetime)
+        .Variable("gravity", &ParticleSystem::gravity)
+        .Variable("worldSpace", &ParticleSystem::worldSpace)
+        .Variable("startSize", &ParticleSystem::startSize)
+        .Variable("endSize", &ParticleSystem::endSize)
+        .Variable("startColor", &ParticleSystem::startColor)
+        .Variable("endColor", &ParticleSystem::endColor)
+        .Property("isPlaying", &ParticleSystem::IsPlaying)
+        .Property("isPaused", &ParticleSystem::IsPaused)
+        .Property("particleCount", &ParticleSystem::ParticleCount)
+        .Method("Play", &ParticleSystem::Play, {true})
+        .Method("Pause", &ParticleSystem::Pause, {true})
+        .Method("Stop", &ParticleSystem::Stop, {true})
+        .Method("Clear", &ParticleSystem::Clear, {true})
+        .Method("Emit", &ParticleSystem::Emit);
+}
+
+void Engine_ParticleRendererWrap::Register(script::State& state) {
+    state.Class<ParticleRenderer, Renderer>();
 }
 
 }  // namespace Telvar

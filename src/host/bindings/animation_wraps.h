@@ -2,7 +2,7 @@
 
 #include "host/bindings/wrap.h"
 
-// The engine's curves, clips and animators.
+// The engine's curves, clips, animators and particles.
 
 namespace Telvar {
 
@@ -19,5 +19,7 @@ TELVAR_WRAP(Engine_ParameterKind);
 TELVAR_WRAP(Engine_ClipAnimation);
 TELVAR_WRAP(Engine_AnimationClip);
 TELVAR_WRAP(Engine_AnimationState);
+TELVAR_WRAP(Engine_ParticleSystem);
+TELVAR_WRAP(Engine_ParticleRenderer);
 
 }  // namespace Telvar
