@@ -62,6 +62,7 @@ void FrameLoop::RunFrame() {
     Behaviour::RunAll(Step::Late);
     RunPhase(Phase::UiRebuild);
     RunPhase(Phase::Cameras);
+    Behaviour::RunAll(Step::Gui);
     RunPhase(Phase::Gui);
     RunningRoutine::ResumeDue(Moment::EndOfFrame);
     RunPhase(Phase::Present);

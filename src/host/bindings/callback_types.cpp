@@ -7,6 +7,7 @@
 #include "engine/tween/value_tweens.h"
 #include "host/core/lua_behaviours.h"
 #include "host/platform/sdk_interface.h"
+#include "host/presentation/actor_attribute.h"
 #include "host/resources/auto_update_packager.h"
 #include "script/typed_bridge.h"
 
@@ -77,6 +78,7 @@ std::span<const CallbackType> CallbackTypes() {
         Row<Callback<Scene, LoadMode>>(50, "Engine.Events", "Callback_Engine_Scenes_Scene_Engine_Scenes_LoadMode"),
         Row<Callback<Scene>>(51, "Engine.Events", "Callback_Engine_Scenes_Scene"),
         Row<Callback<Scene, Scene>>(52, "Engine.Events", "Callback_Engine_Scenes_Scene_Engine_Scenes_Scene"),
+        Row<ActorAttribute::Refill>(53, "Runtime", "Action_ActorAttribute"),
         Row<Callback<Vector2>>(56, "Engine.Events", "Callback_Vector2"),
         Row<Callback<OptionalText>>(58, "Engine.Events", "Callback_string"),
         Row<AutoUpdatePackager::callbackFun>(63, "Telvar.AutoUpdatePackager", "callbackFun"),

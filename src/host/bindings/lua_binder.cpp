@@ -12,6 +12,7 @@
 #include "engine/scene/time.h"
 #include "host/bindings/animation_wraps.h"
 #include "host/bindings/callback_types.h"
+#include "host/bindings/character_wraps.h"
 #include "host/bindings/core_wraps.h"
 #include "host/bindings/device_wraps.h"
 #include "host/bindings/file_wraps.h"
@@ -48,9 +49,13 @@ std::vector<Scope> Scopes() {
     return {
         {"", {
             ScriptLogWrap::Register,
+            ActorAttributeWrap::Register,
+            ScaleManagerWrap::Register,
             CommonWrap::Register,
             ResourceMgrWrap::Register,
             SceneLogicWrap::Register,
+            SkinnedMeshBoneWrap::Register,
+            SkinnedMeshHelperWrap::Register,
             DynamicLuaBehaviourWrap::Register,
             LooperWrap::Register,
             SDKInterfaceWrap::Register,
@@ -128,6 +133,8 @@ std::vector<Scope> Scopes() {
             Engine_ParameterKindWrap::Register,
             // Physics
             // Particles
+            Engine_ParticleSystemWrap::Register,
+            Engine_ParticleRendererWrap::Register,
             // Application, time, screen, input and device
             Engine_ApplicationWrap::Register,
             Engine_PlatformWrap::Register,
@@ -179,6 +186,7 @@ std::vector<Scope> Scopes() {
         {"Engine.RectTransform"},
         {"Engine.Canvas"},
         {"ScaleManager", {
+            ScaleManager_AnimScaleParamWrap::Register,
         }},
         {"Framework", {
             Framework_ByteBufferWrap::Register,
