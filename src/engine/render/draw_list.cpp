@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <glm/geometric.hpp>
+#include <glm/matrix.hpp>
 
 #include "base/log.h"
 #include "engine/render/gl_device.h"
@@ -33,6 +34,20 @@ std::uint32_t NearFirst(float distance) {
 
 std::uint64_t Pair(std::uint32_t major, std::uint32_t minor) {
     return std::uint64_t{major} << 32 | minor;
+}
+
+/// The pixels of the current view within which a frustum lies; none when it reaches behind the eye.
+std::optional<Rect> PixelsCoveredBy(const Matrix4& worldToFrustum) {
+    const DrawContext& context = DrawContext::Current();
+    const Matrix4 frustumToClip = context.worldToClip * glm::inverse(worldToFrustum);
+    std::array<Vector3, 8> corners;
+    for (int n = 0; n < 8; ++n) {
+        const Vector4 clip = frustumToClip * Vector4(n & 1 ? 1 : -1, n & 2 ? 1 : -1, n & 4 ? 1 : -1, 1);
+        if (!(clip.w > 0)) return std::nullopt;
+        corners[n] = {context.viewport.Center() + Vector2(clip) / clip.w * context.viewport.Size() / 2.0f, 0};
+    }
+    const Bounds pixels = BoundsOf(corners);
+    return Rect{pixels.Min().x, pixels.Min().y, pixels.Size().x, pixels.Size().y};
 }
 
 const Texture* LightmapOf(const Renderer& renderer) {
@@ -163,6 +178,8 @@ void DrawList::DrawProjection(const Projector& projector) const {
     if (!material) return;
     const Matrix4 worldToClip = projector.WorldToClip();
     const Frustum frustum(worldToClip);
+    // The ground is large and a shadow small.
+    const DrawOptions options{.scissor = PixelsCoveredBy(worldToClip)};
     for (const Key& key : Opaque()) {
         const Item& item = items_[key.item];
         if (!item.renderer->IsRunning()) continue;
@@ -175,6 +192,7 @@ void DrawList::DrawProjection(const Projector& projector) const {
             .mesh = *item.mesh,
             .toWorld = item.toWorld,
             .material = *material,
+            .options = options,
             .firstSubMesh = item.subMesh,
             .subMeshCount = 1,
             .mirrored = item.mirrored,

@@ -57,8 +57,10 @@ RenderState StateFor(RenderState state, const DrawCall& call) {
 }
 
 const Shader& UsableShader(const DrawCall& call) {
-    const Shader* wanted = call.shader ? call.shader : call.material.GetShader().Get();
-    return wanted && wanted->IsAlive() && GlShader::Of(*wanted).compiles ? *wanted : Shader::Fallback();
+    // Held, since a script may hear of a compiler's error and take the shader off its material.
+    const Ref<Shader> wanted =
+        call.shader ? Ref(const_cast<Shader*>(call.shader)) : call.material.GetShader();
+    return wanted && GlShader::Of(*wanted).compiles ? *wanted : Shader::Fallback();
 }
 
 /// The first index and the count.
@@ -225,7 +227,7 @@ void GlDevice::Present(const RenderTexture& picture) {
     glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &framebuffer);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     glBlitFramebuffer(0, 0, picture.Width(), picture.Height(), 0, 0, width, height, GL_COLOR_BUFFER_BIT,
-                      GL_LINEAR);
+                      picture.Size() == Vector2(width, height) ? GL_NEAREST : GL_LINEAR);
     SDL_GL_SwapWindow(&Window::Native());
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
 }

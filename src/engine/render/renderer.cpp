@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/game_config.h"
+#include "engine/render/frame_drawing.h"
 #include "engine/render/visibility.h"
 #include "engine/scene/fields.h"
 
@@ -68,6 +69,7 @@ void Renderer::Release() {
 }
 
 void Renderer::EnableStep() {
+    FrameDrawing::Start();
     Visibility::Add(*this);
 }
 

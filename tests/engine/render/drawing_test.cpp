@@ -208,6 +208,12 @@ TEST_F(Drawing, AProjectorThrowsWhatAReplacementCameraSaw) {
     EXPECT_THAT(Seen({2, 0, 0}), LooksLike({0.4f, 0.4f, 0.4f}));
     EXPECT_THAT(Seen({-2, 0, 0}), LooksLike(kWhite));
 
+    camera->orthographic = false;
+    projector->farClip = 12;
+    Shoot();
+    EXPECT_THAT(Seen({2.8f, 0.8f, 5}), LooksLike({0.4f, 0.4f, 0.4f}));
+
+    camera->orthographic = true;
     projector->ignoredLayers = 1;
     Shoot();
     EXPECT_THAT(Seen({2, 0, 0}), LooksLike(kWhite));
