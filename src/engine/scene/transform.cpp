@@ -141,12 +141,18 @@ bool Transform::IsChildOf(const Transform& ancestor) const {
     return Owner().IsWithin(ancestor.Owner());
 }
 
+std::vector<Ref<SceneObject>>& Transform::WatchedAndMoved() {
+    struct Moved : std::vector<Ref<SceneObject>> {};
+    return Immortal<Moved>();
+}
+
 void Transform::Dismantle() {
     throw StateError("the transform of \"{}\" cannot be destroyed: destroy its scene object", Name());
 }
 
 void Transform::Invalidate() {
     if (std::exchange(stale_, true)) return;
+    if (std::exchange(watched_, false)) WatchedAndMoved().push_back(&Owner());
     Moved();
     for (const Ref<SceneObject>& child : Owner().Children()) child->GetTransform().Invalidate();
 }

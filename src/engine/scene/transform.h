@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 #include "base/maths.h"
 #include "engine/scene/component.h"
@@ -77,6 +78,11 @@ public:
     /// True for the transform itself too.
     bool IsChildOf(const Transform& ancestor) const;
 
+    /// The next time that it moves in the world, its object is added to the list, which the collision world
+    /// empties. The pose must have been read since it last moved.
+    void WatchForMove() { watched_ = true; }
+    static std::vector<Ref<SceneObject>>& WatchedAndMoved();
+
 protected:
     /// For transforms that lay themselves out. These call no script.
     virtual void ParentChanged() {}
@@ -99,6 +105,7 @@ private:
 
     // If a transform is stale, so are all below it.
     mutable bool stale_ = true;
+    bool watched_ = false;
     mutable Quaternion rotation_;
     mutable Matrix4 localToWorld_;
 };

@@ -1,6 +1,7 @@
 #include "host/bindings/callback_types.h"
 
 #include "base/text.h"
+#include "engine/audio/audio_clip.h"
 #include "engine/device/device.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene_manager.h"
@@ -73,6 +74,8 @@ std::span<const CallbackType> CallbackTypes() {
         Row<LowMemoryCallback>(42, "Engine.Application", "LowMemoryCallback"),
         Row<Action<bool>>(44, "Runtime", "Action_bool"),
         Row<Func<bool>>(45, "Runtime", "Func_bool"),
+        Row<AudioClip::SampleReader>(46, "Engine.AudioClip", "SampleReader"),
+        Row<AudioClip::PositionSetter>(47, "Engine.AudioClip", "PositionSetter"),
         Row<Action<Ref<AsyncOperation>>>(48, "Runtime", "Action_Engine_AsyncOperation"),
         Row<Callback<bool>>(49, "Engine.Events", "Callback_bool"),
         Row<Callback<Scene, LoadMode>>(50, "Engine.Events", "Callback_Engine_Scenes_Scene_Engine_Scenes_LoadMode"),

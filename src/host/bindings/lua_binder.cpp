@@ -9,14 +9,18 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/render_texture.h"
 #include "engine/render/skinned_mesh_renderer.h"
+#include "engine/physics/character_controller.h"
+#include "engine/physics/rigid_body.h"
 #include "engine/scene/time.h"
 #include "host/bindings/animation_wraps.h"
+#include "host/bindings/audio_wraps.h"
 #include "host/bindings/callback_types.h"
 #include "host/bindings/character_wraps.h"
 #include "host/bindings/core_wraps.h"
 #include "host/bindings/device_wraps.h"
 #include "host/bindings/file_wraps.h"
 #include "host/bindings/patch_wraps.h"
+#include "host/bindings/physics_wraps.h"
 #include "host/bindings/platform_wraps.h"
 #include "host/bindings/render_wraps.h"
 #include "host/bindings/resource_wraps.h"
@@ -120,6 +124,9 @@ std::vector<Scope> Scopes() {
             Engine_BoundsWrap::Register,
             Engine_RayWrap::Register,
             // Audio
+            Engine_AudioClipWrap::Register,
+            Engine_AudioSourceWrap::Register,
+            Engine_AudioListenerWrap::Register,
             // Animation
             Engine_CurveWrap::Register,
             Engine_CurveKeyWrap::Register,
@@ -132,6 +139,8 @@ std::vector<Scope> Scopes() {
             Engine_AnimatorParameterWrap::Register,
             Engine_ParameterKindWrap::Register,
             // Physics
+            Engine_PhysicsWrap::Register,
+            Engine_RaycastHitWrap::Register,
             // Particles
             Engine_ParticleSystemWrap::Register,
             Engine_ParticleRendererWrap::Register,
@@ -257,6 +266,15 @@ std::vector<FirstUseClass> FirstUseClasses() {
         {TypeOf<engine::AnimationState>(), "AnimationState", Engine_AnimationStateWrap::Register},
         {TypeOf<engine::BlendWeights>(), "BlendWeights", Engine_BlendWeightsWrap::Register},
         {TypeOf<engine::RenderTexture>(), "RenderTexture", Engine_RenderTextureWrap::Register},
+        {TypeOf<engine::BoxCollider>(), "BoxCollider", Engine_BoxColliderWrap::Register},
+        {TypeOf<engine::MeshCollider>(), "MeshCollider", Engine_MeshColliderWrap::Register},
+        {TypeOf<engine::SphereCollider>(), "SphereCollider", Engine_SphereColliderWrap::Register},
+        {TypeOf<engine::CharacterController>(), "CharacterController", Engine_CharacterControllerWrap::Register},
+        {TypeOf<engine::CapsuleCollider>(), "CapsuleCollider", Engine_CapsuleColliderWrap::Register},
+        {TypeOf<engine::ClipAnimation>(), "ClipAnimation", Engine_ClipAnimationWrap::Register},
+        {TypeOf<engine::AnimationClip>(), "AnimationClip", Engine_AnimationClipWrap::Register},
+        {TypeOf<engine::AnimationState>(), "AnimationState", Engine_AnimationStateWrap::Register},
+        {TypeOf<engine::RigidBody>(), "RigidBody", Engine_RigidBodyWrap::Register},
     };
 }
 // clang-format on
