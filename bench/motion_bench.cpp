@@ -72,7 +72,8 @@ const Group kRays("Ray casts", [] {
 
 const Group kSound("Sound", [] {
     Time::SetStep(1.0 / 60);
-    const auto clip = MakeRef<AudioClip>(std::make_shared<Sound>(Sound{2, 48'000, std::vector(96'000, 0.01f)}));
+    const auto clip =
+        MakeRef<AudioClip>(std::make_shared<Sound>(Sound{2, 48'000, std::vector(96'000, 0.01f)}));
     for (int i = 0; i < 32; ++i) {
         const auto source = SceneObject::Create("cricket")->AddComponent<AudioSource>();
         source->loop = true;

@@ -20,7 +20,8 @@ const RegisterAssetKind kWavFiles({".wav"}, DecodeWav, AssetKind::Simple);
 
 }  // namespace
 
-AudioClip::AudioClip(std::shared_ptr<const Sound> sound) : AudioClip(sound->FrameCount(), sound->channels, sound->rate) {
+AudioClip::AudioClip(std::shared_ptr<const Sound> sound)
+    : AudioClip(sound->FrameCount(), sound->channels, sound->rate) {
     sound_ = std::move(sound);
 }
 
@@ -52,7 +53,10 @@ Ref<AudioClip> AudioClip::Create(std::string name, int frames, int channels, int
 
 std::span<const float> AudioClip::SamplesFrom(int frame) {
     if (!IsAlive() || frame < 0 || frame >= frames_) return {};
-    if (sound_) return std::span(sound_->samples).first(std::size_t(frames_) * channels_).subspan(std::size_t(frame) * channels_);
+    if (sound_)
+        return std::span(sound_->samples)
+            .first(std::size_t(frames_) * channels_)
+            .subspan(std::size_t(frame) * channels_);
     if (frame < blockStart_ || frame >= blockEnd_) ReadBlock(frame);
     if (!IsAlive()) return {};
     return std::span(block_->items).subspan(std::size_t(frame - blockStart_) * channels_);
@@ -70,7 +74,8 @@ void AudioClip::ReadBlock(int frame) {
     ForgetStreamed();
 
     // The script may keep the array, but cannot change its length.
-    const Ref<Array<float>> block = block_ && block_->ReferenceCount() == 1 ? block_ : MakeRef<Array<float>>();
+    const Ref<Array<float>> block =
+        block_ && block_->ReferenceCount() == 1 ? block_ : MakeRef<Array<float>>();
     block->items.assign(std::size_t(count) * channels_, 0);
     if (!follows) setPosition_(start);
     read_(block);

@@ -21,8 +21,8 @@ public:
 
     explicit AudioClip(std::shared_ptr<const Sound> sound);
 
-    /// A stream is read bit by bit while it plays, always on the main thread; any other clip is read whole, now.
-    /// Throws ArgumentError without a reader, or for numbers out of range.
+    /// A stream is read bit by bit while it plays, always on the main thread; any other clip is read whole,
+    /// now. Throws ArgumentError without a reader, or for numbers out of range.
     static Ref<AudioClip> Create(std::string name, int frames, int channels, int rate, bool stream,
                                  SampleReader read, PositionSetter setPosition = nullptr);
 
@@ -31,8 +31,8 @@ public:
     int Rate() const { return rate_; }
     float Length() const { return static_cast<float>(frames_) / static_cast<float>(rate_); }
 
-    /// Whole frames from that one on; none once the clip is destroyed. They last until the next call. A stream
-    /// calls its callbacks, which may do anything.
+    /// Whole frames from that one on; none once the clip is destroyed. They last until the next call. A
+    /// stream calls its callbacks, which may do anything.
     std::span<const float> SamplesFrom(int frame);
 
     /// Has a stream read afresh, even what it read last.

@@ -63,7 +63,8 @@ void MixFrame() {
     std::erase_if(desk.voices, std::logical_not());
 
     for (float& sample : desk.block) sample = std::isnan(sample) ? 0 : std::clamp(sample, -1.0f, 1.0f);
-    if (desk.speaker && desk.speaker->QueuedFrames() < kMostLead * Mixer::kRate) desk.speaker->Queue(desk.block);
+    if (desk.speaker && desk.speaker->QueuedFrames() < kMostLead * Mixer::kRate)
+        desk.speaker->Queue(desk.block);
 }
 
 void SwitchOn(Desk& desk) {
@@ -91,7 +92,8 @@ Vector2 MixerVoice::Gains() const {
     Vector2 gains(1);
     if (const AudioListener* ears = AudioListener::Current(); ears && source_->spatialBlend > 0)
         gains = Lerp(gains, SpatialGains(*source_, ears->GetTransform()), source_->spatialBlend);
-    return gains * (source_->mute ? 0 : Clamp01(source_->volume) * Clamp01(volume_) * Clamp01(AudioListener::volume));
+    return gains *
+           (source_->mute ? 0 : Clamp01(source_->volume) * Clamp01(volume_) * Clamp01(AudioListener::volume));
 }
 
 /// Brings the position back into the clip, or ends the voice and answers false.
@@ -106,7 +108,8 @@ bool MixerVoice::WrapAround() {
 }
 
 void MixerVoice::MixInto(std::span<float> block) {
-    const double step = Clamp01(source_->pitch / kHighestPitch) * kHighestPitch * double(clip_->Rate()) / Mixer::kRate;
+    const double step =
+        Clamp01(source_->pitch / kHighestPitch) * kHighestPitch * double(clip_->Rate()) / Mixer::kRate;
     if (source_->IsPaused() || step == 0 || block.empty()) return;
 
     // The gains glide through the block, since a jump would click.

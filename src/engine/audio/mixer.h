@@ -33,7 +33,7 @@ private:
     Ref<AudioClip> clip_;
     Kind kind_;
     float volume_;
-    double position_ = 0;          ///< In the clip's frames.
+    double position_ = 0;           ///< In the clip's frames.
     std::optional<Vector2> gains_;  ///< Left and right, at the end of the last block.
 };
 
@@ -46,7 +46,8 @@ public:
     /// Beyond this many voices, the oldest that was played once gives way.
     static constexpr std::size_t kMostVoices = 256;
 
-    static Ref<MixerVoice> Start(AudioSource& source, AudioClip& clip, MixerVoice::Kind kind, float volume = 1);
+    static Ref<MixerVoice> Start(AudioSource& source, AudioClip& clip, MixerVoice::Kind kind,
+                                 float volume = 1);
 
     /// Some may have ended.
     static const std::vector<Ref<MixerVoice>>& Voices();

@@ -31,7 +31,8 @@ Sound ReadWav(ByteView file) {
     SDL_AudioSpec spec;
     Uint8* data = nullptr;
     Uint32 size = 0;
-    if (!SDL_LoadWAV_RW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), 1, &spec, &data, &size))
+    if (!SDL_LoadWAV_RW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), 1, &spec, &data,
+                        &size))
         ThrowBadWav();
     const std::unique_ptr<Uint8, void (*)(Uint8*)> owner(data, SDL_FreeWAV);
     if (spec.freq < 1 || spec.freq > Sound::kHighestRate) ThrowBadWav("its sample rate is out of range");
@@ -68,7 +69,8 @@ Bytes WriteWav(const Sound& sound) {
     Append(file, 2, 8 * kWidth);
     Append(file, "data");
     Append(file, 4, size);
-    for (const float sample : sound.samples) Append(file, kWidth, Truncate<std::int16_t>(std::round(sample * 32768)));
+    for (const float sample : sound.samples)
+        Append(file, kWidth, Truncate<std::int16_t>(std::round(sample * 32768)));
     return file;
 }
 

@@ -10,7 +10,7 @@ namespace Telvar::engine {
 struct Sound {
     static constexpr int kHighestRate = 384'000;
 
-    int channels = 1;  ///< 1 or 2.
+    int channels = 1;   ///< 1 or 2.
     int rate = 44'100;  ///< Frames a second.
     std::vector<float> samples;
 

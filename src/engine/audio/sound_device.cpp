@@ -11,10 +11,12 @@ SoundDevice::SoundDevice(bool capture, int channels, int rate) : channels_(chann
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (Window::IsHeadless()) SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
 
-    const SDL_AudioSpec wanted{.freq = rate, .format = AUDIO_F32SYS, .channels = Uint8(channels), .samples = 512};
+    const SDL_AudioSpec wanted{
+        .freq = rate, .format = AUDIO_F32SYS, .channels = Uint8(channels), .samples = 512};
     if (SDL_WasInit(SDL_INIT_AUDIO) || SDL_InitSubSystem(SDL_INIT_AUDIO) == 0)
         id_ = SDL_OpenAudioDevice(nullptr, capture, &wanted, nullptr, 0);
-    if (id_ == 0) throw IoError("cannot open a device to {} sound: {}", capture ? "record" : "play", SDL_GetError());
+    if (id_ == 0)
+        throw IoError("cannot open a device to {} sound: {}", capture ? "record" : "play", SDL_GetError());
     SDL_PauseAudioDevice(id_, 0);
 }
 

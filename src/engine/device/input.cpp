@@ -36,7 +36,7 @@ struct Event {
 
 struct InputState {
     std::deque<Event> waiting;
-    int frame = Time::FrameCount();
+    int frame = 0;
 
     Vector2 pointer, wheel;
     Switches<Input::kButtonCount> buttons;

@@ -60,7 +60,8 @@ void CharacterController::MoveSideways(Solid& body, Vector3 motion) const {
     for (int slide = 0; slide < kMostSlides; ++slide) {
         const std::optional<Contact> contact = CollisionWorld::Advance(body, motion, Owner());
         if (!contact) return;
-        const Vector3 wall = IsGentle(contact->normal) ? contact->normal : Normalized(contact->normal * kLevel);
+        const Vector3 wall =
+            IsGentle(contact->normal) ? contact->normal : Normalized(contact->normal * kLevel);
         motion -= wall * glm::dot(motion, wall);
     }
 }

@@ -7,7 +7,7 @@ namespace Telvar::engine {
 /// A capsule that walks: it slides along walls, and climbs steps and slopes. Nothing moves it but Move.
 class CharacterController final : public CapsuleShaped {
 public:
-    float slopeLimit = 45;   ///< In degrees.
+    float slopeLimit = 45;    ///< In degrees.
     float stepOffset = 0.3f;  ///< The highest step that it takes.
 
     /// Throws StateError unless it is running, and ArgumentError for a motion that is not finite.

@@ -96,8 +96,8 @@ private:
 
 class CapsuleCollider final : public CapsuleShaped {};
 
-/// The triangles of a mesh; without one of its own, of the mesh filter beside it. They are read when the first
-/// query needs them: set the mesh again after changing it.
+/// The triangles of a mesh; without one of its own, of the mesh filter beside it. They are read when the
+/// first query needs them: set the mesh again after changing it.
 class MeshCollider final : public Collider {
 public:
     Ref<Mesh> SharedMesh() const;

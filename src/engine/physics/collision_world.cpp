@@ -122,14 +122,17 @@ void CollisionWorld::Cast(const Ray& given, float distance, int layerMask,
     });
 }
 
-std::optional<Contact> CollisionWorld::Sweep(const Solid& mover, const Vector3& motion, const SceneObject& ignored) {
+std::optional<Contact> CollisionWorld::Sweep(const Solid& mover, const Vector3& motion,
+                                             const SceneObject& ignored) {
     const Bounds start = mover.GetBounds();
     const Bounds swept{start.center + motion / 2.0f, start.extents + glm::abs(motion) / 2.0f};
     if (!mover.IsConvex() || !IsWithinReach(swept)) return std::nullopt;
     CatchUp();
 
     std::optional<Contact> first;
-    const auto isNear = [volume = ToVolume(swept)](const btDbvtVolume& box) { return Intersect(box, volume); };
+    const auto isNear = [volume = ToVolume(swept)](const btDbvtVolume& box) {
+        return Intersect(box, volume);
+    };
     Immortal<World>().Walk(isNear, [&](Collider& collider) {
         if (collider.Owner().IsWithin(ignored)) return;
         const std::optional<Contact> contact = collider.placed_.Block(mover, motion);

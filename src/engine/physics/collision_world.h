@@ -20,7 +20,8 @@ public:
                      const std::function<float(const RaycastHit&)>& hit);
 
     /// The first thing that a convex solid would run into, apart from the colliders on and below `ignored`.
-    static std::optional<Contact> Sweep(const Solid& mover, const Vector3& motion, const SceneObject& ignored);
+    static std::optional<Contact> Sweep(const Solid& mover, const Vector3& motion,
+                                        const SceneObject& ignored);
 
     /// Moves the solid, to a hair's breadth from the first thing in its way, and takes that off `motion`.
     static std::optional<Contact> Advance(Solid& mover, Vector3& motion, const SceneObject& ignored);

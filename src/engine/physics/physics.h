@@ -15,8 +15,8 @@ struct RaycastHit {
     float distance = 0;
 };
 
-/// Ray casts against the running colliders, where they are at that moment. A ray does not hit a box, sphere or
-/// capsule that it starts in; it hits a mesh from either side. A ray that is not finite hits nothing.
+/// Ray casts against the running colliders, where they are at that moment. A ray does not hit a box, sphere
+/// or capsule that it starts in; it hits a mesh from either side. A ray that is not finite hits nothing.
 class Physics {
 public:
     static constexpr float kUnlimited = std::numeric_limits<float>::infinity();

@@ -41,7 +41,8 @@ void RigidBody::AddForce(const Vector3& force) {
 void RigidBody::PhysicsStep() {
     if (isKinematic) return;
     const float seconds = Time::DeltaTime();
-    SetVelocity((velocity_ + (useGravity ? Physics::gravity * seconds : Vector3())) * (1 - Clamp01(drag * seconds)));
+    SetVelocity((velocity_ + (useGravity ? Physics::gravity * seconds : Vector3())) *
+                (1 - Clamp01(drag * seconds)));
 
     const Ref<Collider> collider = GetComponent<Collider>();
     Solid body = collider && collider->IsRunning() ? collider->CurrentSolid() : Solid();

@@ -5,8 +5,8 @@
 
 namespace Telvar::engine {
 
-/// Moves its object in the physics steps. The object's box, sphere or capsule collider stops at other colliders
-/// and slides along them. It neither spins, bounces nor pushes.
+/// Moves its object in the physics steps. The object's box, sphere or capsule collider stops at other
+/// colliders and slides along them. It neither spins, bounces nor pushes.
 class RigidBody final : public Behaviour {
 public:
     float mass = 1;

@@ -35,7 +35,8 @@ public:
 
     btBvhTriangleMeshShape& Shape() { return shape_; }
     Bounds GetBounds() const {
-        return Bounds::FromCorners(FromBullet(shape_.getLocalAabbMin()), FromBullet(shape_.getLocalAabbMax()));
+        return Bounds::FromCorners(FromBullet(shape_.getLocalAabbMin()),
+                                   FromBullet(shape_.getLocalAabbMax()));
     }
 
     const int meshId;
@@ -76,7 +77,8 @@ std::optional<Contact> IntersectBox(const Vector3& halfSize, const Ray& ray) {
 /// Where a point that moves along `step` first comes within the radius of the origin. NaN when it never does.
 float TimeOfEntry(const Vector3& start, const Vector3& step, float radius) {
     const float speed = glm::dot(step, step), approach = glm::dot(start, step);
-    return (-approach - std::sqrt(approach * approach - speed * (glm::dot(start, start) - radius * radius))) / speed;
+    return (-approach - std::sqrt(approach * approach - speed * (glm::dot(start, start) - radius * radius))) /
+           speed;
 }
 
 std::optional<Contact> IntersectCapsule(float radius, float halfLength, const Ray& ray) {
@@ -130,7 +132,8 @@ struct FirstTouch final : btCollisionWorld::ConvexResultCallback {
         const Vector3 normal = Normalized(FromBullet(result.m_hitNormalLocal));
         if (glm::dot(normal, motion) < 0) {
             m_closestHitFraction = result.m_hitFraction;
-            contact = {m_closestHitFraction * glm::length(motion), FromBullet(result.m_hitPointLocal), normal};
+            contact = {m_closestHitFraction * glm::length(motion), FromBullet(result.m_hitPointLocal),
+                       normal};
         }
         return m_closestHitFraction;
     }
@@ -157,7 +160,8 @@ std::optional<Passage> Passage::Through(const Vector3& min, const Vector3& max, 
 }
 
 std::shared_ptr<TriangleSet> Solid::TrianglesOf(const Mesh& mesh) {
-    if (const auto known = TriangleSet::Known().find(mesh.InstanceId()); known != TriangleSet::Known().end()) {
+    if (const auto known = TriangleSet::Known().find(mesh.InstanceId());
+        known != TriangleSet::Known().end()) {
         if (const auto set = known->second.lock(); set && set->revision == mesh.Revision()) return set;
     }
     std::vector<int> indices = SoundTriangles(mesh);
@@ -195,8 +199,8 @@ std::optional<Contact> Solid::Block(const Solid& mover, const Vector3& motion) c
         object.setCollisionShape(&obstacle);
         object.setWorldTransform(PoseOf(*this));
         WithConvexShape(mover, [&](const btConvexShape& shape) {
-            btCollisionWorld::objectQuerySingle(&shape, PoseOf(mover), PoseOf(mover, motion), &object, &obstacle,
-                                                PoseOf(*this), touch, 0);
+            btCollisionWorld::objectQuerySingle(&shape, PoseOf(mover), PoseOf(mover, motion), &object,
+                                                &obstacle, PoseOf(*this), touch, 0);
         });
     };
     if (IsConvex()) {

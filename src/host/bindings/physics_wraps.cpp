@@ -24,7 +24,9 @@ script::ClassBuilder<T> ColliderClass(script::State& state) {
 
 template <class T>
 script::ClassBuilder<T> CapsuleClass(script::State& state) {
-    return ColliderClass<T>(state).Property("radius", &T::Radius, &T::SetRadius).Property("height", &T::Height, &T::SetHeight);
+    return ColliderClass<T>(state)
+        .Property("radius", &T::Radius, &T::SetRadius)
+        .Property("height", &T::Height, &T::SetHeight);
 }
 
 template <auto kCast>
@@ -44,7 +46,9 @@ void Engine_PhysicsWrap::Register(script::State& state) {
 void Engine_RaycastHitWrap::Register(script::State& state) {
     state.Class<RaycastHit>()
         .ReadOnly("collider", &RaycastHit::collider)
-        .Property("transform", [](const RaycastHit& hit) { return hit.collider ? &hit.collider->GetTransform() : nullptr; })
+        .Property(
+            "transform",
+            [](const RaycastHit& hit) { return hit.collider ? &hit.collider->GetTransform() : nullptr; })
         .ReadOnly("point", &RaycastHit::point)
         .ReadOnly("normal", &RaycastHit::normal)
         .ReadOnly("distance", &RaycastHit::distance);
@@ -55,11 +59,13 @@ void Engine_BoxColliderWrap::Register(script::State& state) {
 }
 
 void Engine_MeshColliderWrap::Register(script::State& state) {
-    ColliderClass<MeshCollider>(state).Property("sharedMesh", &MeshCollider::SharedMesh, &MeshCollider::SetSharedMesh);
+    ColliderClass<MeshCollider>(state).Property("sharedMesh", &MeshCollider::SharedMesh,
+                                                &MeshCollider::SetSharedMesh);
 }
 
 void Engine_SphereColliderWrap::Register(script::State& state) {
-    ColliderClass<SphereCollider>(state).Property("radius", &SphereCollider::Radius, &SphereCollider::SetRadius);
+    ColliderClass<SphereCollider>(state).Property("radius", &SphereCollider::Radius,
+                                                  &SphereCollider::SetRadius);
 }
 
 void Engine_CharacterControllerWrap::Register(script::State& state) {

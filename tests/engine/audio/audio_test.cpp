@@ -45,7 +45,8 @@ TEST_F(AudioTest, WavFilesSurviveARoundTripAndDamage) {
     const Bytes file = WriteWav({2, 22050, {0, 0.5f, -1, 2, -0.25f, NAN}});
     const Sound read = ReadWav(file);
     EXPECT_EQ(std::pair(read.channels, read.rate), std::pair(2, 22050));
-    EXPECT_THAT(read.samples, testing::Pointwise(testing::FloatNear(1e-4), {0.0, 0.5, -1.0, 1.0, -0.25, 0.0}));
+    EXPECT_THAT(read.samples,
+                testing::Pointwise(testing::FloatNear(1e-4), {0.0, 0.5, -1.0, 1.0, -0.25, 0.0}));
     EXPECT_THAT(ReadWav(WriteWav({})).samples, IsEmpty());
 
     const auto decode = [](const Bytes& content) {
@@ -102,7 +103,8 @@ TEST_F(AudioTest, AStreamIsReadAsItPlaysAndItsReaderMayDestroyEverything) {
         DestroyNow(source->Clip());
         DestroyNow(&source->Owner());
     };
-    source->SetClip(AudioClip::Create("hum", 44100, 1, 44100, true, read, [&](int frame) { jumps.push_back(frame); }));
+    source->SetClip(
+        AudioClip::Create("hum", 44100, 1, 44100, true, read, [&](int frame) { jumps.push_back(frame); }));
     source->loop = true;
     source->SetPlayTime(0.5f);
     source->Play();

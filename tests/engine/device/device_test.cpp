@@ -1,5 +1,7 @@
 #include "engine/device/device.h"
 
+#include <SDL2/SDL_events.h>
+
 #include "base/error.h"
 #include "engine/device/input.h"
 #include "engine/device/input_replay.h"
@@ -46,9 +48,7 @@ TEST_F(DeviceTest, ARepeatingKeyTypesAgainButIsPressedOnce) {
 
 TEST_F(DeviceTest, AReplayPlaysEachLineInItsFrame) {
     ReplayInput("# a drag\r\n3 blur\n3 pause\n\n2  press 5 6.5\r\n4 release 7 8\n4 resume", "tour");
-    RunFrames();
-    EXPECT_FALSE(Input::IsButtonHeld());
-    RunFrames();
+    RunFrames(2);
     EXPECT_TRUE(Input::WasButtonPressed());
     EXPECT_EQ(Input::PointerPosition(), Vector2(5, 6.5));
     RunFrames();
@@ -82,6 +82,24 @@ TEST_F(DeviceTest, WithoutADisplayTheWindowOpensOffScreen) {
     Device::SetClipboardText("复制");
     EXPECT_EQ(Device::ClipboardText(), "复制");
     EXPECT_THAT(Device::UniqueIdentifier(), testing::MatchesRegex("[0-9a-f]{32}"));
+}
+
+TEST_F(DeviceTest, TheWindowsEventsBecomeInput) {
+    Screen::SetResolution(200, 100);
+    Window::Native();
+    SDL_Event events[] = {
+        {.key = {.type = SDL_KEYDOWN, .state = SDL_PRESSED, .keysym = {.sym = SDLK_F3}}},
+        {.key = {.type = SDL_KEYDOWN, .state = SDL_PRESSED, .keysym = {.sym = SDLK_RSHIFT}}},
+        {.button =
+             {.type = SDL_MOUSEBUTTONDOWN, .button = SDL_BUTTON_RIGHT, .state = SDL_PRESSED, .x = 5, .y = 9}},
+        {.type = SDL_QUIT},
+    };
+    for (SDL_Event& event : events) SDL_PushEvent(&event);
+    RunFrames();
+    EXPECT_TRUE(Input::IsKeyHeld(FunctionKey(3)) && Input::IsKeyHeld(Key::Shift) &&
+                Input::WasButtonPressed(1));
+    EXPECT_EQ(Input::PointerPosition(), Vector2(5, 90));
+    EXPECT_EQ(Application::ExitCode(), 0);
 }
 
 }  // namespace

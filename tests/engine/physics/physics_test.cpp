@@ -16,7 +16,8 @@ using namespace test;
 class PhysicsTest : public EngineTest {
 protected:
     template <class T>
-    static Ref<T> Add(const Vector3& position, const Vector3& scale = Vector3(1), const Vector3& angles = {}) {
+    static Ref<T> Add(const Vector3& position, const Vector3& scale = Vector3(1),
+                      const Vector3& angles = {}) {
         const Ref<SceneObject> object = SceneObject::Create("solid");
         object->GetTransform().SetPosition(position);
         object->GetTransform().SetLocalScale(scale);
@@ -60,8 +61,8 @@ TEST_F(PhysicsTest, RaysMeetEachShapeExactly) {
         EXPECT_NEAR(hit.distance, glm::distance(ray.origin, point), 2e-3);
     }
 
-    for (const Ray& miss : {Ray{{0, 12, 0}, kUp}, Ray{{20, 0, 0}, kUp}, Ray{{14, 9, 4}, -kUp}, Ray{{0, 20, 0}, {}},
-                            Ray{{NAN, 20, 0}, -kUp}})
+    for (const Ray& miss : {Ray{{0, 12, 0}, kUp}, Ray{{20, 0, 0}, kUp}, Ray{{14, 9, 4}, -kUp},
+                            Ray{{0, 20, 0}, {}}, Ray{{NAN, 20, 0}, -kUp}})
         EXPECT_FALSE(Physics::Raycast(miss)) << ToText(miss.origin);
     EXPECT_FALSE(Physics::Raycast({{0, 20, 0}, -kUp}, 7.49f));
 }
@@ -131,7 +132,8 @@ TEST_F(PhysicsTest, ACharacterTakesStepsAndGentleSlopesButNotLedgesOrSteepOnes) 
 
 TEST_F(PhysicsTest, ABodyFallsLandsAndSlidesOn) {
     Add<BoxCollider>({0, -0.5, 0}, {100, 1, 100});
-    for (const Ref<Collider>& shape : {Ref<Collider>(Add<SphereCollider>({0, 20, 0})), Ref<Collider>(Add<BoxCollider>({0, 20, 5}))}) {
+    for (const Ref<Collider>& shape :
+         {Ref<Collider>(Add<SphereCollider>({0, 20, 0})), Ref<Collider>(Add<BoxCollider>({0, 20, 5}))}) {
         const auto body = shape->Owner().AddComponent<RigidBody>();
         body->mass = 2;
         body->AddImpulse({2, 0, 0});
