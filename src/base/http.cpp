@@ -64,6 +64,7 @@ public:
     TELVAR_CURL_FUNCTION(easy_setopt);
     TELVAR_CURL_FUNCTION(easy_getinfo);
     TELVAR_CURL_FUNCTION(easy_header);
+    TELVAR_CURL_FUNCTION(easy_pause);
     TELVAR_CURL_FUNCTION(easy_strerror);
     TELVAR_CURL_FUNCTION(easy_cleanup);
     TELVAR_CURL_FUNCTION(multi_init);
@@ -106,6 +107,8 @@ public:
         if (std::exchange(sink_, &sink)) throw IoError("the body has already been read");
         RequireWanted();
         if (!earlyBody_.empty()) sink(std::exchange(earlyBody_, {}));
+        if (!result_) curl_.easy_pause(easy_.get(), CURLPAUSE_CONT);
+        if (thrown_) std::rethrow_exception(thrown_);
         RunUntil([] { return false; });
         RequireNoFailure();
     }
@@ -191,6 +194,8 @@ private:
         if (block.empty()) return;
         if (sink_) return (*sink_)(AsBytes(block));
         earlyBody_.insert(earlyBody_.end(), block.begin(), block.end());
+        // From a fast server, the library would hand over a hundred buffers before it returns.
+        if (std::ssize(earlyBody_) >= kReceiveBufferSize) curl_.easy_pause(easy_.get(), CURLPAUSE_RECV);
     }
 
     /// Also returns when the transfer has ended, well or badly.

@@ -38,9 +38,18 @@ void Packages::Open(std::vector<std::string> paths) {
 
 void Packages::Refresh() {
     for (Listed& package : listed_) Refresh(package);
+    lastFound_.reset();
 }
 
-std::optional<PackageFile> Packages::Find(std::string_view name) const {
+const std::optional<PackageFile>& Packages::Find(std::string_view name) {
+    if (!lastFound_ || name != lastName_) {
+        lastName_ = name;
+        lastFound_ = Search(name);
+    }
+    return lastFound_;
+}
+
+std::optional<PackageFile> Packages::Search(std::string_view name) const {
     if (name.ends_with('/')) return std::nullopt;
     for (auto package = listed_.rbegin(); package != listed_.rend(); ++package) {
         if (!package->reader) continue;
@@ -76,7 +85,7 @@ TELVAR_ENTRY_POINT int zt_ZTP_File_Exists(const char* path) {
 }
 
 TELVAR_ENTRY_POINT std::int64_t zt_ZTP_File_Length(const char* path) {
-    const std::optional<PackageFile> file = Packages::Instance().Find(path);
+    const std::optional<PackageFile>& file = Packages::Instance().Find(path);
     return file && file->entry->HasReadableSize() ? static_cast<std::int64_t>(file->entry->size) : -1;
 }
 

@@ -30,7 +30,8 @@ public:
     /// Opens again those whose file is no longer the one that was opened.
     void Refresh();
 
-    std::optional<PackageFile> Find(std::string_view name) const;
+    /// The answer lasts until the next call of any of these.
+    const std::optional<PackageFile>& Find(std::string_view name);
 
 private:
     /// Device, inode, size and time of change; all 0 for a missing file.
@@ -44,8 +45,13 @@ private:
 
     static FileIdentity Identify(const std::string& path);
     static void Refresh(Listed& package);
+    std::optional<PackageFile> Search(std::string_view name) const;
 
     std::vector<Listed> listed_;
+
+    // One read asks for its name three times: whether it exists, for its length and for its bytes.
+    std::string lastName_;
+    std::optional<PackageFile> lastFound_;
 };
 
 }  // namespace Telvar::native

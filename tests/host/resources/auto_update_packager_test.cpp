@@ -112,6 +112,13 @@ TEST_F(PatchDownload, NoFaultOfTheServerCorruptsTheFile) {
     }
 }
 
+TEST_F(PatchDownload, AFileOfManyBuffersArrivesInOrder) {
+    for (int i = 0; content.size() < (20 << 20); ++i) content += std::to_string(i);
+    server.Serve("/patch", content);
+    EXPECT_EQ(Download(0), Normal);
+    EXPECT_TRUE(OnDisk() == content);
+}
+
 TEST_F(PatchDownload, AnUnfitPathIsAnError) {
     for (const std::string& unfit :
          {std::string("patch"), folder.Path(), folder.Write("file", "") + "/patch"}) {
