@@ -261,11 +261,6 @@ std::vector<Scope> Scopes() {
 std::vector<FirstUseClass> FirstUseClasses() {
     return {
         {TypeOf<engine::MeshRenderer>(), "MeshRenderer", Engine_MeshRendererWrap::Register},
-        {TypeOf<engine::ClipAnimation>(), "ClipAnimation", Engine_ClipAnimationWrap::Register},
-        {TypeOf<engine::AnimationClip>(), "AnimationClip", Engine_AnimationClipWrap::Register},
-        {TypeOf<engine::AnimationState>(), "AnimationState", Engine_AnimationStateWrap::Register},
-        {TypeOf<engine::BlendWeights>(), "BlendWeights", Engine_BlendWeightsWrap::Register},
-        {TypeOf<engine::RenderTexture>(), "RenderTexture", Engine_RenderTextureWrap::Register},
         {TypeOf<engine::BoxCollider>(), "BoxCollider", Engine_BoxColliderWrap::Register},
         {TypeOf<engine::MeshCollider>(), "MeshCollider", Engine_MeshColliderWrap::Register},
         {TypeOf<engine::SphereCollider>(), "SphereCollider", Engine_SphereColliderWrap::Register},
@@ -274,6 +269,8 @@ std::vector<FirstUseClass> FirstUseClasses() {
         {TypeOf<engine::ClipAnimation>(), "ClipAnimation", Engine_ClipAnimationWrap::Register},
         {TypeOf<engine::AnimationClip>(), "AnimationClip", Engine_AnimationClipWrap::Register},
         {TypeOf<engine::AnimationState>(), "AnimationState", Engine_AnimationStateWrap::Register},
+        {TypeOf<engine::BlendWeights>(), "BlendWeights", Engine_BlendWeightsWrap::Register},
+        {TypeOf<engine::RenderTexture>(), "RenderTexture", Engine_RenderTextureWrap::Register},
         {TypeOf<engine::RigidBody>(), "RigidBody", Engine_RigidBodyWrap::Register},
     };
 }
