@@ -11,6 +11,9 @@ namespace Telvar {
 /// arrives at SDKInterface::CallluaCallBack.
 class AndroidInterface {
 public:
+    /// Empty: keys are settings, and no piece of one is kept here.
+    static inline std::string k2;
+
     /// Finds the activity, on Android.
     static void Init();
 

@@ -9,6 +9,9 @@ namespace Telvar {
 /// The iOS counterpart of AndroidInterface. No store SDK stands behind it, so its answers are constants.
 class IOSInterface {
 public:
+    /// Empty: keys are settings, and no piece of one is kept here.
+    static inline std::string k3;
+
     static void Init() {}
 
     // Account.
