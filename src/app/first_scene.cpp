@@ -12,9 +12,13 @@ namespace {
 using namespace engine;
 
 Ref<Archive> OpenShipped(const std::string& key) {
-    const auto archive = MakeRef<Archive>(ArchiveFiles::OpenShipped(key));
-    archive->Mount(key);
-    return archive;
+    try {
+        const auto archive = MakeRef<Archive>(ArchiveFiles::OpenShipped(key));
+        archive->Mount(key);
+        return archive;
+    } catch (const Error& error) {
+        throw IoError("the first scene needs \"{}\" to be shipped, not downloaded: {}", key, error.what());
+    }
 }
 
 }  // namespace
@@ -24,7 +28,7 @@ void LoadShippedScene(const std::string& path) {
                               ->LoadAsset(ArchiveManifest::kAssetName)
                               .As<ArchiveManifest>();
     const auto address = AssetAddress::Of(path, [&](const std::string& key) { return manifest->Lists(key); });
-    if (!address) throw ArgumentError("there is no scene \"{}\" in assets/", path);
+    if (!address) throw ArgumentError("there is no scene at \"assets/{}\"", path);
 
     std::vector<Ref<Archive>> archives{OpenShipped(address->key)};
     for (const std::string& key : manifest->AllDependencies(address->key))
