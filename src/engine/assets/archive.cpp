@@ -1,5 +1,7 @@
 #include "engine/assets/archive.h"
 
+#include <cxxabi.h>
+
 #include <algorithm>
 #include <set>
 #include <unordered_map>
@@ -43,21 +45,36 @@ bool IsScene(std::string_view path) {
     return ToLower(ExtensionOf(path)) == ".scene";
 }
 
-/// Decodes the file that a name means, and all that it leads to.
+/// A Type can test only an object, and an offer must not be built just to learn that it does not fit.
+bool IsKindOf(const std::type_info& type, const std::type_info& base) {
+    if (type == base) return true;
+    if (const auto* single = dynamic_cast<const abi::__si_class_type_info*>(&type)) {
+        return IsKindOf(*single->__base_type, base);
+    }
+    const auto* multiple = dynamic_cast<const abi::__vmi_class_type_info*>(&type);
+    return multiple && std::ranges::any_of(std::span(multiple->__base_info, multiple->__base_count),
+                                           [&](const auto& one) { return IsKindOf(*one.__base_type, base); });
+}
+
+/// Decodes the files that a name means, and all that they lead to.
 void DecodeAhead(std::shared_ptr<ArchiveFiles> first, std::string name) {
     std::vector<Mounts::Target> targets{{nullptr, std::move(first), std::move(name)}};
     std::set<std::string> followed;
     while (!targets.empty()) {
         const Mounts::Target target = std::move(targets.back());
         targets.pop_back();
+        std::set<int> files;
         target.files->Search(target.name, [&](Candidates candidates) {
-            const auto outline = target.files->Outline(candidates.front().file);
+            for (const ArchiveFiles::Candidate& candidate : candidates) files.insert(candidate.file);
+            return true;
+        });
+        for (const int file : files) {
+            const auto outline = target.files->Outline(file);
             for (const std::string& reference : outline->references) {
                 if (!followed.insert(reference).second) continue;
                 if (auto next = Immortal<Mounts>().Follow(reference)) targets.push_back(*std::move(next));
             }
-            return true;
-        });
+        }
     }
 }
 
@@ -159,14 +176,10 @@ Ref<Object> Archive::LoadAsset(std::string_view name, const Type* type) {
     RequireAlive();
     Ref<Object> asset;
     files_->Search(ToLower(name), [&](Candidates candidates) {
-        const auto exact =
-            type ? std::ranges::find(candidates, type, &ArchiveFiles::Candidate::type) : candidates.begin();
-        if (exact != candidates.end()) asset = Build(exact->file, exact->offer);
-        // Whether an offer is of a type derived from the wanted one shows only once it is built.
-        for (auto other = candidates.begin(); !asset && type && other != candidates.end(); ++other) {
-            const Ref<Object> built = Build(other->file, other->offer);
-            if (type->Holds(*built)) asset = built;
-        }
+        const auto fitting = std::ranges::find_if(candidates, [&](const ArchiveFiles::Candidate& candidate) {
+            return !type || IsKindOf(candidate.type->Info(), type->Info());
+        });
+        if (fitting != candidates.end()) asset = Build(fitting->file, fitting->offer);
         return bool(asset);
     });
     return asset;

@@ -37,6 +37,13 @@ void DecodeKit(AssetSource& source) {
 }
 const RegisterAssetKind kKits({".kit"}, DecodeKit);
 
+void DecodeIndex(AssetSource& source) {
+    source.Offer<Label>([path = std::string(source.Text())](AssetLinks& links) {
+        return MakeRef<Label>(links.Find<Tool>(path));
+    });
+}
+const RegisterAssetKind kIndexes({".index"}, DecodeIndex);
+
 struct Pointer : Component {
     Ref<Object> any;
     Ref<Pointer> next;
@@ -80,6 +87,11 @@ TEST_F(ArchiveTest, FindsAssetsByFileOrPartAndByType) {
     }
     EXPECT_FALSE(archive->LoadAsset("box", &TypeOf<TextAsset>()));
     for (const char* name : {"", "ox", "box/", "box/rusty/x"}) EXPECT_FALSE(archive->LoadAsset(name)) << name;
+}
+
+TEST_F(ArchiveTest, AFileMayReferToItsNamesakeByABaseType) {
+    const auto archive = Mount("shed", {{"box.index", "shed/box"}, {"box.kit", "tag"}});
+    EXPECT_EQ(archive->LoadAsset("box.index").As<Label>()->tool.Get(), archive->LoadAsset("box.kit").Get());
 }
 
 TEST(ArchiveInRealTime, WorkersDecodeWhatATemplateRefersTo) {
