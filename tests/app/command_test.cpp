@@ -164,7 +164,8 @@ TEST_F(Command, ReplaysInputForExactlyItsFrames) {
         zmvc = {closeSocket = function() print('closed', Engine.Time.frameCount) end})",
                                    {"--input", "input.txt", "--frames", "6", "--size", "320x200"});
     EXPECT_THAT(run.output,
-                HasSubstr("pause\ttrue\t4\nfocus\tfalse\t320\nclosed\t6\n~GameManager_zt was destroyed\n"));
+                HasSubstr("pause\ttrue\t4\nReturn to background or back game! state: "
+                          "False\nfocus\tfalse\t320\nclosed\t6\n~GameManager_zt was destroyed\n"));
 }
 
 TEST_F(Command, SavesTheLastFrameOrSaysWhyNot) {

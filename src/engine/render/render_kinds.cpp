@@ -4,6 +4,7 @@
 #include "base/log.h"
 #include "engine/assets/archive_files.h"
 #include "engine/render/material.h"
+#include "engine/ui/sprite.h"
 
 // Pictures, shaders and materials as assets. What is wrong with a picture or a shader is logged when it is
 // built, and something loud takes its place, so that whatever refers to it still loads.
@@ -22,6 +23,7 @@ void DecodePicture(AssetSource& source) {
             return Texture2D::Placeholder("");
         });
     }
+    source.Offer<Sprite>([](AssetLinks& links) { return Sprite::Cut(links.Sibling<Texture2D>()); });
 }
 
 /// Unless it names itself, a built-in shader goes by its path in its folder, and any other by its file.

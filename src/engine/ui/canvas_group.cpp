@@ -40,6 +40,13 @@ int CanvasGroup::InteractionRevision() {
     return interactionRevision;
 }
 
+float CanvasGroup::AlphaOf(const SceneObject* object) {
+    if (!object) return 1;
+    const CanvasGroup* group = ui::FindRunning<CanvasGroup>(*object);
+    if (group && group->ignoreParentGroups_) return group->alpha_;
+    return (group ? group->alpha_ : 1) * AlphaOf(object->Parent());
+}
+
 bool CanvasGroup::AllowInteraction(const SceneObject& object) {
     return AllAllow(object, &CanvasGroup::interactable_);
 }

@@ -21,6 +21,7 @@ public:
     bool blocksRaycasts = true;
 
     /// What the groups on and above an object say together.
+    static float AlphaOf(const SceneObject* object);
     static bool AllowInteraction(const SceneObject& object);
     static bool AllowRaycasts(const SceneObject& object);
 

@@ -7,7 +7,20 @@
 namespace Telvar::engine::ui {
 
 void Graphic::Describe(Fields<Graphic>& fields) {
-    fields.Add("color", &Graphic::color_).Add("raycastTarget", &Graphic::raycastTarget);
+    fields.Add("color", &Graphic::color_)
+        .Add("raycastTarget", &Graphic::raycastTarget)
+        .Add("material", &Graphic::material_);
+}
+
+void Graphic::SetMaterial(const Ref<Material>& material) {
+    if (std::exchange(material_, material) != material) SetMaterialDirty();
+}
+
+Ref<Material> Graphic::DefaultMaterial() {
+    struct Held : Ref<Material> {};
+    Ref<Material>& material = Immortal<Held>();
+    if (!material) material = MakeRef<Material>(Shader::Find("UI/Default"));
+    return material;
 }
 
 void Graphic::FadeTint(const Color& tint, float realSeconds) {
@@ -33,13 +46,15 @@ void Graphic::SetTint(const Color& tint) {
     if (std::exchange(tint_, tint) != tint) RectTransform::MarkChanged(Owner());
 }
 
-const VertexStream& Graphic::BuiltMesh() {
-    if (!std::exchange(meshDirty_, false) && !IsMeshStale()) return mesh_;
+const VertexStream& Graphic::BuiltMesh(float pixelScale) {
+    if (!std::exchange(meshDirty_, false) && pixelScale == pixelScale_) return mesh_;
+    pixelScale_ = pixelScale;
     ++rebuildCounts.meshes;
     mesh_.Clear();
     BuildMesh(mesh_);
     for (const Ref<Component>& component : Owner().Components()) {
-        if (auto* effect = dynamic_cast<MeshEffect*>(component.Get())) effect->ModifyMesh(mesh_);
+        if (auto* effect = dynamic_cast<MeshEffect*>(component.Get()))
+            RunLogged([&] { effect->ModifyMesh(mesh_); });
     }
     return mesh_;
 }

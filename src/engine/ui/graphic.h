@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/material.h"
 #include "engine/scene/event.h"
 #include "engine/ui/element.h"
 #include "engine/ui/vertex_stream.h"
@@ -20,8 +21,17 @@ public:
 
     bool raycastTarget = true;
 
-    /// After the mesh effects on its object.
-    const VertexStream& BuiltMesh();
+    /// Without one, it is drawn with the default material, which all graphics share.
+    const Ref<Material>& GetMaterial() const { return material_; }
+    void SetMaterial(const Ref<Material>& material);
+    static Ref<Material> DefaultMaterial();
+
+    /// Takes the place of the material's own, if there is one.
+    virtual Ref<Texture> MainTexture() const { return nullptr; }
+    virtual bool IsMaskable() const { return false; }
+
+    /// After the mesh effects on its object, whose errors are logged. The scale is pixels for one unit.
+    const VertexStream& BuiltMesh(float pixelScale = 1);
 
     /// Each tells its listeners, while the graphic is running.
     void SetVerticesDirty();
@@ -35,8 +45,7 @@ protected:
     /// Adds to an empty stream. It calls no script.
     virtual void BuildMesh(VertexStream& stream);
 
-    /// Whether the mesh is out of date for a reason that nobody reports.
-    virtual bool IsMeshStale() const { return false; }
+    float PixelScale() const { return pixelScale_; }
 
     /// Writes a setting that the mesh depends on; the second, one that the wishes depend on as well.
     template <class T>
@@ -61,7 +70,9 @@ private:
     Color tint_ = kWhite;
     Color wantedTint_ = kWhite;
     Ref<RunningRoutine> fade_;
+    Ref<Material> material_;
     VertexStream mesh_;
+    float pixelScale_ = 1;
     bool meshDirty_ = true;
 };
 
@@ -70,7 +81,7 @@ class MaskableGraphic : public Graphic {
 public:
     static void Describe(Fields<MaskableGraphic>& fields);
 
-    bool IsMaskable() const { return maskable_; }
+    bool IsMaskable() const final { return maskable_; }
     void SetMaskable(bool maskable) { Change(maskable_, maskable); }
 
 private:

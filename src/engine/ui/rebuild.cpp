@@ -5,6 +5,7 @@
 #include "base/scope.h"
 #include "engine/scene/event.h"
 #include "engine/scene/frame_loop.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/layout.h"
 
 namespace Telvar::engine::ui {
@@ -30,7 +31,7 @@ bool ApplyDueLayouts() {
 
 void JoinFrames() {
     static bool joined = false;
-    if (!std::exchange(joined, true)) FrameLoop::Join(Phase::UiRebuild, SettleLayouts);
+    if (!std::exchange(joined, true)) FrameLoop::Join(Phase::UiRebuild, Canvas::ForceUpdate);
 }
 
 // A group's wishes follow from its children's, so the work begins at the top of a run of groups.

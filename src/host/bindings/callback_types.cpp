@@ -6,10 +6,13 @@
 #include "engine/render/camera.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/tween/value_tweens.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/input_field.h"
 #include "host/core/lua_behaviours.h"
 #include "host/platform/sdk_interface.h"
 #include "host/presentation/actor_attribute.h"
 #include "host/resources/auto_update_packager.h"
+#include "host/ui/my_button.h"
 #include "script/typed_bridge.h"
 
 namespace Telvar {
@@ -39,6 +42,7 @@ std::span<const CallbackType> CallbackTypes() {
         Row<Func<int, int>>(6, "Runtime", "Func_int_int"),
         Row<Action<float, float>>(7, "Runtime", "Action_float_float"),
         Row<SDKInterface::EventCallBack>(8, "SDKInterface", "EventCallBack"),
+        Row<Action<Ref<ui::PointerEventData>>>(9, "Runtime", "Action_Engine_EventSystem_PointerEventData"),
         Row<Callback<bool, Vector2, Vector3>>(10, "Engine.Events", "Callback_bool_Vector2_Vector3"),
         Row<Callback<Ref<Array<Vector3>>>>(11, "Engine.Events", "Callback_Vector3s"),
         Row<Getter<float>>(12, "Motion.Tweens.Core", "Getter_float"),
@@ -82,9 +86,16 @@ std::span<const CallbackType> CallbackTypes() {
         Row<Callback<Scene>>(51, "Engine.Events", "Callback_Engine_Scenes_Scene"),
         Row<Callback<Scene, Scene>>(52, "Engine.Events", "Callback_Engine_Scenes_Scene_Engine_Scenes_Scene"),
         Row<ActorAttribute::Refill>(53, "Runtime", "Action_ActorAttribute"),
+        Row<RectTransform::ReapplyCallback>(54, "Engine.RectTransform", "ReapplyCallback"),
+        Row<Canvas::WillRenderCallback>(55, "Engine.Canvas", "WillRenderCallback"),
         Row<Callback<Vector2>>(56, "Engine.Events", "Callback_Vector2"),
+        Row<ui::InputField::ValidateInput>(57, "Engine.UI.InputField", "ValidateInput"),
         Row<Callback<OptionalText>>(58, "Engine.Events", "Callback_string"),
+        Row<Func<float, Ref<ui::Element>>>(59, "Runtime", "Func_Engine_EventSystem_Element_float"),
+        Row<Callback<Ref<ui::EventData>>>(62, "Engine.Events", "Callback_Engine_EventSystem_EventData"),
         Row<AutoUpdatePackager::callbackFun>(63, "Telvar.AutoUpdatePackager", "callbackFun"),
+        Row<MyButton::PointerAction>(66, "Engine.Events", "Callback_Engine_EventSystem_PointerEventData"),
+        Row<MyButton::FollowCheck>(67, "Telvar.MyButton", "FollowCheck"),
         Row<Action<OptionalText>>(68, "Runtime", "Action_string"),
         Row<Action<Ref<SceneObject>, Variant>>(69, "Runtime", "Action_Engine_SceneObject_object"),
         Row<Action<Ref<Transform>>>(70, "Runtime", "Action_Engine_Transform"),
@@ -92,6 +103,8 @@ std::span<const CallbackType> CallbackTypes() {
         Row<Predicate<Vector3>>(72, "Runtime", "Predicate_Vector3"),
         Row<Action<Vector3>>(73, "Runtime", "Action_Vector3"),
         Row<Comparison<Vector3>>(74, "Runtime", "Comparison_Vector3"),
+        Row<Predicate<Ref<ui::PointerEventData>>>(75, "Runtime", "Predicate_Engine_EventSystem_PointerEventData"),
+        Row<Comparison<Ref<ui::PointerEventData>>>(76, "Runtime", "Comparison_Engine_EventSystem_PointerEventData"),
         Row<Action<Ref<Array<std::uint8_t>>, OptionalText, Variant>>(80, "Runtime", "Action_bytes_string_object"),
         Row<DynamicLuaBehaviour::LuaFuncType>(81, "DynamicLuaBehaviour", "LuaFuncType"),
         Row<TweenCallback>(84, "Motion.Tweens", "TweenCallback"),

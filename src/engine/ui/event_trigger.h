@@ -1,0 +1,35 @@
+#pragma once
+
+#include "base/collections.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/widget_event.h"
+
+namespace Telvar::engine::ui {
+
+using TriggerEvent = Event<Ref<EventData>>;
+
+struct TriggerEntry final : RefCounted {
+    static void Describe(Fields<TriggerEntry>& fields);
+
+    EventKind kind = EventKind::PointerClick;
+    Ref<TriggerEvent> callback = MakeRef<TriggerEvent>();
+};
+
+/// Hands events to the entries of their kind, in order. It takes no kind for which it has no entry.
+class EventTrigger : public EventReceiver {
+public:
+    using Entries = List<Ref<TriggerEntry>>;
+
+    static void Describe(Fields<EventTrigger>& fields);
+
+    Ref<Entries> triggers = MakeRef<Entries>();
+
+    bool Wants(EventKind kind) const override;
+    void Receive(EventKind kind, EventData& data) override;
+
+private:
+    /// It serves objects of the world too, which need no rectangle.
+    void Attached() override {}
+};
+
+}  // namespace Telvar::engine::ui

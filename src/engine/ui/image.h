@@ -1,0 +1,77 @@
+#pragma once
+
+#include "engine/ui/graphic.h"
+#include "engine/ui/sprite.h"
+
+namespace Telvar::engine::ui {
+
+enum class ImageMode {
+    Simple,
+    Sliced,  ///< The sprite's border keeps its size.
+    Tiled,
+    FillHorizontal,  ///< These show a share of the sprite: from the left,
+    FillVertical,    ///< from the bottom,
+    FillRadial,      ///< or clockwise from the top.
+};
+
+/// Shows a sprite, one pixel to a unit; without one, a plain rectangle.
+class Image final : public MaskableGraphic {
+public:
+    static void Describe(Fields<Image>& fields);
+
+    const Ref<Sprite>& GetSprite() const { return sprite_; }
+    void SetSprite(const Ref<Sprite>& sprite) { ChangeLayout(sprite_, sprite); }
+
+    ImageMode Mode() const { return mode_; }
+    void SetMode(ImageMode mode) { ChangeLayout(mode_, mode); }
+    bool Fills() const { return mode_ >= ImageMode::FillHorizontal; }
+
+    float FillAmount() const { return fillAmount_; }
+    void SetFillAmount(float amount) { Change(fillAmount_, Clamp01(amount)); }
+    bool IsFillReversed() const { return fillReversed_; }
+    void SetFillReversed(bool reversed) { Change(fillReversed_, reversed); }
+
+    /// For a simple or a filling image.
+    bool PreservesAspect() const { return preserveAspect_; }
+    void SetPreserveAspect(bool preserve) { Change(preserveAspect_, preserve); }
+
+    /// Gives the rectangle the sprite's size.
+    void SetNativeSize();
+
+    Ref<Texture> MainTexture() const override { return sprite_ ? sprite_->GetTexture() : nullptr; }
+    std::optional<SizeWish> Wish(Axis axis) const override;
+
+private:
+    void BuildMesh(VertexStream& stream) override;
+    void AddSlices(VertexStream& stream, const Rect& area) const;
+    void AddTiles(VertexStream& stream, const Rect& area) const;
+    void AddSector(VertexStream& stream, const Rect& area, const Rect& uv) const;
+
+    Ref<Sprite> sprite_;
+    ImageMode mode_ = ImageMode::Simple;
+    float fillAmount_ = 1;
+    bool fillReversed_ = false;
+    bool preserveAspect_ = false;
+};
+
+/// Shows any texture.
+class RawImage final : public MaskableGraphic {
+public:
+    static void Describe(Fields<RawImage>& fields);
+
+    Ref<Texture> MainTexture() const override { return texture_; }
+    void SetTexture(const Ref<Texture>& texture);
+
+    const Rect& UvRect() const { return uvRect_; }
+    void SetUvRect(const Rect& uv) { Change(uvRect_, uv); }
+
+    void SetNativeSize();
+
+private:
+    void BuildMesh(VertexStream& stream) override;
+
+    Ref<Texture> texture_;
+    Rect uvRect_{0, 0, 1, 1};
+};
+
+}  // namespace Telvar::engine::ui

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/ui/graphic.h"
+
+namespace Telvar::engine::ui {
+
+/// Draws a recoloured copy of the mesh behind it.
+class Shadow : public MeshEffect {
+public:
+    static void Describe(Fields<Shadow>& fields);
+
+    Color effectColor{0, 0, 0, 0.5f};
+    Vector2 effectDistance{1, -1};
+    bool useGraphicAlpha = true;
+
+    void ModifyMesh(VertexStream& stream) override;
+
+protected:
+    /// Appends the vertices from `begin` on as they are, and turns the originals into their shadow.
+    void ApplyShadow(std::vector<Vertex>& vertices, std::size_t begin, const Color& color,
+                     Vector2 offset) const;
+};
+
+/// Multiplies the mesh by a colour that runs from its top to its bottom, or from its left to its right.
+class Gradient final : public MeshEffect {
+public:
+    static void Describe(Fields<Gradient>& fields);
+
+    Color startColor = kWhite;
+    Color endColor = kBlack;
+    bool horizontal = false;
+
+    void ModifyMesh(VertexStream& stream) override;
+};
+
+}  // namespace Telvar::engine::ui

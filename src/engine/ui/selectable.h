@@ -1,0 +1,79 @@
+#pragma once
+
+#include "engine/ui/event_system.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/widget_event.h"
+
+namespace Telvar::engine::ui {
+
+/// The base of the controls: it can be pressed and selected, and shows its state by tinting a graphic.
+/// Only the left button works it.
+class Selectable : public EventReceiver {
+public:
+    static void Describe(Fields<Selectable>& fields);
+
+    Ref<Graphic> targetGraphic;  ///< The graphic on its own object when there is none.
+    Color normalColor = kWhite;
+    Color highlightedColor{0.96f, 0.96f, 0.96f, 1};
+    Color pressedColor{0.78f, 0.78f, 0.78f, 1};
+    Color disabledColor{0.78f, 0.78f, 0.78f, 0.5f};
+    float fadeDuration = 0.1f;
+
+    /// The arrow keys select the nearest control in their direction, or else the neighbours named here.
+    bool automaticNavigation = true;
+    Ref<Selectable> selectOnLeft, selectOnRight, selectOnUp, selectOnDown;
+
+    /// Its own switch.
+    bool Interactable() const { return interactable_; }
+    void SetInteractable(bool interactable);
+
+    /// It is running, and neither its switch nor a canvas group locks it.
+    bool IsUsable() const;
+
+    void Select();
+
+    /// Call this after writing one of its fields.
+    virtual void Refresh();
+
+    virtual void OnPointerDown(PointerEventData& data);
+    virtual void OnPointerUp(PointerEventData& data);
+
+    bool Wants(EventKind kind) const override;
+    void Receive(EventKind kind, EventData& data) override;
+
+protected:
+    /// The event's data, when it is of the left button and the control is usable.
+    PointerEventData* AsUsablePointer(EventData& data) const;
+    virtual void OnMove(Vector2 direction);
+
+    void EnableStep() override;
+    void LateStep() override;
+    void FocusStep(bool focused) override;
+    void DisableStep() override;
+
+private:
+    void ShowState(float seconds);
+    void Deselect();
+    Ref<Selectable> Neighbour(Vector2 direction) const;
+
+    bool interactable_ = true;
+    bool awaitsRelease_ = false;
+    bool pressed_ = false;
+    bool hovered_ = false;
+    bool selected_ = false;
+    int groupRevision_ = -1;
+};
+
+class Button : public Selectable {
+public:
+    static void Describe(Fields<Button>& fields);
+
+    Ref<Event<>> onClick = MakeRef<Event<>>();
+
+    virtual void OnPointerClick(PointerEventData& data);
+
+    bool Wants(EventKind kind) const override;
+    void Receive(EventKind kind, EventData& data) override;
+};
+
+}  // namespace Telvar::engine::ui
