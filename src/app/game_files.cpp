@@ -4,6 +4,7 @@
 
 #include "base/error.h"
 #include "base/files.h"
+#include "base/lines.h"
 #include "base/scope.h"
 #include "base/stock.h"
 #include "base/text.h"
@@ -22,8 +23,7 @@ int AppendCode(lua_State*, const void* piece, std::size_t size, void* code) {
 
 /// The code keeps its line numbers and its name below lua/, which is how errors will refer to it.
 Bytes Compile(std::string_view source, const std::string& name, const std::string& path) {
-    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-    if (source.starts_with(kByteOrderMark)) source.remove_prefix(kByteOrderMark.size());
+    source = WithoutByteOrderMark(source);
 
     lua_State* lua = luaL_newstate();
     const ScopeExit close([lua] { lua_close(lua); });

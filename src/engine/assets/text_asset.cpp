@@ -1,13 +1,12 @@
 #include "engine/assets/text_asset.h"
 
+#include "base/lines.h"
 #include "engine/assets/asset_kind.h"
 
 namespace Telvar::engine {
 
 std::string_view TextAsset::Text() const {
-    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-    const std::string_view text = AsText(content_);
-    return text.substr(text.starts_with(kByteOrderMark) ? kByteOrderMark.size() : 0);
+    return WithoutByteOrderMark(AsText(content_));
 }
 
 void TextAsset::Decode(AssetSource& source) {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "base/error.h"
+#include "base/lines.h"
 #include "base/numbers.h"
 #include "base/text.h"
 
@@ -63,14 +64,6 @@ std::string Joined(const Vector3& vector) {
 }
 
 }  // namespace
-
-std::vector<std::string> SplitLines(std::string_view text) {
-    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-    if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
-    std::vector<std::string> lines = Split(Replace(Replace(text, "\r\n", "\n"), "\r", "\n"), '\n');
-    if (lines.back().empty()) lines.pop_back();
-    return lines;
-}
 
 void ReadTrailTracks(std::string_view text, std::string_view fileName,
                      const std::function<void(TrailTrack)>& take) {

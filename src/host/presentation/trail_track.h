@@ -34,7 +34,4 @@ void ReadTrailTracks(std::string_view text, std::string_view fileName,
 
 std::string WriteTrailTracks(std::span<const TrailTrack> tracks, std::string_view lineEnd);
 
-/// The lines of a text, which end in LF, CR LF or CR; without a byte order mark.
-std::vector<std::string> SplitLines(std::string_view text);
-
 }  // namespace Telvar
