@@ -10,7 +10,8 @@ std::string_view WithoutByteOrderMark(std::string_view text) {
 }
 
 std::vector<std::string> SplitLines(std::string_view text) {
-    std::vector<std::string> lines = Split(Replace(Replace(WithoutByteOrderMark(text), "\r\n", "\n"), "\r", "\n"), '\n');
+    std::vector<std::string> lines =
+        Split(Replace(Replace(WithoutByteOrderMark(text), "\r\n", "\n"), "\r", "\n"), '\n');
     if (lines.back().empty()) lines.pop_back();
     return lines;
 }

@@ -2,14 +2,17 @@
 
 #include <cmath>
 
+#include "engine/gui/gui.h"
 #include "engine/scene/component_type.h"
+#include "engine/scene/scene_object.h"
 #include "engine/scene/time.h"
 #include "host/core/game_world.h"
 
 namespace Telvar {
 namespace {
 
-const engine::RegisterComponent<CameraShakeV2> kRegistration;
+const engine::RegisterComponent<CameraShakeV2> kShakeRegistration;
+const engine::RegisterComponent<CameraShakeV2Test> kButtonRegistration;
 
 int PhasesOf(const CameraShakeV2::Args& request) {
     return request.isdouble ? 4 : 2;
@@ -91,6 +94,17 @@ void CameraShakeV2::End() {
     timespan = timeall = timeout = 0;
     speed = 0;
     SetEnabled(false);
+}
+
+void CameraShakeV2Test::Describe(engine::Fields<CameraShakeV2Test>& fields) {
+    fields.Add("arg", &CameraShakeV2Test::arg);
+}
+
+void CameraShakeV2Test::GuiStep() {
+    const engine::Gui::Group area({50, 250, 500, 500});
+    if (engine::Gui::Button({0, 0, 500, 24}, "ONSHAKE")) {
+        engine::SceneObject::Create("CameraShake")->AddComponent<CameraShakeV2>()->Init(arg);
+    }
 }
 
 }  // namespace Telvar

@@ -47,4 +47,15 @@ private:
     float speed = 0;  ///< Thousandths of a world unit each millisecond.
 };
 
+/// For test scenes: a button that requests the shake `arg`, each time on a new object.
+class CameraShakeV2Test : public engine::Behaviour {
+public:
+    CameraShakeV2::Args arg;
+
+    static void Describe(engine::Fields<CameraShakeV2Test>& fields);
+
+private:
+    void GuiStep() override;
+};
+
 }  // namespace Telvar

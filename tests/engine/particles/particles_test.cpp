@@ -62,8 +62,9 @@ TEST_F(Particles, ABurstComesOnceACycleAndAPauseDoesNotRepeatIt) {
 
 TEST_F(Particles, WildSettingsStayBoundedAndFinite) {
     sparks->maxParticles = 1 << 30;
-    for (float* setting : {&sparks->rate, &sparks->duration, &sparks->radius, &sparks->spread, &sparks->startSpeed,
-                           &sparks->lifetime, &sparks->gravity, &sparks->simulationSpeed}) {
+    for (float* setting :
+         {&sparks->rate, &sparks->duration, &sparks->radius, &sparks->spread, &sparks->startSpeed,
+          &sparks->lifetime, &sparks->gravity, &sparks->simulationSpeed}) {
         for (const float wild : {NAN, INFINITY, -1e38f, 0.0f}) {
             const float sound = std::exchange(*setting, wild);
             sparks->Stop();
