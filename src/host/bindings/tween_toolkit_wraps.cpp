@@ -1,5 +1,6 @@
 #include "engine/render/material.h"
 #include "engine/scene/transform.h"
+#include "engine/ui/text.h"
 #include "host/bindings/tween_wraps.h"
 #include "host/ui/tween_components.h"
 #include "host/ui/tween_settings.h"
@@ -70,6 +71,7 @@ void TweenSettingsWrap::Register(script::State& state) {
         .Static("GetProgress", &TweenSettings::GetProgress)
         .Static("ToInt", &TweenSettings::ToInt)
         .Static("ToFloat", &TweenSettings::ToFloat)
+        .Static("ToFloatText", &TweenSettings::ToFloatText)
         .Static("ToFloatTimeScale", &TweenSettings::ToFloatTimeScale)
         .Static("ToFloatMaterial", &TweenSettings::ToFloatMaterial)
         .Static("DoPath", &TweenSettings::DoPath);

@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/numbers.h"
 #include "base/scope.h"
 #include "engine/render/material.h"
 #include "engine/scene/time.h"
 #include "engine/tween/path_tween.h"
+#include "engine/ui/text.h"
 #include "host/bindings/delegate_factory.h"
 
 namespace Telvar {
@@ -107,6 +109,13 @@ Ref<Tweener> TweenSettings::ToInt(Setter<int> setter, int start, int end, float 
 
 Ref<Tweener> TweenSettings::ToFloat(Setter<float> setter, float start, float end, float time) {
     return tweens::Between(std::move(setter), start, end, time);
+}
+
+Ref<Tweener> TweenSettings::ToFloatText(Ref<ui::Text> text, float start, float end, float time) {
+    const auto show = [text](double value) {
+        if (text) text->SetText(value > 0.01 ? std::to_string(Truncate<std::int64_t>(std::ceil(value))) : "");
+    };
+    return ToFloat(show, start, end, time);
 }
 
 Ref<Tweener> TweenSettings::ToFloatTimeScale(float start, float end, float time) {

@@ -10,6 +10,9 @@ namespace Telvar {
 namespace engine {
 class Material;
 class Transform;
+namespace ui {
+class Text;
+}
 }  // namespace engine
 
 namespace script {
@@ -47,6 +50,9 @@ public:
 
     static Ref<engine::Tweener> ToInt(engine::Setter<int> setter, int start, int end, float time);
     static Ref<engine::Tweener> ToFloat(engine::Setter<float> setter, float start, float end, float time);
+
+    /// A countdown: shows the value rounded up, and nothing from 0.01 down. Runs on when the text is gone.
+    static Ref<engine::Tweener> ToFloatText(Ref<engine::ui::Text> text, float start, float end, float time);
 
     /// Runs in unscaled time, so that it can bring the game to a standstill and out of one.
     static Ref<engine::Tweener> ToFloatTimeScale(float start, float end, float time);

@@ -1,4 +1,5 @@
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/text.h"
 #include "host/ui/tween_components.h"
 #include "support/bound_test.h"
 
@@ -25,6 +26,20 @@ TEST_F(TweenToolkitTest, OneShotFunctionsAreNotCalledAgainAfterARestart) {
     RunFrames(20);
     Run("assert(notes == 'start complete' and updates == 20 and value == 20, notes .. updates)");
     EXPECT_EQ(log.Warnings(), "");
+}
+
+TEST_F(TweenToolkitTest, ACountdownRoundsUpAndEndsEmpty) {
+    const auto label = SceneObject::Create("label")->AddComponent<ui::Text>();
+    SetGlobal("label", label);
+    Run("TweenSettings.SetEase(TweenSettings.ToFloatText(label, 3, 0, 0.3), 1)");
+    for (const std::string shown : {"3", "2", "1", ""}) {
+        RunFrames(4);
+        EXPECT_EQ(label->GetText(), shown);
+    }
+
+    Run("tween = TweenSettings.ToFloatText(label, 3, 0, 0.3)  Engine.Object.Destroy(label)");
+    RunFrames(15);
+    Run("assert(TweenSettings.IsComplete(tween))");
 }
 
 TEST_F(TweenToolkitTest, TheTimeScaleGoesToAStandstillAndBack) {
