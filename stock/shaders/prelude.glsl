@@ -89,6 +89,9 @@ vec3 Lighting() {
     return uAmbientLight + uLightColor * max(dot(normalize(vNormal), -uLightDirection), 0.0);
 }
 
+// 0 where the surface faces the camera, and 1 at its outline.
+float Grazing() { return 1.0 - abs(dot(normalize(vNormal), normalize(uCameraPosition - vWorldPosition))); }
+
 // How much of this pixel shows through the fog.
 float Clearness() {
     float depth = abs((uView * vec4(vWorldPosition, 1)).z);
@@ -118,6 +121,17 @@ vec4 SceneNormalAndDepth(vec2 uv) {
     vec2 xy = stored.xy * 2.0 - 1.0;
     vec3 normal = vec3(xy, sqrt(max(1.0 - dot(xy, xy), 0.0))) * mat3(uView);
     return vec4(normal, min(stored.z + stored.w / 255.0, 1.0) * uClipRange.y);
+}
+
+// Point i of `count` that cover the unit disc evenly.
+vec2 Spiral(int i, int count) {
+    float angle = float(i) * 2.39996;
+    return vec2(cos(angle), sin(angle)) * sqrt((float(i) + 0.5) / float(count));
+}
+
+// A shift of up to 1 each way that waves with the place. The red and green of `noise` make it irregular.
+vec2 Wobble(sampler2D noise, vec2 place) {
+    return sin(texture(noise, place).rg * 6.2832 + place.yx * 40.0 + sin(place * 23.0));
 }
 
 // Where the projector sees this pixel, from 0 to 1; z is 1 inside its frustum and 0 outside.
