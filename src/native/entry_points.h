@@ -100,3 +100,43 @@ TELVAR_ENTRY_POINT int zt_ZTP_PackagePatch(const char* targetDir, const char* pa
 
 /// The zt_MergeError of this thread's last merge. Its text goes into the buffer, cut to fit.
 TELVAR_ENTRY_POINT int zt_ZTP_PackageGetLastError(char* errMsg, int maxErrMsgSize);
+
+// The path finder. docs/world.md describes its files. `doors` is the number of open doors followed by their
+// ids, or null for none.
+
+enum zt_PathError { zt_kPathFound, zt_kNoMap, zt_kStartBlocked, zt_kEndBlocked, zt_kNoWay };
+inline constexpr int zt_kAllMaps = -1;
+
+/// Keeps a map of its own making under the id. 0, and a logged reason, for files that it refuses. The door
+/// file may be null, and the name is only for the log.
+TELVAR_ENTRY_POINT int zt_PFLoadMesh(const char* name, int id, const std::uint8_t* mapFile, int mapLength,
+                                     const std::uint8_t* doorFile, int doorLength);
+TELVAR_ENTRY_POINT void zt_PFReleaseMesh(int id);
+
+/// The x and z of `count` points from the start to the end, each in a walkable line from the one before. They
+/// last until the map's next search. Without a path `count` is 0, and `error` is a zt_PathError.
+TELVAR_ENTRY_POINT const float* zt_PFPathFind(int id, float startX, float startZ, float endX, float endZ,
+                                              int* count, int* error, const int* doors);
+
+/// 1 where the ground is walkable, else 0.
+TELVAR_ENTRY_POINT int zt_PFCanMove(int id, float x, float z, const int* doors);
+
+/// 1 when the straight line arrives; else 0 with its last walkable point, or its start if it has none.
+TELVAR_ENTRY_POINT int zt_PFLineMove(int id, float startX, float startZ, float endX, float endZ,
+                                     float* reachedX, float* reachedZ, const int* doors);
+
+/// Second names of the same five.
+TELVAR_ENTRY_POINT decltype(zt_PFLoadMesh) zt_PFLoadMesh_v2;
+TELVAR_ENTRY_POINT decltype(zt_PFReleaseMesh) zt_PFReleaseMesh_v2;
+TELVAR_ENTRY_POINT decltype(zt_PFPathFind) zt_PFPathFind_v2;
+TELVAR_ENTRY_POINT decltype(zt_PFCanMove) zt_PFCanMove_v2;
+TELVAR_ENTRY_POINT decltype(zt_PFLineMove) zt_PFLineMove_v2;
+
+/// A map's variables are its doors, by id. While the number `value` is not 0, the door is open in every
+/// query.
+TELVAR_ENTRY_POINT int zt_PFSetSceneVar_v2(int id, const char* key, const char* value);
+
+/// Gives a map one height for each cell, line by line. On such maps, cells that lie more than `maxHeight`
+/// above 0 or more than `maxHeightRevt` below it are blocked.
+TELVAR_ENTRY_POINT int zt_PFCopySceneHeights_v2(int id, const int* heights, int length);
+TELVAR_ENTRY_POINT void zt_PFSetMaxHeight_v2(int maxHeight, int maxHeightRevt);

@@ -31,6 +31,7 @@
 #include "host/bindings/ui_wraps.h"
 #include "host/bindings/utils_wraps.h"
 #include "host/bindings/web_wraps.h"
+#include "host/bindings/world_wraps.h"
 #include "script/binding.h"
 
 namespace Telvar {
@@ -63,10 +64,14 @@ std::vector<Scope> Scopes() {
             MyTextWrap::Register,
             MyGraphicRaycasterWrap::Register,
             CommonWrap::Register,
+            MathUtilityWrap::Register,
             ResourceMgrWrap::Register,
-            SceneLogicWrap::Register,
             SkinnedMeshBoneWrap::Register,
             SkinnedMeshHelperWrap::Register,
+            SceneLogicWrap::Register,
+            uMapWrap::Register,
+            MapInfoWrap::Register,
+            PKAreaInfoWrap::Register,
             DynamicLuaBehaviourWrap::Register,
             LooperWrap::Register,
             SDKInterfaceWrap::Register,
@@ -318,6 +323,7 @@ std::vector<Scope> Scopes() {
         {"Runtime.Components", {
         }},
         {"PKAreaInfo", {
+            PKAreaInfo_PKAreaUnitWrap::Register,
         }},
         {"Cutscene", {
         }},

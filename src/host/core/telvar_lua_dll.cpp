@@ -32,4 +32,11 @@ int TelvarLuaDLL::zt_ZTP_PackagePatch(const char* targetDir, const char* patchFi
     return ::zt_ZTP_PackagePatch(files::ToNative(targetDir).c_str(), files::ToNative(patchFilename).c_str());
 }
 
+Ref<List<Vector3>> TelvarLuaDLL::DescodeV3(const float* buffer, int n) {
+    if (!buffer) return nullptr;
+    const auto points = MakeRef<List<Vector3>>();
+    for (int i = 0; i < n; ++i) points->items.emplace_back(buffer[2 * i], 0, buffer[2 * i + 1]);
+    return points;
+}
+
 }  // namespace Telvar

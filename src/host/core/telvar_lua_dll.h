@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "base/collections.h"
 #include "native/entry_points.h"
 
 namespace Telvar {
@@ -40,6 +41,27 @@ struct TelvarLuaDLL {
 
     static int zt_ZTP_PackagePatch(const char* targetDir, const char* patchFilename);
     static constexpr auto& zt_ZTP_PackageGetLastError = ::zt_ZTP_PackageGetLastError;
+
+    static constexpr auto& zt_PFLoadMesh = ::zt_PFLoadMesh;
+    static constexpr auto& zt_PFReleaseMesh = ::zt_PFReleaseMesh;
+    static constexpr auto& zt_PFPathFind = ::zt_PFPathFind;
+    static constexpr auto& zt_PFCanMove = ::zt_PFCanMove;
+    static constexpr auto& zt_PFLineMove = ::zt_PFLineMove;
+
+    /// The points (x, 0, z) of `n` pairs; none without a buffer.
+    static Ref<List<Vector3>> DescodeV3(const float* buffer, int n);
+
+    static constexpr auto& zt_PFLoadMesh_v2 = ::zt_PFLoadMesh_v2;
+    static constexpr auto& zt_PFReleaseMesh_v2 = ::zt_PFReleaseMesh_v2;
+    static constexpr auto& zt_PFPathFind_v2 = ::zt_PFPathFind_v2;
+    static constexpr auto& zt_PFCanMove_v2 = ::zt_PFCanMove_v2;
+    static constexpr auto& zt_PFLineMove_v2 = ::zt_PFLineMove_v2;
+    static constexpr auto& zt_PFSetSceneVar_v2 = ::zt_PFSetSceneVar_v2;
+    static constexpr auto& zt_PFCopySceneHeights_v2 = ::zt_PFCopySceneHeights_v2;
+    static constexpr auto& zt_PFSetMaxHeight_v2 = ::zt_PFSetMaxHeight_v2;
+    static int zt_SetSceneVar_v2(int id, const std::string& key, const std::string& value) {
+        return zt_PFSetSceneVar_v2(id, key.c_str(), value.c_str());
+    }
 };
 
 }  // namespace Telvar
