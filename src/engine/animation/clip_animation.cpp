@@ -23,8 +23,8 @@ struct ClipAnimation::Entry {
 static const RegisterComponent<ClipAnimation> kRegistration;
 
 void ClipAnimation::Describe(Fields<ClipAnimation>& fields) {
-    fields.Add("clip", &ClipAnimation::DefaultClip, &ClipAnimation::SetDefaultClip)
-        .Add("states", &ClipAnimation::Entries, &ClipAnimation::SetEntries)
+    fields.Add("states", &ClipAnimation::Entries, &ClipAnimation::SetEntries)
+        .Add("clip", &ClipAnimation::DefaultClip, &ClipAnimation::SetDefaultClip)
         .Add("playOnEnable", &ClipAnimation::playOnEnable);
 }
 

@@ -18,7 +18,7 @@
 namespace Telvar::engine {
 namespace {
 
-constexpr int kFontSize = 14, kLineHeight = 16, kBaseline = 13;
+constexpr int kFontSize = 12, kLineHeight = 14, kBaseline = 11;
 
 // clang-format off
 constexpr std::pair<ImGuiKey, Key> kKeys[] = {
@@ -96,7 +96,8 @@ GuiContext::GuiContext() : material_(MakeRef<Material>(Shader::Find("Hidden/Gui"
     style.WindowBorderSize = 0;
     style.FrameBorderSize = 1;
     style.FrameRounding = 3;
-    style.Colors[ImGuiCol_Button].w = style.Colors[ImGuiCol_FrameBg].w = 0.8f;
+    style.Colors[ImGuiCol_Button].w = 0.8f;
+    style.Colors[ImGuiCol_FrameBg] = {0.12f, 0.14f, 0.18f, 0.9f};
     for (char32_t character = ' '; character <= '~'; ++character) glyphs_.insert(character);
     FrameLoop::Join(Phase::Gui, [this] { Close(); });
 }

@@ -1,4 +1,5 @@
 #include <nlohmann/json.hpp>
+#include <set>
 
 #include "engine/animation/clip_animation.h"
 #include "engine/animation/loose_assets.h"
@@ -157,14 +158,18 @@ TEST_F(Models, NoWrongValueAndNoCutCrashes) {
             DestroyNow(figure);
         });
     };
+    std::set<std::string> places;
     const Json leaves = json.flatten();
     for (const auto& leaf : leaves.items()) {
-        for (const Json& wrong :
-             {Json(-1), Json(0), Json(7), Json(1u << 31), Json(~0ull), Json(1e39), Json("x")}) {
+        for (Json::json_pointer place(leaf.key()); !place.empty(); place.pop_back()) places.insert(place.to_string());
+    }
+    for (const std::string& place : places) {
+        for (const Json& wrong : Json::parse(R"([-1, 0, 7, 2147483648, 18446744073709551615, 1e39, "x", [], {}])")) {
             Json damaged = json;
-            damaged[Json::json_pointer(leaf.key())] = wrong;
+            damaged[Json::json_pointer(place)] = wrong;
             attempt(Binary(damaged));
         }
+        attempt(Binary(json.patch({{{"op", "remove"}, {"path", place}}})));
     }
     const std::string whole = Binary(json);
     for (std::size_t size = 0; size < whole.size(); size += 13) attempt(whole.substr(0, size));
