@@ -8,6 +8,7 @@
 #include "engine/animation/model.h"
 #include "engine/assets/asset_kind.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/primitives.h"
 #include "engine/render/skinned_mesh_renderer.h"
 #include "engine/scene/scene_object.h"
 
@@ -103,8 +104,16 @@ void OfferAll(AssetSource& source, const std::shared_ptr<const Model>& model,
     }
 }
 
-void Decode(AssetSource& source) {
-    const auto model = std::make_shared<const Model>(ReadGltf(source));
+/// A cube without a material, which draws magenta.
+Ref<SceneObject> BuildStandIn(const std::string& problem) {
+    Log::Error(problem);
+    const Ref<SceneObject> cube = SceneObject::CreateTemplate("");
+    cube->AddComponent<MeshFilter>()->SetSharedMesh(PrimitiveMesh(Primitive::Cube));
+    cube->AddComponent<MeshRenderer>();
+    return cube;
+}
+
+void OfferModel(AssetSource& source, const std::shared_ptr<const Model>& model) {
     source.Offer<SceneObject>([model](AssetLinks& links) {
         const Ref<SceneObject> root = SceneObject::CreateTemplate("");
         Furnish(*root, *model, links);
@@ -114,6 +123,17 @@ void Decode(AssetSource& source) {
     OfferAll<AnimationClip>(source, model, model->clips);
     OfferAll<Material>(source, model, model->surfaces);
     OfferAll<Texture2D>(source, model, model->pictures);
+}
+
+void Decode(AssetSource& source) {
+    try {
+        OfferModel(source, std::make_shared<const Model>(ReadGltf(source)));
+    } catch (const FormatError& error) {
+        const std::string named = source.Path() + ": ";
+        const std::string problem =
+            std::string_view(error.what()).starts_with(named) ? error.what() : named + error.what();
+        source.Offer<SceneObject>([problem](AssetLinks&) { return BuildStandIn(problem); });
+    }
 }
 
 const RegisterAssetKind kModels({".gltf", ".glb"}, Decode);

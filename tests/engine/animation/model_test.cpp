@@ -4,6 +4,7 @@
 #include "engine/animation/clip_animation.h"
 #include "engine/animation/loose_assets.h"
 #include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/skinned_mesh_renderer.h"
 #include "engine/scene/tree_builder.h"
 #include "support/engine_test.h"
@@ -111,7 +112,8 @@ TEST_F(Models, ASkinnedFigureComesMirroredAndMoves) {
 
 TEST_F(Models, ATextFileReadsItsBufferFromBesideIt) {
     json["buffers"][0]["uri"] = "figure%20data.bin";
-    EXPECT_THAT(MessageOf([&] { Load("models/figure.gltf", json.dump()); }), HasSubstr("figure data.bin"));
+    Load("models/figure.gltf", json.dump());
+    EXPECT_THAT(TakeErrors(), HasSubstr("figure data.bin"));
     assets.files["models/figure data.bin"] = buffer;
     EXPECT_TRUE(Load("models/figure.gltf", json.dump())->FindChild("hips/arm"));
 }
@@ -132,7 +134,7 @@ TEST_F(Models, APrefabBuildsOnAModel) {
     EXPECT_FALSE(model->FindChild("hips/arm/sword"));
 }
 
-TEST_F(Models, DamageIsAnErrorThatNamesTheFile) {
+TEST_F(Models, DamageGivesAStandInAndAnErrorThatNamesTheFile) {
     const std::tuple<const char*, Json, const char*> cases[] = {
         {"/nodes/1/children", {0}, "two parents"},
         {"/accessors/0/count", 4, "does not fit"},
@@ -143,28 +145,28 @@ TEST_F(Models, DamageIsAnErrorThatNamesTheFile) {
     for (const auto& [place, value, problem] : cases) {
         Json damaged = json;
         damaged[Json::json_pointer(place)] = value;
-        const std::string message = MessageOf([&] { Load("figure.glb", Binary(damaged)); });
-        EXPECT_THAT(message, testing::AllOf(HasSubstr("figure.glb"), HasSubstr(problem)));
+        EXPECT_TRUE(Load("figure.glb", Binary(damaged))->GetComponent<MeshRenderer>());
+        EXPECT_THAT(TakeErrors(), testing::AllOf(HasSubstr("figure.glb"), HasSubstr(problem)));
     }
 }
 
 TEST_F(Models, NoWrongValueAndNoCutCrashes) {
     const auto attempt = [&](std::string file) {
-        MessageOf<Error>([&] {
-            const Ref<SceneObject> figure = Clone(*Load("figure.glb", std::move(file)));
-            if (const auto player = figure->GetComponent<ClipAnimation>()) player->Play();
-            if (const auto renderer = figure->GetComponentInChildren<Renderer>()) renderer->WorldBounds();
-            RunFrames();
-            DestroyNow(figure);
-        });
+        const Ref<SceneObject> figure = Clone(*Load("figure.glb", std::move(file)));
+        if (const auto player = figure->GetComponent<ClipAnimation>()) player->Play();
+        if (const auto renderer = figure->GetComponentInChildren<Renderer>()) renderer->WorldBounds();
+        RunFrames();
+        DestroyNow(figure);
     };
     std::set<std::string> places;
     const Json leaves = json.flatten();
     for (const auto& leaf : leaves.items()) {
-        for (Json::json_pointer place(leaf.key()); !place.empty(); place.pop_back()) places.insert(place.to_string());
+        for (Json::json_pointer place(leaf.key()); !place.empty(); place.pop_back())
+            places.insert(place.to_string());
     }
     for (const std::string& place : places) {
-        for (const Json& wrong : Json::parse(R"([-1, 0, 7, 2147483648, 18446744073709551615, 1e39, "x", [], {}])")) {
+        for (const Json& wrong :
+             Json::parse(R"([-1, 0, 7, 2147483648, 18446744073709551615, 1e39, "x", [], {}])")) {
             Json damaged = json;
             damaged[Json::json_pointer(place)] = wrong;
             attempt(Binary(damaged));
