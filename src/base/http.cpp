@@ -1,7 +1,6 @@
 #include "base/http.h"
 
 #include <curl/curl.h>
-#include <dlfcn.h>
 #include <openssl/crypto.h>
 
 #include <atomic>
@@ -10,6 +9,7 @@
 
 #include "base/numbers.h"
 #include "base/ref.h"
+#include "base/shared_library.h"
 #include "base/text.h"
 
 namespace Telvar::http {
@@ -34,23 +34,15 @@ void EndTransfers() {
 
 /// libcurl, loaded by hand: linking it, with the thirty libraries that it needs, adds 9 ms to every start.
 class Library {
-    static void* Open() {
+    static SharedLibrary Open() {
         // The process may end while a worker is still loading. Exit handlers run from the latest to the
         // first, so ours comes before the loading, and the TLS library may add none after it.
         OPENSSL_init_crypto(OPENSSL_INIT_NO_ATEXIT, nullptr);
         std::atexit(EndTransfers);
-        void* handle = dlopen("libcurl.so.4", RTLD_LAZY | RTLD_LOCAL);
-        if (!handle) throw IoError("cannot load the HTTP library: {}", dlerror());
-        return handle;
+        return SharedLibrary("libcurl.so.4");
     }
 
-    void* Find(const char* name) const {
-        void* function = dlsym(handle_, name);
-        if (!function) throw IoError("the HTTP library lacks {}", name);
-        return function;
-    }
-
-    void* const handle_ = Open();
+    const SharedLibrary library_ = Open();
 
 public:
     Library() {
@@ -58,7 +50,7 @@ public:
     }
 
 #define TELVAR_CURL_FUNCTION(name) \
-    decltype(&curl_##name) const name = reinterpret_cast<decltype(&curl_##name)>(Find("curl_" #name))
+    decltype(&curl_##name) const name = library_.Find<decltype(&curl_##name)>("curl_" #name)
     TELVAR_CURL_FUNCTION(global_init);
     TELVAR_CURL_FUNCTION(easy_init);
     TELVAR_CURL_FUNCTION(easy_setopt);

@@ -1,18 +1,17 @@
 #include "engine/audio/sound.h"
 
-#include <SDL_audio.h>
-
 #include <algorithm>
 #include <cmath>
 #include <memory>
 
 #include "base/error.h"
 #include "base/numbers.h"
+#include "engine/device/sdl.h"
 
 namespace Telvar::engine {
 namespace {
 
-[[noreturn]] void ThrowBadWav(const char* reason = SDL_GetError()) {
+[[noreturn]] void ThrowBadWav(const char* reason = Sdl().GetError()) {
     throw FormatError("not a WAV file that can be played: {}", reason);
 }
 
@@ -31,16 +30,16 @@ Sound ReadWav(ByteView file) {
     SDL_AudioSpec spec;
     Uint8* data = nullptr;
     Uint32 size = 0;
-    if (!SDL_LoadWAV_RW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), 1, &spec, &data,
-                        &size))
+    if (!Sdl().LoadWAV_RW(Sdl().RWFromConstMem(file.data(), static_cast<int>(file.size())), 1, &spec, &data,
+                          &size))
         ThrowBadWav();
-    const std::unique_ptr<Uint8, void (*)(Uint8*)> owner(data, SDL_FreeWAV);
+    const std::unique_ptr<Uint8, void (*)(Uint8*)> owner(data, Sdl().FreeWAV);
     if (spec.freq < 1 || spec.freq > Sound::kHighestRate) ThrowBadWav("its sample rate is out of range");
 
     Sound sound{std::min<int>(spec.channels, 2), spec.freq};
     SDL_AudioCVT conversion;
-    if (SDL_BuildAudioCVT(&conversion, spec.format, spec.channels, spec.freq, AUDIO_F32SYS,
-                          static_cast<Uint8>(sound.channels), spec.freq) < 0)
+    if (Sdl().BuildAudioCVT(&conversion, spec.format, spec.channels, spec.freq, AUDIO_F32SYS,
+                            static_cast<Uint8>(sound.channels), spec.freq) < 0)
         ThrowBadWav();
 
     // The samples are converted in place.
@@ -48,7 +47,7 @@ Sound ReadWav(ByteView file) {
     conversion.buf = reinterpret_cast<Uint8*>(sound.samples.data());
     conversion.len = static_cast<int>(size);
     std::copy_n(data, size, conversion.buf);
-    if (SDL_ConvertAudio(&conversion) < 0) ThrowBadWav();
+    if (Sdl().ConvertAudio(&conversion) < 0) ThrowBadWav();
     sound.samples.resize(conversion.len_cvt / sizeof(float));
     return sound;
 }

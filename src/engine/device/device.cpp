@@ -1,9 +1,5 @@
 #include "engine/device/device.h"
 
-#include <SDL_clipboard.h>
-#include <SDL_cpuinfo.h>
-#include <SDL_error.h>
-#include <SDL_power.h>
 #include <fmt/format.h>
 #include <ifaddrs.h>
 #include <net/if.h>
@@ -19,6 +15,7 @@
 
 #include "base/error.h"
 #include "base/log.h"
+#include "engine/device/sdl.h"
 #include "engine/device/window.h"
 #include "engine/scene/frame_loop.h"
 
@@ -92,11 +89,11 @@ std::string Device::OperatingSystem() {
 }
 
 int Device::ProcessorCount() {
-    return SDL_GetCPUCount();
+    return Sdl().GetCPUCount();
 }
 
 int Device::MemoryMegabytes() {
-    return SDL_GetSystemRAM();
+    return Sdl().GetSystemRAM();
 }
 
 std::string Device::HardwareAddress() {
@@ -120,21 +117,21 @@ Reachability Device::InternetReachability() {
 
 float Device::BatteryLevel() {
     int percent = -1;
-    SDL_GetPowerInfo(nullptr, &percent);
+    Sdl().GetPowerInfo(nullptr, &percent);
     return percent < 0 ? -1 : static_cast<float>(percent) / 100;
 }
 
 std::string Device::ClipboardText() {
     if (!Window::IsOnScreen()) return Immortal<OwnClipboard>();
-    const std::unique_ptr<char, void (*)(void*)> text(SDL_GetClipboardText(), SDL_free);
+    const std::unique_ptr<char, void (*)(void*)> text(Sdl().GetClipboardText(), Sdl().free);
     return text ? text.get() : "";
 }
 
 void Device::SetClipboardText(const std::string& text) {
     if (!Window::IsOnScreen()) {
         Immortal<OwnClipboard>().assign(text);
-    } else if (SDL_SetClipboardText(text.c_str()) != 0) {
-        Log::Warning("cannot copy to the clipboard: {}", SDL_GetError());
+    } else if (Sdl().SetClipboardText(text.c_str()) != 0) {
+        Log::Warning("cannot copy to the clipboard: {}", Sdl().GetError());
     }
 }
 

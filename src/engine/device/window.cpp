@@ -1,7 +1,5 @@
 #include "engine/device/window.h"
 
-#include <SDL.h>
-
 #include <algorithm>
 #include <utility>
 
@@ -10,6 +8,7 @@
 #include "engine/device/device.h"
 #include "engine/device/input.h"
 #include "engine/device/screen.h"
+#include "engine/device/sdl.h"
 #include "engine/scene/application.h"
 #include "engine/scene/event.h"
 #include "engine/scene/frame_loop.h"
@@ -44,7 +43,7 @@ Key ToKey(SDL_Keycode code) {
 /// The window's rows count from the top, and a full screen may have other pixels than Screen.
 Vector2 ToScreenPoint(int x, int y) {
     int width = 0, height = 0;
-    SDL_GetWindowSize(window, &width, &height);
+    Sdl().GetWindowSize(window, &width, &height);
     return Vector2(x, height - 1 - y) * Screen::Size() / Vector2(std::max(width, 1), std::max(height, 1));
 }
 
@@ -83,29 +82,29 @@ void Handle(const SDL_Event& event) {
 }
 
 void PumpEvents() {
-    for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
+    for (SDL_Event event; Sdl().PollEvent(&event);) Handle(event);
 }
 
 void StartVideo() {
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-    const bool hasDisplay = SDL_getenv("DISPLAY") || SDL_getenv("WAYLAND_DISPLAY");
-    if (!Window::IsHeadless() && hasDisplay && SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {
-        onScreen = SDL_GetCurrentVideoDriver() != std::string_view("offscreen");
+    Sdl().SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    Sdl().SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    const bool hasDisplay = Sdl().getenv("DISPLAY") || Sdl().getenv("WAYLAND_DISPLAY");
+    if (!Window::IsHeadless() && hasDisplay && Sdl().InitSubSystem(SDL_INIT_VIDEO) == 0) {
+        onScreen = Sdl().GetCurrentVideoDriver() != std::string_view("offscreen");
         return;
     }
-    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw IoError("cannot start video: {}", SDL_GetError());
+    Sdl().SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    if (Sdl().InitSubSystem(SDL_INIT_VIDEO) != 0) throw IoError("cannot start video: {}", Sdl().GetError());
 }
 
 SDL_Window* CreateWindow() {
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    Sdl().GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    Sdl().GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    Sdl().GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
     SDL_Window* made =
-        SDL_CreateWindow(TheOptions().title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                         Screen::Width(), Screen::Height(), SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE);
-    if (!made) throw IoError("cannot open a window with OpenGL ES 3: {}", SDL_GetError());
+        Sdl().CreateWindow(TheOptions().title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                           Screen::Width(), Screen::Height(), SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE);
+    if (!made) throw IoError("cannot open a window with OpenGL ES 3: {}", Sdl().GetError());
     return made;
 }
 
@@ -135,12 +134,12 @@ SDL_Window& Window::Native() {
 
 void Window::FollowScreen() {
     if (!IsOnScreen()) return;
-    SDL_SetWindowFullscreen(window, Screen::IsFullScreen() ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    Sdl().SetWindowFullscreen(window, Screen::IsFullScreen() ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     int width = 0, height = 0;
-    SDL_GetWindowSize(window, &width, &height);
+    Sdl().GetWindowSize(window, &width, &height);
     if (!Screen::IsFullScreen() && Vector2(width, height) != Screen::Size())
-        SDL_SetWindowSize(window, Screen::Width(), Screen::Height());
-    Screen::SleepTimeout() == Screen::kNeverSleep ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
+        Sdl().SetWindowSize(window, Screen::Width(), Screen::Height());
+    Screen::SleepTimeout() == Screen::kNeverSleep ? Sdl().DisableScreenSaver() : Sdl().EnableScreenSaver();
 }
 
 }  // namespace Telvar::engine

@@ -1,7 +1,5 @@
 #include "engine/render/gl_device.h"
 
-#include <SDL.h>
-
 #include <algorithm>
 #include <cstring>
 #include <glm/common.hpp>
@@ -9,6 +7,7 @@
 
 #include "base/error.h"
 #include "base/numbers.h"
+#include "engine/device/sdl.h"
 #include "engine/device/window.h"
 #include "engine/render/gl_copies.h"
 #include "engine/scene/time.h"
@@ -156,8 +155,8 @@ GlDevice& GlDevice::Get() {
 }
 
 GlDevice::GlDevice() {
-    if (!SDL_GL_CreateContext(&Window::Native())) throw IoError("no OpenGL ES 3: {}", SDL_GetError());
-    SDL_GL_SetSwapInterval(Time::IsStepped() ? 0 : 1);
+    if (!Sdl().GL_CreateContext(&Window::Native())) throw IoError("no OpenGL ES 3: {}", Sdl().GetError());
+    Sdl().GL_SetSwapInterval(Time::IsStepped() ? 0 : 1);
 
     // One framebuffer and one block of view uniforms stay bound for good.
     GLuint framebuffer = 0, viewBlock = 0;
@@ -222,13 +221,13 @@ void GlDevice::Present(const RenderTexture& picture) {
     Attach(picture, &picture);
     SetScissor(std::nullopt);
     int width = 0, height = 0;
-    SDL_GL_GetDrawableSize(&Window::Native(), &width, &height);
+    Sdl().GL_GetDrawableSize(&Window::Native(), &width, &height);
     GLint framebuffer = 0;
     glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &framebuffer);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     glBlitFramebuffer(0, 0, picture.Width(), picture.Height(), 0, 0, width, height, GL_COLOR_BUFFER_BIT,
                       picture.Size() == Vector2(width, height) ? GL_NEAREST : GL_LINEAR);
-    SDL_GL_SwapWindow(&Window::Native());
+    Sdl().GL_SwapWindow(&Window::Native());
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
 }
 

@@ -3,6 +3,7 @@
 #include <SDL2/SDL_events.h>
 
 #include "base/error.h"
+#include "base/shared_library.h"
 #include "engine/device/input.h"
 #include "engine/device/input_replay.h"
 #include "engine/device/screen.h"
@@ -87,6 +88,7 @@ TEST_F(DeviceTest, WithoutADisplayTheWindowOpensOffScreen) {
 TEST_F(DeviceTest, TheWindowsEventsBecomeInput) {
     Screen::SetResolution(200, 100);
     Window::Native();
+    const auto push = SharedLibrary("libSDL2-2.0.so.0").Find<decltype(&SDL_PushEvent)>("SDL_PushEvent");
     SDL_Event events[] = {
         {.key = {.type = SDL_KEYDOWN, .state = SDL_PRESSED, .keysym = {.sym = SDLK_F3}}},
         {.key = {.type = SDL_KEYDOWN, .state = SDL_PRESSED, .keysym = {.sym = SDLK_RSHIFT}}},
@@ -94,7 +96,7 @@ TEST_F(DeviceTest, TheWindowsEventsBecomeInput) {
              {.type = SDL_MOUSEBUTTONDOWN, .button = SDL_BUTTON_RIGHT, .state = SDL_PRESSED, .x = 5, .y = 9}},
         {.type = SDL_QUIT},
     };
-    for (SDL_Event& event : events) SDL_PushEvent(&event);
+    for (SDL_Event& event : events) push(&event);
     RunFrames();
     EXPECT_TRUE(Input::IsKeyHeld(FunctionKey(3)) && Input::IsKeyHeld(Key::Shift) &&
                 Input::WasButtonPressed(1));
