@@ -22,7 +22,7 @@ void AddImages(SceneObject& panel, const Ref<Texture>& atlas, int count) {
     for (int i = 0; i < count; ++i) {
         const auto image = SceneObject::Create("icon", &panel)->AddComponent<ui::Image>();
         image->SetSprite(MakeRef<Sprite>(atlas, Rect{i % 8 * 8.0f, 0, 8, 8}));
-        image->SetNativeSize();
+        image->TakePictureSize();
         image->Rectangle().SetAnchoredPosition({i % 40 * 10, i / 40 * 10});
     }
     FrameLoop::RunFrame();

@@ -43,10 +43,10 @@ float ViewHeightAt(const Lens& lens, float distance) {
 void Canvas::Describe(Fields<Canvas>& fields) {
     fields.Add("mode", &Canvas::mode)
         .Add("camera", &Canvas::camera)
-        .Add("planeDistance", &Canvas::planeDistance)
+        .Add("cameraDistance", &Canvas::cameraDistance)
         .Add("fitCamera", &Canvas::fitCamera)
         .Add("pixelPerfect", &Canvas::pixelPerfect)
-        .Add("overrideSorting", &Canvas::overrideSorting)
+        .Add("ownSorting", &Canvas::ownSorting)
         .Add("sortingOrder", &Canvas::sortingOrder)
         .Add("sortingLayerName", &Canvas::sortingLayerName);
 }
@@ -70,7 +70,9 @@ void Canvas::Refresh() {
     if (IsRunning()) Fit();
 }
 
+// A second canvas on one object counts as being below the first.
 Canvas* Canvas::Above() const {
+    if (Canvas* first = GetComponent<Canvas>().Get(); first != this) return first;
     const SceneObject* parent = Owner().Parent();
     return parent ? parent->GetComponentInParent<Canvas>().Get() : nullptr;
 }
@@ -81,8 +83,8 @@ const Canvas& Canvas::Root() const {
 }
 
 const Canvas& Canvas::Sorter() const {
-    const Canvas* above = overrideSorting ? nullptr : Above();
-    return above ? above->Sorter() : *this;
+    const Canvas* above = Above();
+    return above && (!ownSorting || &above->Owner() == &Owner()) ? above->Sorter() : *this;
 }
 
 Ref<Camera> Canvas::ViewCamera() const {
@@ -112,8 +114,8 @@ void Canvas::Fit() {
     if (view) {
         if (fitCamera && view->orthographic) view->orthographicSize = rectangle.Size().y / 2;
         const Transform& eye = view->GetTransform();
-        PlaceInWorld(rectangle, eye.Position() + eye.Forward() * planeDistance, eye.Rotation(),
-                     Vector3(ViewHeightAt(*view, planeDistance) / rectangle.Size().y));
+        PlaceInWorld(rectangle, eye.Position() + eye.Forward() * cameraDistance, eye.Rotation(),
+                     Vector3(ViewHeightAt(*view, cameraDistance) / rectangle.Size().y));
     } else {
         PlaceInWorld(rectangle, Vector3(pixels / 2.0f, 0), {}, Vector3(scaleFactor_));
     }

@@ -14,7 +14,7 @@ enum class CanvasMode {
 /// them has changed.
 ///
 /// The topmost canvas, the root, sets the mode and the scale. One below it hides its part of the tree while
-/// it is disabled, and with `overrideSorting` draws that part by itself, outside the masks above.
+/// it is disabled, and with `ownSorting` draws that part by itself, outside the masks above.
 class Canvas final : public ui::Element, private CustomDrawer {
 public:
     static void Describe(Fields<Canvas>& fields);
@@ -30,10 +30,10 @@ public:
 
     CanvasMode mode = CanvasMode::Overlay;
     Ref<Camera> camera;
-    float planeDistance = 100;
+    float cameraDistance = 100;
     bool fitCamera = false;    ///< Sizes an orthographic camera so that the canvas has a world scale of 1.
     bool pixelPerfect = true;  ///< Each graphic begins at a whole pixel.
-    bool overrideSorting = false;
+    bool ownSorting = false;
     int sortingOrder = 0;
     std::string sortingLayerName = "Default";
 

@@ -49,9 +49,9 @@ void CanvasBatch::AddObject(const SceneObject& object, float alpha, int maskDept
         if (auto* found = dynamic_cast<Graphic*>(component.Get())) {
             if (!graphic && found->IsRunning()) graphic = found;
         } else if (const auto* canvas = dynamic_cast<const Canvas*>(component.Get())) {
-            if (&object != canvas_ && (canvas->overrideSorting || !canvas->IsRunning())) return;
+            if (&object != canvas_ && (canvas->ownSorting || !canvas->IsRunning())) return;
         } else if (const auto* group = dynamic_cast<const CanvasGroup*>(component.Get())) {
-            if (group->IsRunning()) alpha = group->Alpha() * (group->IgnoresParentGroups() ? 1 : alpha);
+            if (group->IsRunning()) alpha = group->Alpha() * (group->IsIndependent() ? 1 : alpha);
         } else if (const auto* clip = dynamic_cast<const Mask*>(component.Get())) {
             if (clip->IsRunning() && maskDepth < kDeepestMask) mask = clip;
         }

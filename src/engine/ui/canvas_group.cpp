@@ -15,8 +15,8 @@ int interactionRevision = 0;
 void CanvasGroup::Describe(Fields<CanvasGroup>& fields) {
     fields.Add("alpha", &CanvasGroup::Alpha, &CanvasGroup::SetAlpha)
         .Add("interactable", &CanvasGroup::interactable_)
-        .Add("blocksRaycasts", &CanvasGroup::blocksRaycasts)
-        .Add("ignoreParentGroups", &CanvasGroup::ignoreParentGroups_);
+        .Add("takesPointer", &CanvasGroup::takesPointer)
+        .Add("independent", &CanvasGroup::independent_);
 }
 
 void CanvasGroup::SetAlpha(float alpha) {
@@ -27,8 +27,8 @@ void CanvasGroup::SetInteractable(bool interactable) {
     if (std::exchange(interactable_, interactable) != interactable) Changed();
 }
 
-void CanvasGroup::SetIgnoreParentGroups(bool ignore) {
-    if (std::exchange(ignoreParentGroups_, ignore) != ignore) Changed();
+void CanvasGroup::SetIndependent(bool independent) {
+    if (std::exchange(independent_, independent) != independent) Changed();
 }
 
 void CanvasGroup::Changed() {
@@ -43,7 +43,7 @@ int CanvasGroup::InteractionRevision() {
 float CanvasGroup::AlphaOf(const SceneObject* object) {
     if (!object) return 1;
     const CanvasGroup* group = ui::FindRunning<CanvasGroup>(*object);
-    if (group && group->ignoreParentGroups_) return group->alpha_;
+    if (group && group->independent_) return group->alpha_;
     return (group ? group->alpha_ : 1) * AlphaOf(object->Parent());
 }
 
@@ -51,15 +51,15 @@ bool CanvasGroup::AllowInteraction(const SceneObject& object) {
     return AllAllow(object, &CanvasGroup::interactable_);
 }
 
-bool CanvasGroup::AllowRaycasts(const SceneObject& object) {
-    return AllAllow(object, &CanvasGroup::blocksRaycasts);
+bool CanvasGroup::AllowPointer(const SceneObject& object) {
+    return AllAllow(object, &CanvasGroup::takesPointer);
 }
 
 bool CanvasGroup::AllAllow(const SceneObject& object, bool CanvasGroup::*allows) {
     for (const SceneObject* each = &object; each; each = each->Parent()) {
         const CanvasGroup* group = ui::FindRunning<CanvasGroup>(*each);
         if (group && !(group->*allows)) return false;
-        if (group && group->ignoreParentGroups_) break;
+        if (group && group->independent_) break;
     }
     return true;
 }

@@ -15,15 +15,16 @@ public:
     bool IsInteractable() const { return interactable_; }
     void SetInteractable(bool interactable);
 
-    bool IgnoresParentGroups() const { return ignoreParentGroups_; }
-    void SetIgnoreParentGroups(bool ignore);
+    /// The groups above it do not count.
+    bool IsIndependent() const { return independent_; }
+    void SetIndependent(bool independent);
 
-    bool blocksRaycasts = true;
+    bool takesPointer = true;
 
     /// What the groups on and above an object say together.
     static float AlphaOf(const SceneObject* object);
     static bool AllowInteraction(const SceneObject& object);
-    static bool AllowRaycasts(const SceneObject& object);
+    static bool AllowPointer(const SceneObject& object);
 
     /// Grows whenever AllowInteraction may have changed for some object.
     static int InteractionRevision();
@@ -37,7 +38,7 @@ private:
 
     float alpha_ = 1;
     bool interactable_ = true;
-    bool ignoreParentGroups_ = false;
+    bool independent_ = false;
 };
 
 }  // namespace Telvar::engine

@@ -77,11 +77,11 @@ public:
     Ref<SceneObject> pressedObject;
     int clickCount = 0;  ///< Of quick presses in a row.
     float clickTime = 0;
-    bool eligibleForClick = false;
+    bool mayClick = false;
 
     Ref<SceneObject> draggedObject;
     bool dragging = false;
-    bool useDragThreshold = true;
+    bool waitsForThreshold = true;
 };
 
 }  // namespace Telvar::engine::ui

@@ -8,7 +8,7 @@ namespace Telvar::engine::ui {
 
 void Graphic::Describe(Fields<Graphic>& fields) {
     fields.Add("color", &Graphic::color_)
-        .Add("raycastTarget", &Graphic::raycastTarget)
+        .Add("takesPointer", &Graphic::takesPointer)
         .Add("material", &Graphic::material_);
 }
 

@@ -19,7 +19,7 @@ public:
     const Color& Tint() const { return tint_; }
     void FadeTint(const Color& tint, float realSeconds);
 
-    bool raycastTarget = true;
+    bool takesPointer = true;
 
     /// Without one, it is drawn with the default material, which all graphics share.
     const Ref<Material>& GetMaterial() const { return material_; }

@@ -15,12 +15,12 @@ namespace Telvar::engine::ui {
 namespace {
 
 const RegisterComponent<GraphicRaycaster> kGraphics;
-const RegisterComponent<PhysicsRaycaster> kPhysics;
+const RegisterComponent<ColliderRaycaster> kColliders;
 
 constexpr float kInfinity = std::numeric_limits<float>::infinity();
 
 bool TakesRay(const Graphic& graphic, const Canvas& canvas, const Ray& ray) {
-    return CanvasGroup::AllowRaycasts(graphic.Owner()) &&
+    return CanvasGroup::AllowPointer(graphic.Owner()) &&
            (!graphic.IsMaskable() || Mask::LetThrough(graphic.Owner(), canvas.Owner(), ray));
 }
 
@@ -47,7 +47,7 @@ void GraphicRaycaster::Raycast(Vector2 point, std::vector<PointerHit>& hits) con
         if (members.empty() || !Owner().IsWithin(canvas->Root().Owner())) continue;
         for (int index = 0; index < static_cast<int>(members.size()); ++index) {
             const Graphic& graphic = *members[index];
-            if (!graphic.IsRunning() || !graphic.raycastTarget) continue;
+            if (!graphic.IsRunning() || !graphic.takesPointer) continue;
             const std::optional<Vector3> met = RectUtility::Meet(graphic.Rectangle(), ray);
             if (!met || graphic.Owner().GetComponentInParent<GraphicRaycaster>().Get() != this) continue;
             if (!TakesRay(graphic, *canvas, ray)) continue;
@@ -59,18 +59,18 @@ void GraphicRaycaster::Raycast(Vector2 point, std::vector<PointerHit>& hits) con
     }
 }
 
-void PhysicsRaycaster::Describe(Fields<PhysicsRaycaster>& fields) {
-    fields.Add("eventMask", &PhysicsRaycaster::eventMask);
+void ColliderRaycaster::Describe(Fields<ColliderRaycaster>& fields) {
+    fields.Add("layerMask", &ColliderRaycaster::layerMask);
 }
 
-Ref<Camera> PhysicsRaycaster::EventCamera() const {
+Ref<Camera> ColliderRaycaster::EventCamera() const {
     return GetComponent<Camera>();
 }
 
-void PhysicsRaycaster::Raycast(Vector2 point, std::vector<PointerHit>& hits) const {
+void ColliderRaycaster::Raycast(Vector2 point, std::vector<PointerHit>& hits) const {
     const Ref<Camera> camera = EventCamera();
     if (!camera || !camera->PixelRect().Contains(point)) return;
-    const int layers = eventMask & camera->cullingMask;
+    const int layers = layerMask & camera->cullingMask;
     for (const RaycastHit& hit :
          Physics::RaycastAll(camera->ScreenPointToRay(point), camera->farClip, layers)) {
         hits.push_back({&hit.collider->Owner(), camera, hit.point, hit.distance, camera->order});

@@ -18,11 +18,11 @@ public:
 };
 
 /// Finds the colliders that the camera on its object sees, so that they get events too.
-class PhysicsRaycaster final : public Raycaster {
+class ColliderRaycaster final : public Raycaster {
 public:
-    static void Describe(Fields<PhysicsRaycaster>& fields);
+    static void Describe(Fields<ColliderRaycaster>& fields);
 
-    int eventMask = -1;
+    int layerMask = -1;
 
     Ref<Camera> EventCamera() const override;
     void Raycast(Vector2 point, std::vector<PointerHit>& hits) const override;

@@ -44,10 +44,10 @@ void Image::Describe(Fields<Image>& fields) {
         .Add("mode", &Image::mode_)
         .Add("fillAmount", &Image::FillAmount, &Image::SetFillAmount)
         .Add("fillReversed", &Image::fillReversed_)
-        .Add("preserveAspect", &Image::preserveAspect_);
+        .Add("keepAspect", &Image::keepAspect_);
 }
 
-void Image::SetNativeSize() {
+void Image::TakePictureSize() {
     if (sprite_) SetSize(Rectangle(), sprite_->Area().Size());
 }
 
@@ -64,7 +64,7 @@ void Image::BuildMesh(VertexStream& stream) {
     if (sprite_ && mode_ == ImageMode::Sliced) return AddSlices(stream, area);
     if (sprite_ && mode_ == ImageMode::Tiled) return AddTiles(stream, area);
 
-    if (sprite_ && preserveAspect_) area = Fitted(area, sprite_->Area().Size(), Rectangle().Pivot());
+    if (sprite_ && keepAspect_) area = Fitted(area, sprite_->Area().Size(), Rectangle().Pivot());
     const Rect uv = sprite_ ? sprite_->Uv() : Rect{0, 0, 1, 1};
     if (mode_ == ImageMode::FillRadial) return AddSector(stream, area, uv);
 
@@ -125,7 +125,7 @@ void RawImage::SetTexture(const Ref<Texture>& texture) {
     if (std::exchange(texture_, texture) != texture) SetMaterialDirty();
 }
 
-void RawImage::SetNativeSize() {
+void RawImage::TakePictureSize() {
     if (texture_) SetSize(Rectangle(), texture_->Size() * glm::abs(uvRect_.Size()));
 }
 

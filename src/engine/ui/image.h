@@ -32,11 +32,11 @@ public:
     void SetFillReversed(bool reversed) { Change(fillReversed_, reversed); }
 
     /// For a simple or a filling image.
-    bool PreservesAspect() const { return preserveAspect_; }
-    void SetPreserveAspect(bool preserve) { Change(preserveAspect_, preserve); }
+    bool KeepsAspect() const { return keepAspect_; }
+    void SetKeepAspect(bool keep) { Change(keepAspect_, keep); }
 
     /// Gives the rectangle the sprite's size.
-    void SetNativeSize();
+    void TakePictureSize();
 
     Ref<Texture> MainTexture() const override { return sprite_ ? sprite_->GetTexture() : nullptr; }
     std::optional<SizeWish> Wish(Axis axis) const override;
@@ -51,7 +51,7 @@ private:
     ImageMode mode_ = ImageMode::Simple;
     float fillAmount_ = 1;
     bool fillReversed_ = false;
-    bool preserveAspect_ = false;
+    bool keepAspect_ = false;
 };
 
 /// Shows any texture.
@@ -65,7 +65,7 @@ public:
     const Rect& UvRect() const { return uvRect_; }
     void SetUvRect(const Rect& uv) { Change(uvRect_, uv); }
 
-    void SetNativeSize();
+    void TakePictureSize();
 
 private:
     void BuildMesh(VertexStream& stream) override;

@@ -37,7 +37,7 @@ void InputField::Describe(Fields<InputField>& fields) {
              [](InputField& self, const std::string& text) { self.text_ = ToUtf32(text); })
         .Add("onValueChanged", &InputField::onValueChanged)
         .Add("onSubmit", &InputField::onSubmit)
-        .Add("onEndEdit", &InputField::onEndEdit);
+        .Add("onEditingEnded", &InputField::onEditingEnded);
 }
 
 void InputField::SetText(std::string_view text) {
@@ -72,7 +72,7 @@ void InputField::EndEditing() {
     if (!std::exchange(editing_, false)) return;
     if (const Ref<Graphic> mark = std::exchange(caretMark_, nullptr)) Destroy(&mark->Owner());
     SetCaretPosition(0);
-    Fire(onEndEdit, GetText());
+    Fire(onEditingEnded, GetText());
 }
 
 void InputField::Refresh() {
@@ -213,7 +213,7 @@ void InputField::ShowCaret() {
     if (!editing_ || !label) return;
     if (!caretMark_) {
         caretMark_ = SceneObject::Create("Caret", &label->Owner())->AddComponent<Image>();
-        caretMark_->raycastTarget = false;
+        caretMark_->takesPointer = false;
         caretMark_->Rectangle().SetPivot({0.5f, 1});
     }
     const TextLayout& layout = label->Layout();

@@ -29,8 +29,8 @@ public:
 
     ValidateInput onValidateInput;  ///< Takes the place of the content type's rule.
     Ref<ChangeEvent> onValueChanged = MakeRef<ChangeEvent>();
-    Ref<SubmitEvent> onSubmit = MakeRef<SubmitEvent>();   ///< Enter, in a single line.
-    Ref<SubmitEvent> onEndEdit = MakeRef<SubmitEvent>();  ///< However the editing ends.
+    Ref<SubmitEvent> onSubmit = MakeRef<SubmitEvent>();        ///< Enter, in a single line.
+    Ref<SubmitEvent> onEditingEnded = MakeRef<SubmitEvent>();  ///< However the editing ends.
 
     /// A text that is set is cut to the limit, but not validated.
     std::string GetText() const { return ToUtf8(text_); }

@@ -27,7 +27,7 @@ void Press(EventSystem& system, PointerEventData& pointer) {
     pointer.clickTime = Time::UnscaledTime();
     pointer.pressPosition = pointer.position;
     pointer.pressHit = pointer.hit;
-    pointer.eligibleForClick = pointer.useDragThreshold = true;
+    pointer.mayClick = pointer.waitsForThreshold = true;
 
     if (ReceiverOf(Select, pointer.hit) != system.Selected()) system.Select(nullptr);
     pointer.pressedObject =
@@ -39,7 +39,7 @@ void Press(EventSystem& system, PointerEventData& pointer) {
 }
 
 void CancelClick(PointerEventData& pointer) {
-    pointer.eligibleForClick = false;
+    pointer.mayClick = false;
     EventSystem::Send(std::exchange(pointer.pressedObject, nullptr), PointerUp, pointer);
 }
 
@@ -52,7 +52,7 @@ void DragOn(const EventSystem& system, PointerEventData& pointer) {
     if (!pointer.draggedObject || pointer.delta == Vector2()) return;
     if (!pointer.dragging) {
         const float way = glm::distance(pointer.position, pointer.pressPosition);
-        if (pointer.useDragThreshold && way < system.dragThreshold) return;
+        if (pointer.waitsForThreshold && way < system.dragThreshold) return;
         pointer.dragging = true;
         EventSystem::Send(pointer.draggedObject, BeginDrag, pointer);
         // Dragging a list is no click on the button that the finger happened to land on.
@@ -64,12 +64,12 @@ void DragOn(const EventSystem& system, PointerEventData& pointer) {
 void Lift(PointerEventData& pointer) {
     EventSystem::Send(pointer.pressedObject, PointerUp, pointer);
     const Ref<SceneObject> clicked = ReceiverOf(PointerClick, pointer.hit);
-    if (pointer.eligibleForClick && clicked && clicked == ReceiverOf(PointerClick, pointer.pressHit)) {
+    if (pointer.mayClick && clicked && clicked == ReceiverOf(PointerClick, pointer.pressHit)) {
         EventSystem::Send(clicked, PointerClick, pointer);
     } else if (pointer.dragging) {
         EventSystem::Send(ReceiverOf(Drop, pointer.hit), Drop, pointer);
     }
-    pointer.eligibleForClick = false;
+    pointer.mayClick = false;
     pointer.pressedObject = nullptr;
     StopDragging(pointer);
 }

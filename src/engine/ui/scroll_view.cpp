@@ -32,8 +32,8 @@ void ScrollView::Describe(Fields<ScrollView>& fields) {
         .Add("vertical", &ScrollView::vertical)
         .Add("elasticity", &ScrollView::elasticity)
         .Add("inertia", &ScrollView::inertia)
-        .Add("decelerationRate", &ScrollView::decelerationRate)
-        .Add("scrollSensitivity", &ScrollView::scrollSensitivity)
+        .Add("glide", &ScrollView::glide)
+        .Add("wheelStep", &ScrollView::wheelStep)
         .Add("onValueChanged", &ScrollView::onValueChanged);
     for (const Axis axis : {kHorizontal, kVertical}) {
         fields.Add(
@@ -146,7 +146,7 @@ void ScrollView::Drag(const PointerEventData& pointer) {
 
 void ScrollView::TurnWheel(Vector2 notches) {
     if (horizontal && !vertical && notches.x == 0) notches = {-notches.y, 0};
-    const Vector2 move = -notches * scrollSensitivity;
+    const Vector2 move = -notches * wheelStep;
     MoveBy(move + Measure().Correction(move));
     StopMovement();
 }
@@ -167,7 +167,7 @@ void ScrollView::Coast(float seconds) {
             move[axis] = correction[axis] + (arrived ? 0 : left);
             speed = arrived ? 0 : (speed - rate * push) * decay;
         } else {
-            speed *= std::pow(Clamp01(decelerationRate), seconds);
+            speed *= std::pow(Clamp01(glide), seconds);
             if (std::abs(speed) < kRestingSpeed) speed = 0;
             move[axis] = speed * seconds;
         }

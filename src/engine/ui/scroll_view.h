@@ -18,8 +18,8 @@ public:
     bool vertical = true;
     float elasticity = 0.1f;  ///< The seconds it takes to spring back; at 0 it never passes its ends.
     bool inertia = true;
-    float decelerationRate = 0.135f;  ///< The share of the velocity that is left after a second.
-    float scrollSensitivity = 40;     ///< Units for one notch of the wheel.
+    float glide = 0.135f;  ///< The share of the velocity that is left after a second.
+    float wheelStep = 40;  ///< Units for one notch of the wheel.
     Vector2 velocity;
 
     /// Gets the normalized position in the late step, when the content has moved or either size changed.

@@ -18,17 +18,17 @@ Vector2 CenterOf(const Selectable& control) {
 
 void Selectable::Describe(Fields<Selectable>& fields) {
     fields.Add("interactable", &Selectable::interactable_)
-        .Add("targetGraphic", &Selectable::targetGraphic)
+        .Add("tintedGraphic", &Selectable::tintedGraphic)
         .Add("normalColor", &Selectable::normalColor)
-        .Add("highlightedColor", &Selectable::highlightedColor)
+        .Add("hoverColor", &Selectable::hoverColor)
         .Add("pressedColor", &Selectable::pressedColor)
         .Add("disabledColor", &Selectable::disabledColor)
         .Add("fadeDuration", &Selectable::fadeDuration)
         .Add("automaticNavigation", &Selectable::automaticNavigation)
-        .Add("selectOnLeft", &Selectable::selectOnLeft)
-        .Add("selectOnRight", &Selectable::selectOnRight)
-        .Add("selectOnUp", &Selectable::selectOnUp)
-        .Add("selectOnDown", &Selectable::selectOnDown);
+        .Add("leftNeighbor", &Selectable::leftNeighbor)
+        .Add("rightNeighbor", &Selectable::rightNeighbor)
+        .Add("upperNeighbor", &Selectable::upperNeighbor)
+        .Add("lowerNeighbor", &Selectable::lowerNeighbor);
 }
 
 void Selectable::SetInteractable(bool interactable) {
@@ -56,9 +56,9 @@ void Selectable::Refresh() {
 
 void Selectable::ShowState(float seconds) {
     if (!IsAlive()) return;
-    const Ref<Graphic> graphic = targetGraphic ? targetGraphic : GetComponent<Graphic>();
+    const Ref<Graphic> graphic = tintedGraphic ? tintedGraphic : GetComponent<Graphic>();
     if (!graphic) return;
-    const Color& usable = pressed_ ? pressedColor : hovered_ || selected_ ? highlightedColor : normalColor;
+    const Color& usable = pressed_ ? pressedColor : hovered_ || selected_ ? hoverColor : normalColor;
     graphic->FadeTint(!IsRunning() ? kWhite : IsUsable() ? usable : disabledColor, seconds);
 }
 
@@ -113,13 +113,13 @@ PointerEventData* Selectable::AsUsablePointer(EventData& data) const {
 }
 
 void Selectable::OnMove(Vector2 direction) {
-    if (const Ref<Selectable> next = Neighbour(direction); next && next->IsUsable()) next->Select();
+    if (const Ref<Selectable> next = Neighbor(direction); next && next->IsUsable()) next->Select();
 }
 
-Ref<Selectable> Selectable::Neighbour(Vector2 direction) const {
+Ref<Selectable> Selectable::Neighbor(Vector2 direction) const {
     if (!automaticNavigation) {
-        if (direction.x != 0) return direction.x < 0 ? selectOnLeft : selectOnRight;
-        return direction.y < 0 ? selectOnDown : selectOnUp;
+        if (direction.x != 0) return direction.x < 0 ? leftNeighbor : rightNeighbor;
+        return direction.y < 0 ? lowerNeighbor : upperNeighbor;
     }
     Ref<Selectable> best;
     float bestScore = 0;

@@ -12,16 +12,16 @@ class Selectable : public EventReceiver {
 public:
     static void Describe(Fields<Selectable>& fields);
 
-    Ref<Graphic> targetGraphic;  ///< The graphic on its own object when there is none.
+    Ref<Graphic> tintedGraphic;  ///< The graphic on its own object when there is none.
     Color normalColor = kWhite;
-    Color highlightedColor{0.96f, 0.96f, 0.96f, 1};
+    Color hoverColor{0.96f, 0.96f, 0.96f, 1};
     Color pressedColor{0.78f, 0.78f, 0.78f, 1};
     Color disabledColor{0.78f, 0.78f, 0.78f, 0.5f};
     float fadeDuration = 0.1f;
 
     /// The arrow keys select the nearest control in their direction, or else the neighbours named here.
     bool automaticNavigation = true;
-    Ref<Selectable> selectOnLeft, selectOnRight, selectOnUp, selectOnDown;
+    Ref<Selectable> leftNeighbor, rightNeighbor, upperNeighbor, lowerNeighbor;
 
     /// Its own switch.
     bool Interactable() const { return interactable_; }
@@ -54,7 +54,7 @@ protected:
 private:
     void ShowState(float seconds);
     void Deselect();
-    Ref<Selectable> Neighbour(Vector2 direction) const;
+    Ref<Selectable> Neighbor(Vector2 direction) const;
 
     bool interactable_ = true;
     bool awaitsRelease_ = false;

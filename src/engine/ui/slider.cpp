@@ -32,7 +32,7 @@ void Track::Receive(EventKind kind, EventData& data) {
     const std::optional<float> fraction = pointer ? FractionAt(*pointer) : std::nullopt;
     if (!fraction) return;
     if (kind == EventKind::PrepareDrag) {
-        pointer->useDragThreshold = false;
+        pointer->waitsForThreshold = false;
         const bool grasped =
             handle && RectUtility::ContainsScreenPoint(*handle, pointer->position, pointer->pressHit.camera);
         grip_ = grasped ? *fraction - HandleCenter() : 0;

@@ -16,7 +16,7 @@ void TextMesh::Describe(Fields<TextMesh>& fields) {
     fields.Add("text", &TextMesh::text)
         .Add("font", &TextMesh::font)
         .Add("fontSize", &TextMesh::fontSize)
-        .Add("characterSize", &TextMesh::characterSize)
+        .Add("worldSize", &TextMesh::worldSize)
         .Add("alignment", &TextMesh::alignment)
         .Add("color", &TextMesh::color);
 }
@@ -30,7 +30,7 @@ const Mesh& TextMesh::BuiltMesh() const {
 
     MeshDraft& draft = MeshDraft::Scratch();
     for (const ui::Vertex& vertex : stream.Vertices()) {
-        draft.AddVertex(vertex.position * (characterSize / std::max(fontSize, 1)), vertex.uv, vertex.color);
+        draft.AddVertex(vertex.position * (worldSize / std::max(fontSize, 1)), vertex.uv, vertex.color);
     }
     draft.triangles.assign(stream.Indices().begin(), stream.Indices().end());
     mesh_ = MakeRef<Mesh>();

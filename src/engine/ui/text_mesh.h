@@ -13,7 +13,7 @@ public:
     std::string text;
     Ref<Font> font;
     int fontSize = 32;
-    float characterSize = 1;  ///< The font size in units of the scene.
+    float worldSize = 1;  ///< The font size in units of the scene.
     TextAlignment alignment = TextAlignment::MiddleCenter;
     Color color = kWhite;
 

@@ -13,7 +13,7 @@ const RegisterComponent<ToggleGroup> kGroup;
 }  // namespace
 
 void ToggleGroup::Describe(Fields<ToggleGroup>& fields) {
-    fields.Add("allowSwitchOff", &ToggleGroup::allowSwitchOff);
+    fields.Add("allowNone", &ToggleGroup::allowNone);
 }
 
 Ref<Toggle> ToggleGroup::ActiveToggle() const {
@@ -41,7 +41,7 @@ void Toggle::Describe(Fields<Toggle>& fields) {
 }
 
 void Toggle::SetOn(bool on) {
-    const bool mustStayOn = group_ && IsRunning() && !group_->allowSwitchOff;
+    const bool mustStayOn = group_ && IsRunning() && !group_->allowNone;
     if (on != on_ && (on || !mustStayOn)) Switch(on);
 }
 

@@ -11,7 +11,7 @@ class ToggleGroup final : public Behaviour {
 public:
     static void Describe(Fields<ToggleGroup>& fields);
 
-    bool allowSwitchOff = false;  ///< Whether the one that is on may go off by itself.
+    bool allowNone = false;  ///< Whether the one that is on may go off by itself.
 
     /// Empty when none is on.
     Ref<Toggle> ActiveToggle() const;

@@ -52,10 +52,10 @@ void Engine_CanvasWrap::Register(script::State& state) {
             .Property("root", [](Canvas& self) { return const_cast<Canvas*>(&self.Root()); }))
         .Add<&Canvas::mode>("mode")
         .Add<&Canvas::camera>("camera")
-        .Add<&Canvas::planeDistance>("planeDistance")
+        .Add<&Canvas::cameraDistance>("cameraDistance")
         .Add<&Canvas::fitCamera>("fitCamera")
         .Add<&Canvas::pixelPerfect>("pixelPerfect")
-        .Add<&Canvas::overrideSorting>("overrideSorting")
+        .Add<&Canvas::ownSorting>("ownSorting")
         .Add<&Canvas::sortingOrder>("sortingOrder")
         .Add<&Canvas::sortingLayerName>("sortingLayerName");
 }
@@ -69,9 +69,8 @@ void Engine_CanvasGroupWrap::Register(script::State& state) {
     state.Class<CanvasGroup, Behaviour>()
         .Property("alpha", &CanvasGroup::Alpha, &CanvasGroup::SetAlpha)
         .Property("interactable", &CanvasGroup::IsInteractable, &CanvasGroup::SetInteractable)
-        .Property("ignoreParentGroups", &CanvasGroup::IgnoresParentGroups,
-                  &CanvasGroup::SetIgnoreParentGroups)
-        .Variable("blocksRaycasts", &CanvasGroup::blocksRaycasts);
+        .Property("independent", &CanvasGroup::IsIndependent, &CanvasGroup::SetIndependent)
+        .Variable("takesPointer", &CanvasGroup::takesPointer);
 }
 
 void Engine_SpriteWrap::Register(script::State& state) {
@@ -116,7 +115,7 @@ void Engine_TextMeshWrap::Register(script::State& state) {
         .Add<&TextMesh::text>("text")
         .Add<&TextMesh::font>("font")
         .Add<&TextMesh::fontSize>("fontSize")
-        .Add<&TextMesh::characterSize>("characterSize")
+        .Add<&TextMesh::worldSize>("worldSize")
         .Add<&TextMesh::alignment>("alignment")
         .Add<&TextMesh::color>("color");
 }

@@ -39,17 +39,17 @@ void Engine_UI_SelectableWrap::Register(script::State& state) {
         .Property("usable", &Selectable::IsUsable)
         .Variable("fadeDuration", &Selectable::fadeDuration)
         .Variable("automaticNavigation", &Selectable::automaticNavigation)
-        .Variable("selectOnLeft", &Selectable::selectOnLeft)
-        .Variable("selectOnRight", &Selectable::selectOnRight)
-        .Variable("selectOnUp", &Selectable::selectOnUp)
-        .Variable("selectOnDown", &Selectable::selectOnDown)
+        .Variable("leftNeighbor", &Selectable::leftNeighbor)
+        .Variable("rightNeighbor", &Selectable::rightNeighbor)
+        .Variable("upperNeighbor", &Selectable::upperNeighbor)
+        .Variable("lowerNeighbor", &Selectable::lowerNeighbor)
         .Method("Select", &Selectable::Select)
         .Method("OnPointerDown", &Selectable::OnPointerDown)
         .Method("OnPointerUp", &Selectable::OnPointerUp);
     SettingsOf<&Selectable::Refresh>(members)
-        .Add<&Selectable::targetGraphic>("targetGraphic")
+        .Add<&Selectable::tintedGraphic>("tintedGraphic")
         .Add<&Selectable::normalColor>("normalColor")
-        .Add<&Selectable::highlightedColor>("highlightedColor")
+        .Add<&Selectable::hoverColor>("hoverColor")
         .Add<&Selectable::pressedColor>("pressedColor")
         .Add<&Selectable::disabledColor>("disabledColor");
 }
@@ -80,7 +80,7 @@ void Engine_UI_Toggle_ChangeEventWrap::Register(script::State& state) {
 
 void Engine_UI_ToggleGroupWrap::Register(script::State& state) {
     state.Class<ToggleGroup, Behaviour>()
-        .Variable("allowSwitchOff", &ToggleGroup::allowSwitchOff)
+        .Variable("allowNone", &ToggleGroup::allowNone)
         .Property("activeToggle", &ToggleGroup::ActiveToggle)
         .Method("SetAllOff", &ToggleGroup::SetAllOff);
 }
@@ -108,8 +108,8 @@ void Engine_UI_ScrollViewWrap::Register(script::State& state) {
         .Variable("vertical", &ScrollView::vertical)
         .Variable("elasticity", &ScrollView::elasticity)
         .Variable("inertia", &ScrollView::inertia)
-        .Variable("decelerationRate", &ScrollView::decelerationRate)
-        .Variable("scrollSensitivity", &ScrollView::scrollSensitivity)
+        .Variable("glide", &ScrollView::glide)
+        .Variable("wheelStep", &ScrollView::wheelStep)
         .Variable("velocity", &ScrollView::velocity)
         .ReadOnly("onValueChanged", &ScrollView::onValueChanged)
         .Property("normalizedPosition", &ScrollView::NormalizedPosition,
@@ -136,7 +136,7 @@ void Engine_UI_InputFieldWrap::Register(script::State& state) {
         .Variable("onValidateInput", &InputField::onValidateInput)
         .ReadOnly("onValueChanged", &InputField::onValueChanged)
         .ReadOnly("onSubmit", &InputField::onSubmit)
-        .ReadOnly("onEndEdit", &InputField::onEndEdit)
+        .ReadOnly("onEditingEnded", &InputField::onEditingEnded)
         .Method("BeginEditing", &InputField::BeginEditing)
         .Method("EndEditing", &InputField::EndEditing);
     SettingsOf<&InputField::Refresh>(members)

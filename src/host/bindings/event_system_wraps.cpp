@@ -81,8 +81,8 @@ void Engine_EventSystem_PointerEventDataWrap::Register(script::State& state) {
         .Variable("delta", &PointerEventData::delta)
         .Variable("scrollDelta", &PointerEventData::scrollDelta)
         .Variable("pressPosition", &PointerEventData::pressPosition)
-        .Variable("eligibleForClick", &PointerEventData::eligibleForClick)
-        .Variable("useDragThreshold", &PointerEventData::useDragThreshold)
+        .Variable("mayClick", &PointerEventData::mayClick)
+        .Variable("waitsForThreshold", &PointerEventData::waitsForThreshold)
         .ReadOnly("hit", &PointerEventData::hit)
         .ReadOnly("pressHit", &PointerEventData::pressHit)
         .ReadOnly("pressedObject", &PointerEventData::pressedObject)
@@ -110,8 +110,8 @@ void Engine_EventSystem_RaycasterWrap::Register(script::State& state) {
     state.Class<Raycaster, Behaviour>().Property("eventCamera", &Raycaster::EventCamera);
 }
 
-void Engine_EventSystem_PhysicsRaycasterWrap::Register(script::State& state) {
-    state.Class<PhysicsRaycaster, Raycaster>().Variable("eventMask", &PhysicsRaycaster::eventMask);
+void Engine_EventSystem_ColliderRaycasterWrap::Register(script::State& state) {
+    state.Class<ColliderRaycaster, Raycaster>().Variable("layerMask", &ColliderRaycaster::layerMask);
 }
 
 void Engine_UI_GraphicRaycasterWrap::Register(script::State& state) {

@@ -38,7 +38,7 @@ void Engine_UI_GraphicWrap::Register(script::State& state) {
         .Property("mainTexture", &Graphic::MainTexture)
         .Property("rectTransform", &Graphic::Rectangle)
         .Property("tint", &Graphic::Tint)
-        .Variable("raycastTarget", &Graphic::raycastTarget)
+        .Variable("takesPointer", &Graphic::takesPointer)
         .StaticProperty("defaultMaterial", &Graphic::DefaultMaterial)
         .Method("FadeTint", &Graphic::FadeTint)
         .Method("SetVerticesDirty", &Graphic::SetVerticesDirty)
@@ -60,8 +60,8 @@ void Engine_UI_ImageWrap::Register(script::State& state) {
         .Property("mode", &Image::Mode, &Image::SetMode)
         .Property("fillAmount", &Image::FillAmount, &Image::SetFillAmount)
         .Property("fillReversed", &Image::IsFillReversed, &Image::SetFillReversed)
-        .Property("preserveAspect", &Image::PreservesAspect, &Image::SetPreserveAspect)
-        .Method("SetNativeSize", &Image::SetNativeSize);
+        .Property("keepAspect", &Image::KeepsAspect, &Image::SetKeepAspect)
+        .Method("TakePictureSize", &Image::TakePictureSize);
 }
 
 void Engine_UI_ImageModeWrap::Register(script::State& state) {
@@ -79,7 +79,7 @@ void Engine_UI_RawImageWrap::Register(script::State& state) {
     state.Class<RawImage, MaskableGraphic>()
         .Property("texture", &RawImage::MainTexture, &RawImage::SetTexture)
         .Property("uvRect", &RawImage::UvRect, &RawImage::SetUvRect)
-        .Method("SetNativeSize", &RawImage::SetNativeSize);
+        .Method("TakePictureSize", &RawImage::TakePictureSize);
 }
 
 void Engine_UI_TextWrap::Register(script::State& state) {

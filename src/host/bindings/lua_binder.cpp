@@ -250,7 +250,7 @@ std::vector<Scope> Scopes() {
             Engine_EventSystem_PointerButtonWrap::Register,
             Engine_EventSystem_PointerHitWrap::Register,
             Engine_EventSystem_RaycasterWrap::Register,
-            Engine_EventSystem_PhysicsRaycasterWrap::Register,
+            Engine_EventSystem_ColliderRaycasterWrap::Register,
             Engine_EventSystem_InputModuleWrap::Register,
             Engine_EventSystem_EventTriggerWrap::Register,
             Engine_EventSystem_TriggerEntryWrap::Register,

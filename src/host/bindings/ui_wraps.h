@@ -62,7 +62,7 @@ TELVAR_WRAP(Engine_EventSystem_PointerEventData);
 TELVAR_WRAP(Engine_EventSystem_PointerButton);
 TELVAR_WRAP(Engine_EventSystem_PointerHit);
 TELVAR_WRAP(Engine_EventSystem_Raycaster);
-TELVAR_WRAP(Engine_EventSystem_PhysicsRaycaster);
+TELVAR_WRAP(Engine_EventSystem_ColliderRaycaster);
 TELVAR_WRAP(Engine_EventSystem_InputModule);
 TELVAR_WRAP(Engine_EventSystem_EventTrigger);
 TELVAR_WRAP(Engine_EventSystem_TriggerEntry);

@@ -97,7 +97,7 @@ void MyButton::EnableStep() {
 
 void MyButton::StartStep() {
     automaticNavigation = false;
-    selectOnLeft = selectOnRight = selectOnUp = selectOnDown = nullptr;
+    leftNeighbor = rightNeighbor = upperNeighbor = lowerNeighbor = nullptr;
     if (scale < 1) scale = 1.1f;
 }
 

@@ -94,7 +94,7 @@ TEST_F(UiDrawing, MasksNestAndGroupsFadeAndCanvasesSort) {
         group = Make(Engine.CanvasGroup, 200, 0, 200, 300)
         group.alpha = 0.5
         front = Make(Engine.Canvas, 0, 0, 100, 100, group)
-        front.overrideSorting, front.sortingOrder = true, 1
+        front.ownSorting, front.sortingOrder = true, 1
         Make(UI.Image, 0, 0, 100, 100, front).color = Color.New(0, 1, 0, 1)
         Make(UI.Image, 250, 0, 100, 100).color = Color.New(0, 0, 1, 1))");
     auto picture = Screenshot();
@@ -132,7 +132,7 @@ TEST_F(UiDrawing, TextIsDrawnWhereItIsAligned) {
         local sign = Engine.SceneObject.New("sign")
         sign.layer, sign.transform.position = 5, Vector3.New(-150, -125, -10)
         sign = sign:AddComponent(Engine.TextMesh)
-        sign.text, sign.characterSize, sign.color = "■", 40, Color.New(0, 0, 1, 1))");
+        sign.text, sign.worldSize, sign.color = "■", 40, Color.New(0, 0, 1, 1))");
     const auto picture = Screenshot();
     EXPECT_THAT(picture->GetPixel(378, 20), LooksLike(kGreen));
     EXPECT_THAT(picture->GetPixel(330, 20), LooksLike({0.2f, 0.2f, 0.2f}));
@@ -156,7 +156,7 @@ TEST_F(UiEvents, APointerEntersClicksDragsAndDrops) {
         local a = Make(UI.Image, 0, 0, 100, 100)
         Make(UI.Image, 0, 0, 50, 50, a)
         Listen(a, "a.")  Listen(Make(Telvar.ButtonRect, 200, 0, 100, 100), "b.")
-        Make(UI.Image, 0, 0, 400, 300).raycastTarget = false)");
+        Make(UI.Image, 0, 0, 400, 300).takesPointer = false)");
     Click(20, 20);
     EXPECT_EQ(Notes(), "a.enter a.down a.up a.click");
     Press(70, 70);
@@ -176,7 +176,7 @@ TEST_F(UiEvents, APointerEntersClicksDragsAndDrops) {
 TEST_F(UiEvents, CollidersGetEventsAndCanBlockTheUi) {
     Start(std::string(kListen) + R"(
         local world = Telvar.GameWorld.Instance
-        world.mainCamera.sceneObject:AddComponent(Engine.EventSystem.PhysicsRaycaster)
+        world.mainCamera.sceneObject:AddComponent(Engine.EventSystem.ColliderRaycaster)
         crate = Engine.SceneObject.New("crate")
         crate.transform.position = Vector3.New(0, 1, -1)
         Telvar.EventTriggerListener.Get(crate):AddListener(4, Note("crate"))
@@ -211,7 +211,7 @@ TEST_F(UiControls, AButtonAnswersPointerAndKeysUnlessItIsLocked) {
     Play("group.interactable = false");
     Click(110, 10);
     EXPECT_EQ(Evaluate<float>("left:GetComponent(UI.Image).tint.a"), 0.5f);
-    Play("group.interactable = true  group.blocksRaycasts = false");
+    Play("group.interactable = true  group.takesPointer = false");
     Click(110, 10);
     EXPECT_EQ(Notes(), "");
 }
@@ -231,7 +231,7 @@ TEST_F(UiControls, TogglesOfAGroupTakeTurns) {
     const auto picture = Screenshot();
     EXPECT_THAT(picture->GetPixel(140, 40), LooksLike(kWhite));
     EXPECT_THAT(picture->GetPixel(240, 40), LooksLike(kGreen));
-    Run("group.allowSwitchOff = true");
+    Run("group.allowNone = true");
     Click(240, 40);
     EXPECT_EQ(Notes(), "b=false");
 }
@@ -313,7 +313,7 @@ TEST_F(UiControls, AnInputFieldEditsValidatesAndScrolls) {
         label.color, hint.text = Color.New(0, 0, 0, 1), "name"
         field.textComponent, field.placeholder = label, hint
         field.onSubmit:AddListener(Note("submit"))
-        field.onEndEdit:AddListener(Note("end")))");
+        field.onEditingEnded:AddListener(Note("end")))");
     Type("ignored");
     Click(110, 150);
     Type("a你好");
