@@ -46,6 +46,9 @@ TELVAR_ENTRY_POINT int luaopen_zt_netio_forlua_c(lua_State* L, const char* const
 /// appeared, changed or gone since they were opened take effect.
 TELVAR_ENTRY_POINT int zt_Init_LuaReg(lua_State* L);
 
+/// A library opener, after which `require "protobuf"` gives the protocol-buffer module.
+TELVAR_ENTRY_POINT int luaopen_protobuf_c(lua_State* L);
+
 /// Releases what the library holds for a state that is about to close. Exit also closes the packages.
 TELVAR_ENTRY_POINT void zt_ForLua_Clear(lua_State* L);
 TELVAR_ENTRY_POINT void zt_ForLua_Exit(lua_State* L);

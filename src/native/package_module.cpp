@@ -3,6 +3,7 @@
 #include "base/error.h"
 #include "native/library.h"
 #include "native/packages.h"
+#include "native/script_box.h"
 #include "native/script_modules.h"
 
 namespace Telvar::native {
@@ -23,9 +24,7 @@ int Read(lua_State* lua) {
         lua_pushlstring(lua, content.empty() ? "" : AsText(content).data(), content.size());
         return 1;
     } catch (const std::exception& error) {
-        lua_pushnil(lua);
-        lua_pushstring(lua, error.what());
-        return 2;
+        return PushFailure(lua, error.what());
     }
 }
 

@@ -10,4 +10,8 @@ namespace Telvar::native {
 /// "ztp": `exists(name)`, and `read(name)`, which gives a string, or nil and the reason.
 int OpenPackageModule(lua_State* lua);
 
+/// "netio": TCP connections that never block. See docs/networking.md.
+int OpenNetworkModule(lua_State* lua);
+void CloseConnections(lua_State* lua);
+
 }  // namespace Telvar::native

@@ -16,6 +16,7 @@ struct Module {
 
 constexpr Module kModules[] = {
     {"ztp", OpenPackageModule},
+    {"netio", OpenNetworkModule, CloseConnections},
 };
 
 int RegisterModules(lua_State* lua) {

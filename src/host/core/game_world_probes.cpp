@@ -3,7 +3,7 @@
 #include "engine/device/web_request.h"
 #include "engine/scene/time.h"
 #include "host/core/game_world.h"
-#include "host/core/tcp_connection_attempt.h"
+#include "base/tcp_connection_attempt.h"
 
 namespace Telvar {
 namespace {

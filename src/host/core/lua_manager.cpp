@@ -106,6 +106,7 @@ void LuaManager_zt::BuildState() {
 
 void LuaManager_zt::OpenLibs() {
     lua->OpenLibrary(luaopen_bit);
+    lua->OpenLibrary(TelvarLuaDLL::luaopen_protobuf_c);
     OpenCJson();
     if (Application::RunningPlatform() == Platform::WindowsEditor) OpenLuaSocket();
 }

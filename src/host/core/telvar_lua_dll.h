@@ -22,6 +22,7 @@ struct TelvarLuaDLL {
     static int luaopen_zt_netio_forlua_c(lua_State* L, const char* const* packFilenames, int nCount,
                                          int bExtend);
     static constexpr auto& zt_Init_LuaReg = ::zt_Init_LuaReg;
+    static constexpr auto& luaopen_protobuf_c = ::luaopen_protobuf_c;
     static constexpr auto& zt_ForLua_Clear = ::zt_ForLua_Clear;
     static constexpr auto& zt_ForLua_Exit = ::zt_ForLua_Exit;
 

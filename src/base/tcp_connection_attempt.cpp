@@ -1,4 +1,4 @@
-#include "host/core/tcp_connection_attempt.h"
+#include "base/tcp_connection_attempt.h"
 
 #include <netdb.h>
 #include <netinet/tcp.h>

@@ -22,6 +22,9 @@ public:
     /// Gets as far as it can at once. The host's addresses are tried one after the other.
     Status Advance();
 
+    /// Once it is connected: the descriptor, which never blocks.
+    int Socket() const { return socket_; }
+
 private:
     using Addresses = std::vector<Bytes>;
 
