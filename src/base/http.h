@@ -86,4 +86,7 @@ private:
 /// Escapes every byte but letters, digits, "-._~" and the characters of `kept`.
 std::string PercentEncode(std::string_view text, std::string_view kept = "");
 
+/// A "%" without two hexadecimal digits behind it stays as it is.
+std::string PercentDecode(std::string_view text);
+
 }  // namespace Telvar::http

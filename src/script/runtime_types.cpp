@@ -1,15 +1,10 @@
 #include "script/runtime_types.h"
 
 #include "base/dictionary.h"
-#include "script/binding.h"
+#include "script/hidden_class.h"
 
 namespace Telvar::script {
 namespace {
-
-template <class T>
-ClassBuilder<T> HiddenClass(State& state, std::string name, const Type* base = nullptr) {
-    return {state.Classes(), state.Classes().BeginClass(TypeOf<T>(), base, std::move(name), true)};
-}
 
 /// For the few members that work on the stack themselves.
 Overload RawOverload(int (*invoke)(lua_State*, const Overload&), const void* data = nullptr) {

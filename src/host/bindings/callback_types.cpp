@@ -14,11 +14,15 @@
 #include "host/resources/auto_update_packager.h"
 #include "host/ui/my_button.h"
 #include "script/typed_bridge.h"
+#include "services/voice/notifications.h"
+#include "services/webview/web_view.h"
 
 namespace Telvar {
 namespace {
 
 using namespace engine;
+using services::WebView;
+using VoiceEvents = services::voice::Notifications;
 
 template <class D>
 CallbackType Row(int place, std::string_view scope, std::string_view name) {
@@ -108,6 +112,44 @@ std::span<const CallbackType> CallbackTypes() {
         Row<Action<Ref<Array<std::uint8_t>>, OptionalText, Variant>>(80, "Runtime", "Action_bytes_string_object"),
         Row<DynamicLuaBehaviour::LuaFuncType>(81, "DynamicLuaBehaviour", "LuaFuncType"),
         Row<TweenCallback>(84, "Motion.Tweens", "TweenCallback"),
+        Row<VoiceEvents::RoomJoined>(85, "Voice.Notifications", "RoomJoined"),
+        Row<VoiceEvents::MemberVoice>(86, "Voice.Notifications", "MemberVoice"),
+        Row<VoiceEvents::RoomMemberVoice>(87, "Voice.Notifications", "RoomMemberVoice"),
+        Row<VoiceEvents::RoleChanged>(88, "Voice.Notifications", "RoleChanged"),
+        Row<VoiceEvents::StatusUpdated>(89, "Voice.Notifications", "StatusUpdated"),
+        Row<VoiceEvents::RoomLeft>(90, "Voice.Notifications", "RoomLeft"),
+        Row<VoiceEvents::MessageKeyApplied>(91, "Voice.Notifications", "MessageKeyApplied"),
+        Row<VoiceEvents::FileUploaded>(92, "Voice.Notifications", "FileUploaded"),
+        Row<VoiceEvents::FileDownloaded>(93, "Voice.Notifications", "FileDownloaded"),
+        Row<VoiceEvents::FilePlayed>(94, "Voice.Notifications", "FilePlayed"),
+        Row<VoiceEvents::SpeechTranscribed>(95, "Voice.Notifications", "SpeechTranscribed"),
+        Row<VoiceEvents::StreamTranscribed>(96, "Voice.Notifications", "StreamTranscribed"),
+        Row<VoiceEvents::EventOccurred>(97, "Voice.Notifications", "EventOccurred"),
+        Row<VoiceEvents::MuteSwitchRead>(98, "Voice.Notifications", "MuteSwitchRead"),
+        Row<VoiceEvents::PlayerReported>(99, "Voice.Notifications", "PlayerReported"),
+        Row<VoiceEvents::FileIndexed>(100, "Voice.Notifications", "FileIndexed"),
+        Row<VoiceEvents::RoomMemberChanged>(101, "Voice.Notifications", "RoomMemberChanged"),
+        Row<VoiceEvents::SpeechTranslated>(102, "Voice.Notifications", "SpeechTranslated"),
+        Row<VoiceEvents::TextSpoken>(103, "Voice.Notifications", "TextSpoken"),
+        Row<VoiceEvents::TextStreamed>(104, "Voice.Notifications", "TextStreamed"),
+        Row<VoiceEvents::RstsCompleted>(105, "Voice.Notifications", "RstsCompleted"),
+        Row<VoiceEvents::TranslationEnabled>(106, "Voice.Notifications", "TranslationEnabled"),
+        Row<VoiceEvents::RoomTextTranslated>(107, "Voice.Notifications", "RoomTextTranslated"),
+        Row<VoiceEvents::UserInfoQueried>(108, "Voice.Notifications", "UserInfoQueried"),
+        Row<VoiceEvents::WxMemberVoice>(109, "Voice.Notifications", "WxMemberVoice"),
+        Row<VoiceEvents::WxMembersQueried>(110, "Voice.Notifications", "WxMembersQueried"),
+        Row<VoiceEvents::UserInfoUpdated>(111, "Voice.Notifications", "UserInfoUpdated"),
+        Row<VoiceEvents::MicrophoneHeard>(112, "Voice.Notifications", "MicrophoneHeard"),
+        Row<VoiceEvents::MagicVoiceSwitched>(113, "Voice.Notifications", "MagicVoiceSwitched"),
+        Row<WebView::PageStarted>(114, "WebView", "PageStarted"),
+        Row<WebView::PageFinished>(115, "WebView", "PageFinished"),
+        Row<WebView::PageError>(116, "WebView", "PageError"),
+        Row<WebView::MessageReceived>(117, "WebView", "MessageReceived"),
+        Row<WebView::ShouldClose>(118, "WebView", "ShouldClose"),
+        Row<WebView::KeyReceived>(119, "WebView", "KeyReceived"),
+        Row<WebView::OrientationChanged>(120, "WebView", "OrientationChanged"),
+        Row<WebView::ContentProcessTerminated>(121, "WebView", "ContentProcessTerminated"),
+        Row<WebView::ResultCallback>(122, "Runtime", "Action_WebViewResult"),
     };
     // clang-format on
     return kRows;

@@ -26,6 +26,7 @@
 #include "host/bindings/resource_wraps.h"
 #include "host/bindings/scene_wraps.h"
 #include "host/bindings/script_wraps.h"
+#include "host/bindings/service_wraps.h"
 #include "host/bindings/tween_wraps.h"
 #include "host/bindings/ui_toolkit_wraps.h"
 #include "host/bindings/ui_wraps.h"
@@ -88,6 +89,8 @@ std::vector<Scope> Scopes() {
             TextSpacingWrap::Register,
             DonotDestoryWrap::Register,
             WinInterfaceWrap::Register,
+            WebViewWrap::Register,
+            WebViewEdgeWrap::Register,
             ManagerWrap::Register,
             BaseWrap::Register,
             ModifiedShadowWrap::Register,
@@ -289,6 +292,7 @@ std::vector<Scope> Scopes() {
             Telvar_LuaFileWrap::Register,
             Telvar_UpdateErrorCodeWrap::Register,
             Telvar_AutoUpdatePackagerWrap::Register,
+            Telvar_VoiceManagerWrap::Register,
             Telvar_XxteaCipherWrap::Register,
             Telvar_UIWrapUpdatePosWrap::Register,
             Telvar_MyButtonWrap::Register,
@@ -300,6 +304,7 @@ std::vector<Scope> Scopes() {
             Telvar_FileUtilsIOSWrap::Register,
             Telvar_FileUtilsAndroidWrap::Register,
             Telvar_UIWrapAutoAligningWrap::Register,
+            Telvar_QRCodeUtilsWrap::Register,
             Telvar_LanMgrWrap::Register,
             Telvar_ButtonRectWrap::Register,
             Telvar_Base_ztWrap::Register,
@@ -329,6 +334,13 @@ std::vector<Scope> Scopes() {
         }},
         {"Cutscene.Sequencer"},
         {"Voice", {
+            Voice_EngineWrap::Register,
+            Voice_CompletionCodeWrap::Register,
+            Voice_ErrorCodeWrap::Register,
+            Voice_RoleWrap::Register,
+            Voice_ModeWrap::Register,
+            Voice_ExtensionWrap::Register,
+            Voice_NotificationsWrap::Register,
         }},
         {"Voice.Notifications"},
         {"UIEffects", {

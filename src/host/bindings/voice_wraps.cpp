@@ -8,7 +8,7 @@ namespace Telvar {
 using namespace services::voice;
 
 void Telvar_VoiceManagerWrap::Register(script::State& state) {
-    state.StaticClass<VoiceManager>()
+    state.StaticClass("VoiceManager")
         .Variable("IncrementFlag", &VoiceManager::IncrementFlag)
         .Static("VoiceInit", &VoiceManager::VoiceInit)
         .Static("ResetVoiceInitSign", &VoiceManager::ResetVoiceInitSign)

@@ -13,6 +13,7 @@
 #include "host/core/lua_manager.h"
 #include "host/core/player_prefs.h"
 #include "host/platform/sdk_interface.h"
+#include "host/platform/voice_manager.h"
 #include "host/resources/asset_bundle_loader.h"
 #include "host/resources/kit/nimbra.h"
 #include "host/resources/object_factory.h"
@@ -144,6 +145,7 @@ void GameWorld::FrameStep() {
     if (!Initialize) return;
     ResourceMgr::Instance().Update();
     ObjectFactory::Instance().Update();
+    VoiceManager::Poll();
 }
 
 void GameWorld::LateStep() {
