@@ -63,21 +63,24 @@ void MeasureDecoding() {
             lua_call(lua, 1, 0);
         };
     };
-    Compare("a 200-byte message into a table, against cjson.decode", calling("messages"), calling("texts"), kDecodes, 3);
+    Compare("a 200-byte message into a table, against cjson.decode", calling("messages"), calling("texts"),
+            kDecodes, 3);
 }
 
 void MeasureScans() {
     const auto picture = MakeRef<engine::Texture2D>(640, 480);
     const auto scan = [&](bool hasCode) {
         return Measure([&] {
-            if (services::DecodeQrCode(picture->Pixels(), 640, 480).has_value() != hasCode) throw Error("a wrong scan");
+            if (services::DecodeQrCode(picture->Pixels(), 640, 480).has_value() != hasCode)
+                throw Error("a wrong scan");
         });
     };
     services::EncodeQrCode("https://village.example/join?guild=42", 480, 480).PaintTransposed(*picture);
     ReportTime("a 640 x 480 scan that finds a code", scan(true), 0.030);
 
     std::minstd_rand noise;
-    for (engine::Color32& pixel : picture->Pixels()) pixel.r = pixel.g = pixel.b = static_cast<std::uint8_t>(noise());
+    for (engine::Color32& pixel : picture->Pixels())
+        pixel.r = pixel.g = pixel.b = static_cast<std::uint8_t>(noise());
     ReportTime("a 640 x 480 scan of noise", scan(false), 0.030);
 }
 

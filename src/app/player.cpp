@@ -127,7 +127,8 @@ Player::Player(RunOptions options) : options_(std::move(options)) {
     if (!options_.size.empty()) SetScreenSize(options_.size);
     if (!options_.input.empty()) ReplayInput(files::ReadText(options_.input), options_.input);
     if (!options_.screenshot.empty()) options_.screenshot = FullPath(options_.screenshot);
-    if (std::optional<JsonNode> config = ReadConfig(FullPath(options_.game))) GameConfig::Set(std::move(*config));
+    if (std::optional<JsonNode> config = ReadConfig(FullPath(options_.game)))
+        GameConfig::Set(std::move(*config));
     NameLayers();
 
     const std::string title = GameName(options_.game);

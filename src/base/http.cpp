@@ -288,7 +288,8 @@ std::string PercentDecode(std::string_view text) {
         const std::string_view digits = text.substr(i + 1, 2);
         unsigned char byte = 0;
         const bool isEscape =
-            text[i] == '%' && std::from_chars(digits.begin(), digits.end(), byte, 16).ptr - digits.begin() == 2;
+            text[i] == '%' &&
+            std::from_chars(digits.begin(), digits.end(), byte, 16).ptr - digits.begin() == 2;
         decoded += isEscape ? static_cast<char>(byte) : text[i];
         if (isEscape) i += 2;
     }

@@ -10,7 +10,9 @@
 namespace Telvar::native {
 namespace {
 
-bool MustWait() { return errno == EAGAIN || errno == EINTR; }
+bool MustWait() {
+    return errno == EAGAIN || errno == EINTR;
+}
 
 std::size_t ArrivedBytes(int socket) {
     int count = 0;

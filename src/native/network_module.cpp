@@ -32,7 +32,8 @@ int Send(lua_State* lua) {
     const auto connection = Box::Check(lua, 1);
     std::size_t size = 0;
     const char* data = luaL_checklstring(lua, 2, &size);
-    if (!connection->Send({data, size})) return PushFailure(lua, connection->Reason() ? connection->Reason() : "full");
+    if (!connection->Send({data, size}))
+        return PushFailure(lua, connection->Reason() ? connection->Reason() : "full");
     lua_pushboolean(lua, true);
     return 1;
 }

@@ -52,9 +52,11 @@ TEST_F(Services, AVoiceMessageIsRecordedSentFetchedAndPlayed) {
     EXPECT_FALSE(Contains(run.output + run.errors, "top-secret"));
 
     const auto isHum = [](float sample) { return std::abs(sample - 0.25f) < 0.001f; };
-    EXPECT_EQ(std::ranges::count_if(engine::ReadWav(files::ReadBytes(folder / "theirs.wav")).samples, isHum), 4000);
+    EXPECT_EQ(std::ranges::count_if(engine::ReadWav(files::ReadBytes(folder / "theirs.wav")).samples, isHum),
+              4000);
     const Bytes played = files::ReadBytes(folder / "speaker.raw");
-    const std::span<const float> heard(reinterpret_cast<const float*>(played.data()), played.size() / sizeof(float));
+    const std::span<const float> heard(reinterpret_cast<const float*>(played.data()),
+                                       played.size() / sizeof(float));
     EXPECT_GT(std::ranges::count_if(heard, isHum), 3000);
 }
 
@@ -79,7 +81,8 @@ TEST_F(Services, AScriptFetchesAMessageOverTcpAndDecodesItAfterARestart) {
           local id = int64.New(protobuf.decode('Hero', body).id)
           print('hero', id, protobuf.encode('Hero', {id = id}) == body)
           Engine.Application.Quit(0)
-        end))", {});
+        end))",
+                                   {});
     EXPECT_EQ(run.status, 0) << run.errors;
     EXPECT_THAT(run.output, testing::ContainsRegex("hero.9007199254740993.true"));
 }

@@ -19,8 +19,10 @@ protected:
 
     /// The chunk's first result as text, or its error.
     std::string Run(const std::string& chunk) {
-        const bool failed = luaL_loadbuffer(lua, chunk.data(), chunk.size(), "=test") || lua_pcall(lua, 0, 1, 0);
-        const std::string text = lua_isstring(lua, -1) ? std::string(lua_tostring(lua, -1), lua_objlen(lua, -1)) : "";
+        const bool failed =
+            luaL_loadbuffer(lua, chunk.data(), chunk.size(), "=test") || lua_pcall(lua, 0, 1, 0);
+        const std::string text =
+            lua_isstring(lua, -1) ? std::string(lua_tostring(lua, -1), lua_objlen(lua, -1)) : "";
         lua_pop(lua, 1);
         return failed ? "error: " + text : text;
     }

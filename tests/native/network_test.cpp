@@ -55,7 +55,8 @@ TEST_F(Network, ReceivesInPartsAndMissesNothingBeforeTheEnd) {
     EXPECT_EQ(Run("assert(c:receive() == '')"), "");
     send(peer, "hel\0lo", 6, 0);
     shutdown(peer, SHUT_WR);
-    Run("function step() local part; part, why = c:receive(4) got = got .. (part and #part > 0 and part .. '|' or '') end");
+    Run("function step() local part; part, why = c:receive(4) got = got .. (part and #part > 0 and part .. "
+        "'|' or '') end");
     PollUntil("step() or why == 'ended'");
     EXPECT_EQ(Run("return got"), std::string("hel\0|lo|", 8));
     EXPECT_EQ(Run("return select(2, c:send('x'))"), "ended");

@@ -22,7 +22,8 @@ class Protobuf : public NativeLuaTest {
 protected:
     Protobuf() {
         folder.Write("game.proto", kGameProto);
-        folder.Write("old.proto", "syntax = 'proto2'; message Old { required int32 a = 1; optional int32 b = 2; }");
+        folder.Write("old.proto",
+                     "syntax = 'proto2'; message Old { required int32 a = 1; optional int32 b = 2; }");
         Protoc("--include_imports -o set.pb");
         SetGlobal("set", files::ReadText(folder / "set.pb"));
         EXPECT_EQ(Run("pb = require 'protobuf' pb.register(set) pb.register(set)"), "");
@@ -30,7 +31,8 @@ protected:
 
     std::string Protoc(const std::string& options, std::string_view input = "") const {
         folder.Write("input", input);
-        const CommandResult result = RunCommand({"sh", {"-c", "protoc game.proto " + options + " <input"}, folder.Path()});
+        const CommandResult result =
+            RunCommand({"sh", {"-c", "protoc game.proto " + options + " <input"}, folder.Path()});
         EXPECT_EQ(result.status, 0) << result.errors;
         return result.output;
     }
@@ -46,7 +48,8 @@ TEST_F(Protobuf, AgreesWithProtocInBothDirections) {
     EXPECT_EQ(Run(R"(return pb.encode('game.Hero', {
         level = -7, id = '18446744073709551615', gold = -9007199254740991, name = '安', blob = '\0\255', job = 'MAGE',
         path = {1.5, -2}, pets = {{name = 'cat'}, {id = '9007199254740993'}}, bag = {axe = 2},
-        online = true, monster = 0, old = {a = 1}}))"), bytes);
+        online = true, monster = 0, old = {a = 1}}))"),
+              bytes);
 
     SetGlobal("bytes", bytes);
     EXPECT_EQ(Run(R"(
@@ -56,7 +59,8 @@ TEST_F(Protobuf, AgreesWithProtocInBothDirections) {
         assert(hero.monster == 0 and hero.place == nil and hero.friend == nil and hero.old.b == nil)
         local pet = hero.pets[2]
         assert(pet.id == '9007199254740993' and pet.level == 0 and pet.job == 'NONE' and #pet.path == 0)
-        return pb.encode('game.Hero', hero))"), bytes);
+        return pb.encode('game.Hero', hero))"),
+              bytes);
 }
 
 TEST_F(Protobuf, ATableThatDoesNotFitIsAnErrorThatNamesTheField) {
@@ -108,7 +112,8 @@ TEST_F(Protobuf, BadBytesDecodeToNilAndAReason) {
         for i = 1, 2000 do
           local at = math.random(#whole)
           pb.decode('game.Hero', whole:sub(1, at - 1) .. string.char(math.random(0, 255)) .. whole:sub(at + 1))
-        end)"), "");
+        end)"),
+              "");
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "base/error.h"
 #include "base/files.h"
 #include "engine/audio/sound.h"
 #include "services/voice/voice_engine.h"

@@ -80,9 +80,7 @@ void Voice_ErrorCodeWrap::Register(script::State& state) {
 }
 
 void Voice_RoleWrap::Register(script::State& state) {
-    state.Enum<Role>()
-        .Value("Speaker", Role::Speaker)
-        .Value("Listener", Role::Listener);
+    state.Enum<Role>().Value("Speaker", Role::Speaker).Value("Listener", Role::Listener);
 }
 
 void Voice_ModeWrap::Register(script::State& state) {

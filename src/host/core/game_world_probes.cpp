@@ -1,9 +1,9 @@
 #include "base/log.h"
 #include "base/scope.h"
+#include "base/tcp_connection_attempt.h"
 #include "engine/device/web_request.h"
 #include "engine/scene/time.h"
 #include "host/core/game_world.h"
-#include "base/tcp_connection_attempt.h"
 
 namespace Telvar {
 namespace {

@@ -2,6 +2,7 @@
 
 #include "base/error.h"
 #include "base/log.h"
+#include "base/text.h"
 #include "engine/scene/component_type.h"
 #include "services/barcode/qr_code.h"
 #include "services/camera/camera_texture.h"
@@ -23,7 +24,9 @@ struct Scanner {
     int scanX = 0, scanY = 0, scanWidth = 0, scanHeight = 0;
 };
 
-Scanner& State() { return Immortal<Scanner>(); }
+Scanner& State() {
+    return Immortal<Scanner>();
+}
 
 /// An image without a material gets its own, or every graphic would show the camera.
 void ShowOn(ui::Image& image, const Ref<Texture>& texture) {
@@ -51,7 +54,9 @@ OptionalText DecodeQRCodeTexture() {
 
 }  // namespace
 
-void QRCodeUtils::Describe(Fields<QRCodeUtils>& fields) { fields.Message(kScanStep, &QRCodeUtils::DecodeQRCode); }
+void QRCodeUtils::Describe(Fields<QRCodeUtils>& fields) {
+    fields.Message(kScanStep, &QRCodeUtils::DecodeQRCode);
+}
 
 bool QRCodeUtils::OpenWebCamera(int width, int height, int fps, int sx, int sy, int swidth, int sheight) {
     Scanner& state = State();
@@ -85,7 +90,9 @@ void QRCodeUtils::CloseWebCamera() {
     State().webCamTexture = nullptr;
 }
 
-void QRCodeUtils::StartDecodeQRCode(float time, float interval) { CallLater(kScanStep, time, interval); }
+void QRCodeUtils::StartDecodeQRCode(float time, float interval) {
+    CallLater(kScanStep, time, interval);
+}
 
 void QRCodeUtils::StopDecodeQRCode() {
     CancelCalls();
@@ -120,7 +127,8 @@ void QRCodeUtils::EncodeToTexture(const std::string& url, ui::RawImage& image, i
     const Vector2 size = image.Rectangle().LocalRect().Size();
     const auto texture = MakeRef<Texture2D>(Truncate(size.x), Truncate(size.y), TextureFormat::Rgb);
     const auto widened = [tem](double side) { return Truncate(side + tem); };
-    EncodeQrCode(url, widened(texture->Width()), widened(texture->Height())).PaintTransposed(*texture, tem >> 1);
+    EncodeQrCode(url, widened(texture->Width()), widened(texture->Height()))
+        .PaintTransposed(*texture, tem >> 1);
     image.SetTexture(texture);
 }
 

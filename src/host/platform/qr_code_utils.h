@@ -8,8 +8,8 @@
 
 namespace Telvar {
 
-/// Scans QR codes with the rear camera, and draws them into textures. There is one camera for all; a component
-/// is only needed to time the scanning.
+/// Scans QR codes with the rear camera, and draws them into textures. There is one camera for all; a
+/// component is only needed to time the scanning.
 class QRCodeUtils final : public engine::Behaviour {
 public:
     static void Describe(engine::Fields<QRCodeUtils>& fields);

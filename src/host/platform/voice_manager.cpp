@@ -19,12 +19,14 @@ constexpr int kTranslationWaiting = -10001;
 constexpr int kMostRefusalsInARow = 2;
 
 constexpr int kLoginCommand = 9004;
-constexpr int kKeyTimeout = 6'000, kSpeechTimeout = 6'000, kTranslationTimeout = 10'000, kTransferTimeout = 60'000;
+constexpr int kKeyTimeout = 6'000, kSpeechTimeout = 6'000, kTranslationTimeout = 10'000,
+              kTransferTimeout = 60'000;
 
 /// The functions that wait for one kind of completion, one to a path. One that is no longer live is absent.
 class PendingRequests {
 public:
-    /// Lets the function wait if the engine has accepted the request. Otherwise gives the code to refuse it with.
+    /// Lets the function wait if the engine has accepted the request. Otherwise gives the code to refuse it
+    /// with.
     int Await(ErrorCode result, const std::string& path, const Callback& callback) {
         if (result != ErrorCode::None) return static_cast<int>(result);
         Callback& waiting = waiting_[path];
@@ -61,7 +63,9 @@ struct Driver {
         DownloadVoiceRespMapping;
 };
 
-Driver& State() { return Immortal<Driver>(); }
+Driver& State() {
+    return Immortal<Driver>();
+}
 
 VoiceEngine& Engine() {
     if (!State().m_voiceengine) throw StateError("VoiceManager.VoiceInit has not been called");
@@ -78,7 +82,9 @@ void Keep(Callback& slot, Callback callback) {
     slot = std::move(callback);
 }
 
-int ZeroFor(CompletionCode success, CompletionCode code) { return code == success ? 0 : static_cast<int>(code); }
+int ZeroFor(CompletionCode success, CompletionCode code) {
+    return code == success ? 0 : static_cast<int>(code);
+}
 
 void AnswerLogin(int code) {
     const bool succeeded = code == static_cast<int>(CompletionCode::KeyApplied);
@@ -89,21 +95,24 @@ void AnswerLogin(int code) {
 void OnPlayed(CompletionCode code, OptionalText filePath) {
     const Callback callback = State().RecordFinishPlayRespMapping.Take(filePath);
     if (!callback && code == CompletionCode::Played) {
-        Log::Info("Error! OnPlayRecordFilComplete callback function can't finded filepath: {}", filePath.value_or(""));
+        Log::Info("Error! OnPlayRecordFilComplete callback function can't finded filepath: {}",
+                  filePath.value_or(""));
     }
     Answer(callback, {ZeroFor(CompletionCode::Played, code)});
 }
 
 void OnTranscribed(CompletionCode code, OptionalText fileID, OptionalText text) {
-    Answer(State().SpeechToTextRespMapping.Take(fileID), {ZeroFor(CompletionCode::Transcribed, code), Variant::From(text),
-           0, Variant::From(fileID), "Speech to text successful!"});
+    Answer(State().SpeechToTextRespMapping.Take(fileID),
+           {ZeroFor(CompletionCode::Transcribed, code), Variant::From(text), 0, Variant::From(fileID),
+            "Speech to text successful!"});
 }
 
 void OnTranslated(CompletionCode code, OptionalText sourceText, OptionalText targetText, OptionalText, int) {
     const std::string key = std::exchange(State().m_fileID, "");
     const OptionalText& text = State().m_transType == TranslationType::TargetText ? targetText : sourceText;
     Answer(State().SpeechToTextRespMapping.Take(key),
-           {ZeroFor(CompletionCode::Translated, code), Variant::From(text), 0, key, "Speech translate successful!"});
+           {ZeroFor(CompletionCode::Translated, code), Variant::From(text), 0, key,
+            "Speech translate successful!"});
 }
 
 void OnUploaded(CompletionCode code, OptionalText filePath, OptionalText fileID) {
@@ -137,9 +146,10 @@ std::string StopMessage(ErrorCode result) {
 ErrorCode StartTranslation(const std::string& filePath) {
     Driver& state = State();
     state.m_transCallCount = 0;
-    const auto type = state.m_langueage == state.m_outlanguage ? TranslationType::SourceText : TranslationType::TargetText;
-    const ErrorCode result = Engine().Translate(filePath, Language{state.m_langueage}, Language{state.m_outlanguage}, type,
-                                                kTranslationTimeout);
+    const auto type =
+        state.m_langueage == state.m_outlanguage ? TranslationType::SourceText : TranslationType::TargetText;
+    const ErrorCode result = Engine().Translate(filePath, Language{state.m_langueage},
+                                                Language{state.m_outlanguage}, type, kTranslationTimeout);
     if (result == ErrorCode::None) {
         state.m_fileID = filePath;
         state.m_transType = type;
@@ -149,8 +159,8 @@ ErrorCode StartTranslation(const std::string& filePath) {
 
 }  // namespace
 
-int VoiceManager::VoiceInit(std::uint32_t appid, const std::string& key, const std::string& openID, OptionalText,
-                            bool isTest, Callback changeVolume, bool) {
+int VoiceManager::VoiceInit(std::uint32_t appid, const std::string& key, const std::string& openID,
+                            OptionalText, bool isTest, Callback changeVolume, bool) {
     Driver& state = State();
     if (state.isInit) {
         state.m_fileID.clear();
@@ -168,7 +178,9 @@ int VoiceManager::VoiceInit(std::uint32_t appid, const std::string& key, const s
     return static_cast<int>(Engine().Initialise());
 }
 
-void VoiceManager::ResetVoiceInitSign() { State().isInit = false; }
+void VoiceManager::ResetVoiceInitSign() {
+    State().isInit = false;
+}
 
 void VoiceManager::Poll() {
     const Driver& state = State();
@@ -180,7 +192,8 @@ void VoiceManager::Poll() {
     if (const Callback callback = state.VolumeChangeCallback; callback && level > 0) callback->Call({level});
 }
 
-void VoiceManager::VoiceLogin(OptionalText, OptionalText, Callback loginCallback, Callback channelLoginCallback) {
+void VoiceManager::VoiceLogin(OptionalText, OptionalText, Callback loginCallback,
+                              Callback channelLoginCallback) {
     script::Release(channelLoginCallback);
     std::vector<int> output;
     Engine().PrivateCommand(kLoginCommand, 0, 0, output);
@@ -206,7 +219,8 @@ void VoiceManager::VoiceRecordStop(Callback callback) {
     if (result == ErrorCode::None) {
         result = Engine().ReadFileParameters(State().m_curRecordpath, bytes, seconds);
         if (result != ErrorCode::None)
-            message = fmt::format("VoiceRecordStop get file param error! error code: {}", static_cast<int>(result));
+            message =
+                fmt::format("VoiceRecordStop get file param error! error code: {}", static_cast<int>(result));
     }
     Answer(callback, {static_cast<int>(result), seconds * 1000, State().m_curRecordpath, 0, message});
 }
@@ -217,7 +231,9 @@ void VoiceManager::VoiceRecordStartPlay(const std::string& filePath, Callback ca
         Answer(callback, {refusal});
 }
 
-void VoiceManager::VoiceRecordStopPlay() { Engine().StopPlaying(); }
+void VoiceManager::VoiceRecordStopPlay() {
+    Engine().StopPlaying();
+}
 
 void VoiceManager::VoiceSpeechSetLanguage(int langueage, int outlanguage) {
     State().m_langueage = langueage;
@@ -237,8 +253,9 @@ void VoiceManager::VoiceSpeechStart(const std::string& filePath, Callback callba
     if (state.m_speechTrans && !state.m_fileID.empty() && ++state.m_transCallCount <= kMostRefusalsInARow) {
         return Answer(callback, {kTranslationWaiting, "", 0, 0, "Speech translate error!"});
     }
-    const ErrorCode result = state.m_speechTrans ? StartTranslation(filePath)
-                                                 : Engine().Transcribe(filePath, Language::Default, kSpeechTimeout);
+    const ErrorCode result = state.m_speechTrans
+                                 ? StartTranslation(filePath)
+                                 : Engine().Transcribe(filePath, Language::Default, kSpeechTimeout);
     if (const int refusal = state.SpeechToTextRespMapping.Await(result, filePath, callback))
         Answer(callback, {refusal, "", 0, 0, "Speech to text error!"});
 }
@@ -249,13 +266,16 @@ void VoiceManager::UploadFileRequest(const std::string& filePath, Callback callb
         Answer(callback, {refusal, "", ""});
 }
 
-void VoiceManager::DownLoadFileRequest(const std::string& url, const std::string& filePath, Callback callback) {
+void VoiceManager::DownLoadFileRequest(const std::string& url, const std::string& filePath,
+                                       Callback callback) {
     const ErrorCode result = Engine().Download(url, filePath, kTransferTimeout);
     if (const int refusal = State().DownloadVoiceRespMapping.Await(result, filePath, callback))
         Answer(callback, {refusal, 0, 0, ""});
 }
 
-bool VoiceManager::CheckLocationCacheFile(const OptionalText& path) { return path && files::IsFile(*path); }
+bool VoiceManager::CheckLocationCacheFile(const OptionalText& path) {
+    return path && files::IsFile(*path);
+}
 
 bool VoiceManager::CheckCacheFile(const std::string& filepath) {
     int bytes = 0;
@@ -263,8 +283,12 @@ bool VoiceManager::CheckCacheFile(const std::string& filepath) {
     return Engine().ReadFileParameters(filepath, bytes, seconds) == ErrorCode::None;
 }
 
-void VoiceManager::VoicePause(int state) { state == 1 ? Engine().Pause() : Engine().Resume(); }
+void VoiceManager::VoicePause(int state) {
+    state == 1 ? Engine().Pause() : Engine().Resume();
+}
 
-void VoiceManager::SetServerInfo(const std::string& url) { VoiceEngine::Instance().SetServerInfo(url); }
+void VoiceManager::SetServerInfo(const std::string& url) {
+    VoiceEngine::Instance().SetServerInfo(url);
+}
 
 }  // namespace Telvar

@@ -8,9 +8,10 @@
 
 namespace Telvar {
 
-/// Drives the voice-chat service for the scripts: voice messages are recorded, played, sent, fetched and turned
-/// into text. A request's function is called once, at once if the request is refused, otherwise inside a later
-/// Poll; its first value is 0 for success. Whatever needs the voice engine before VoiceInit is a StateError.
+/// Drives the voice-chat service for the scripts: voice messages are recorded, played, sent, fetched and
+/// turned into text. A request's function is called once, at once if the request is refused, otherwise inside
+/// a later Poll; its first value is 0 for success. Whatever needs the voice engine before VoiceInit is a
+/// StateError.
 class VoiceManager {
 public:
     using Callback = Ref<script::Function>;
@@ -19,8 +20,8 @@ public:
     static inline int IncrementFlag = 0;
 
     /// `changeVolume(level)` is called in every frame in which a recording hears something.
-    static int VoiceInit(std::uint32_t appid, const std::string& key, const std::string& openID, OptionalText path,
-                         bool isTest, Callback changeVolume, bool oversea);
+    static int VoiceInit(std::uint32_t appid, const std::string& key, const std::string& openID,
+                         OptionalText path, bool isTest, Callback changeVolume, bool oversea);
 
     /// Has the next VoiceInit start the engine again.
     static void ResetVoiceInitSign();

@@ -14,11 +14,14 @@ using Field = pb::FieldDescriptor;
 constexpr int kSingular = -1;
 constexpr std::int64_t kLargestExact = (std::int64_t{1} << 53) - 1;
 
-void PushText(lua_State* lua, const std::string& text) { lua_pushlstring(lua, text.data(), text.size()); }
+void PushText(lua_State* lua, const std::string& text) {
+    lua_pushlstring(lua, text.data(), text.size());
+}
 
 template <class Integer>
 void PushWide(lua_State* lua, Integer value) {
-    const bool isExact = std::cmp_less_equal(value, kLargestExact) && std::cmp_greater_equal(value, -kLargestExact);
+    const bool isExact =
+        std::cmp_less_equal(value, kLargestExact) && std::cmp_greater_equal(value, -kLargestExact);
     isExact ? lua_pushnumber(lua, static_cast<double>(value)) : PushText(lua, std::to_string(value));
 }
 

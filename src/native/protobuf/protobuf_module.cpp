@@ -43,7 +43,9 @@ private:
     pb::DynamicMessageFactory factory_;
 };
 
-std::shared_ptr<Schema> SchemaOf(lua_State* lua) { return ScriptBox<Schema>::Check(lua, lua_upvalueindex(1)); }
+std::shared_ptr<Schema> SchemaOf(lua_State* lua) {
+    return ScriptBox<Schema>::Check(lua, lua_upvalueindex(1));
+}
 
 /// A message of the type that the first argument names. A small one takes nothing from the heap.
 class ScratchMessage {
@@ -65,7 +67,8 @@ std::string Parse(lua_State* lua, int index, pb::Message& message) {
     std::size_t size = 0;
     const char* bytes = luaL_checklstring(lua, index, &size);
     if (size > kLargestMessage) return "the message is too large";
-    if (!message.ParsePartialFromArray(bytes, static_cast<int>(size))) return "not a whole " + message.GetTypeName();
+    if (!message.ParsePartialFromArray(bytes, static_cast<int>(size)))
+        return "not a whole " + message.GetTypeName();
     return message.IsInitialized() ? "" : "missing: " + message.InitializationErrorString();
 }
 

@@ -29,7 +29,8 @@ public:
     void ReadFields(pb::Message& message) {
         const pb::Descriptor& type = *message.GetDescriptor();
         const ScopedValue deeper(depth_, depth_ + 1);
-        if (depth_ > kDeepest) throw ArgumentError("{}: nested too deeply, or the table holds itself", type.full_name());
+        if (depth_ > kDeepest)
+            throw ArgumentError("{}: nested too deeply, or the table holds itself", type.full_name());
         luaL_checkstack(lua_, LUA_MINSTACK, "the table is nested too deeply");
         for (lua_pushnil(lua_); lua_next(lua_, -2); lua_pop(lua_, 1)) ReadField(message, FieldOfKey(type));
     }
@@ -37,7 +38,8 @@ public:
 private:
     const Field* FieldOfKey(const pb::Descriptor& type) const {
         if (lua_type(lua_, -2) != LUA_TSTRING)
-            throw ArgumentError("{}: a field's name expected, got a {} key", type.full_name(), luaL_typename(lua_, -2));
+            throw ArgumentError("{}: a field's name expected, got a {} key", type.full_name(),
+                                luaL_typename(lua_, -2));
         const std::string name = TextAt(-2);
         const Field* field = type.FindFieldByName(name);
         if (!field) throw ArgumentError("{} has no field \"{}\"", type.full_name(), name);
@@ -94,7 +96,8 @@ private:
             case Field::CPPTYPE_STRING: return TELVAR_PUT(String, ReadText(field));
             case Field::CPPTYPE_MESSAGE:
                 Expect(LUA_TTABLE, field);
-                return ReadFields(isItem ? *access.AddMessage(&message, field) : *access.MutableMessage(&message, field));
+                return ReadFields(isItem ? *access.AddMessage(&message, field)
+                                         : *access.MutableMessage(&message, field));
         }
 #undef TELVAR_PUT
     }
@@ -131,7 +134,8 @@ private:
     int ReadEnum(const Field* field) const {
         const pb::EnumDescriptor& type = *field->enum_type();
         if (lua_type(lua_, -1) == LUA_TSTRING) {
-            if (const pb::EnumValueDescriptor* value = type.FindValueByName(TextAt(-1))) return value->number();
+            if (const pb::EnumValueDescriptor* value = type.FindValueByName(TextAt(-1)))
+                return value->number();
         } else {
             const int number = ReadInteger<int>(field);
             if (IsProto3(field) || type.FindValueByNumber(number)) return number;
@@ -161,10 +165,13 @@ private:
 
     void Expect(int luaType, const Field* field) const {
         if (lua_type(lua_, -1) != luaType)
-            Fail(field, fmt::format("{} expected, got {}", lua_typename(lua_, luaType), luaL_typename(lua_, -1)));
+            Fail(field,
+                 fmt::format("{} expected, got {}", lua_typename(lua_, luaType), luaL_typename(lua_, -1)));
     }
 
-    static bool IsProto3(const Field* field) { return field->file()->syntax() == pb::FileDescriptor::SYNTAX_PROTO3; }
+    static bool IsProto3(const Field* field) {
+        return field->file()->syntax() == pb::FileDescriptor::SYNTAX_PROTO3;
+    }
 
     [[noreturn]] static void Fail(const Field* field, std::string_view problem) {
         throw ArgumentError("{}: {}", field->full_name(), problem);
@@ -178,6 +185,8 @@ private:
 
 }  // namespace
 
-void ReadMessage(lua_State* lua, pb::Message& message) { TableReader(lua).ReadFields(message); }
+void ReadMessage(lua_State* lua, pb::Message& message) {
+    TableReader(lua).ReadFields(message);
+}
 
 }  // namespace Telvar::native

@@ -18,8 +18,8 @@ inline constexpr std::size_t kLargestMessage = 16 << 20;
 
 void PushMessage(lua_State* lua, const pb::Message& message);
 
-/// Fills an empty message from the table on top of the stack. What does not fit is an ArgumentError that names
-/// the field.
+/// Fills an empty message from the table on top of the stack. What does not fit is an ArgumentError that
+/// names the field.
 void ReadMessage(lua_State* lua, pb::Message& message);
 
 }  // namespace Telvar::native

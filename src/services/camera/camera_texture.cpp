@@ -71,7 +71,7 @@ CameraTexture::CameraTexture(CameraDevice device, int width, int height, int fra
 
 void CameraTexture::Play() {
     pictures_ = PicturesAt(device_.path);
-    playing_ = true;
+    if (!std::exchange(playing_, true)) due_ = -interval_;
     Immortal<Driver>().Add(this);
 }
 
@@ -81,13 +81,15 @@ void CameraTexture::Stop() {
     shown_.clear();
 }
 
-bool CameraTexture::HasNewFrame() const { return arrivalFrame_ == Time::FrameCount(); }
+bool CameraTexture::HasNewFrame() const {
+    return arrivalFrame_ == Time::FrameCount();
+}
 
 std::vector<Color32> CameraTexture::ReadBlock(int x, int y, int width, int height) const {
     RequireAlive();
     if (x < 0 || y < 0 || width < 1 || height < 1 || width > Width() - x || height > Height() - y) {
-        throw ArgumentError("{} x {} pixels at ({}, {}) are not inside the camera's {} x {}", width, height, x, y,
-                            Width(), Height());
+        throw ArgumentError("{} x {} pixels at ({}, {}) are not inside the camera's {} x {}", width, height,
+                            x, y, Width(), Height());
     }
     std::vector<Color32> block(static_cast<std::size_t>(width) * height);
     for (int row = 0; row < height; ++row) {
@@ -97,8 +99,9 @@ std::vector<Color32> CameraTexture::ReadBlock(int x, int y, int width, int heigh
 }
 
 void CameraTexture::Advance() {
-    if (!IsAlive() || Time::ExactRealTime() < due_) return;
-    due_ = std::max(due_ + interval_, Time::ExactRealTime() + interval_ / 2);
+    const double now = Time::ExactRealTime();
+    if (!IsAlive() || now < due_) return;
+    due_ = (now - due_ < interval_ ? due_ : now) + interval_;
     const std::string path = pictures_[next_++ % pictures_.size()];
     try {
         if (path != shown_) Show(Picture::Decode(files::ReadBytes(path), path));
@@ -120,7 +123,8 @@ void CameraTexture::Show(const Picture& picture) {
     for (int y = 0; y < Height(); ++y) {
         for (int x = 0; x < Width(); ++x, ++pixel) {
             const Vector2 at = corner + (Vector2(x, y) + 0.5f) * step;
-            *pixel = inside.Contains(at) ? picture.pixels[Truncate(at.y) * picture.width + Truncate(at.x)] : kBorder;
+            *pixel = inside.Contains(at) ? picture.pixels[Truncate(at.y) * picture.width + Truncate(at.x)]
+                                         : kBorder;
             pixel->a = 255;
         }
     }

@@ -23,7 +23,8 @@ public:
     /// above 0, it is 30.
     CameraTexture(CameraDevice device, int width, int height, int framesPerSecond);
 
-    /// Throws IoError when the camera has no picture. One that turns out to be damaged stops it, with a warning.
+    /// Throws IoError when the camera has no picture. One that turns out to be damaged stops it, with a
+    /// warning.
     void Play();
 
     /// Both keep the last frame. After Stop, the camera begins again with its first picture.

@@ -37,7 +37,9 @@ void Recording::SetPaused(bool paused) {
     paused_ = paused;
 }
 
-int Recording::Level(bool fading) const { return paused_ ? 0 : Truncate((fading ? fadingPeak_ : peak_) * kLoudest); }
+int Recording::Level(bool fading) const {
+    return paused_ ? 0 : Truncate((fading ? fadingPeak_ : peak_) * kLoudest);
+}
 
 Playback::Playback(engine::Sound sound)
     : sound_(std::move(sound)), speaker_(sound_.channels, sound_.rate), lastTime_(Time::ExactRealTime()) {}
@@ -60,7 +62,8 @@ void Playback::SetPaused(bool paused) {
 void Playback::QueueAhead() {
     const int wanted = std::min(Truncate((played_ + kSecondsAhead) * sound_.rate), sound_.FrameCount());
     const int first = std::exchange(queuedFrames_, wanted);
-    speaker_.Queue(std::span(sound_.samples).subspan(first * sound_.channels, (wanted - first) * sound_.channels));
+    speaker_.Queue(
+        std::span(sound_.samples).subspan(first * sound_.channels, (wanted - first) * sound_.channels));
 }
 
 }  // namespace Telvar::services::voice

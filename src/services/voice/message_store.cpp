@@ -14,7 +14,9 @@ using Outcome = MessageStore::Outcome;
 
 constexpr std::size_t kLongestFileId = 200;
 
-std::string LocalFolder() { return engine::Application::PersistentPath() + "/voice-messages/"; }
+std::string LocalFolder() {
+    return engine::Application::PersistentPath() + "/voice-messages/";
+}
 
 Bytes PutLocally(const Bytes& message) {
     const std::string fileId = ToHex(ciphers::Sha256(message));
@@ -54,7 +56,8 @@ std::string MessageStore::Address(std::string_view path) const {
 }
 
 void MessageStore::Await(Ref<engine::WebRequest> request, int timeout, Done done) {
-    transfers_.push_back({std::move(request), Clock::now() + std::chrono::milliseconds(timeout), std::move(done)});
+    transfers_.push_back(
+        {std::move(request), Clock::now() + std::chrono::milliseconds(timeout), std::move(done)});
 }
 
 void MessageStore::Poll() {

@@ -17,35 +17,69 @@ struct Member final : RefCounted {
 /// What a voice engine reports, always from inside its Poll. Each event has a handler type of its own.
 class Notifications : public RefCounted {
 public:
-    using RoomJoined = Delegate<void(CompletionCode code, OptionalText roomName, int memberID), struct RoomJoinedTag>;
+    using RoomJoined =
+        Delegate<void(CompletionCode code, OptionalText roomName, int memberID), struct RoomJoinedTag>;
     using MemberVoice = Delegate<void(Ref<Array<int>> members, int count), struct MemberVoiceTag>;
-    using RoomMemberVoice = Delegate<void(OptionalText roomName, int member, int status), struct RoomMemberVoiceTag>;
-    using RoleChanged = Delegate<void(CompletionCode code, OptionalText roomName, int memberID, int role), struct RoleChangedTag>;
-    using StatusUpdated = Delegate<void(CompletionCode code, OptionalText roomName, int memberID), struct StatusUpdatedTag>;
-    using RoomLeft = Delegate<void(CompletionCode code, OptionalText roomName, int memberID), struct RoomLeftTag>;
+    using RoomMemberVoice =
+        Delegate<void(OptionalText roomName, int member, int status), struct RoomMemberVoiceTag>;
+    using RoleChanged = Delegate<void(CompletionCode code, OptionalText roomName, int memberID, int role),
+                                 struct RoleChangedTag>;
+    using StatusUpdated =
+        Delegate<void(CompletionCode code, OptionalText roomName, int memberID), struct StatusUpdatedTag>;
+    using RoomLeft =
+        Delegate<void(CompletionCode code, OptionalText roomName, int memberID), struct RoomLeftTag>;
     using MessageKeyApplied = Delegate<void(CompletionCode code), struct MessageKeyAppliedTag>;
-    using FileUploaded = Delegate<void(CompletionCode code, OptionalText filepath, OptionalText fileid), struct FileUploadedTag>;
-    using FileDownloaded = Delegate<void(CompletionCode code, OptionalText filepath, OptionalText fileid), struct FileDownloadedTag>;
+    using FileUploaded = Delegate<void(CompletionCode code, OptionalText filepath, OptionalText fileid),
+                                  struct FileUploadedTag>;
+    using FileDownloaded = Delegate<void(CompletionCode code, OptionalText filepath, OptionalText fileid),
+                                    struct FileDownloadedTag>;
     using FilePlayed = Delegate<void(CompletionCode code, OptionalText filepath), struct FilePlayedTag>;
-    using SpeechTranscribed = Delegate<void(CompletionCode code, OptionalText fileID, OptionalText result), struct SpeechTranscribedTag>;
-    using StreamTranscribed = Delegate<void(CompletionCode code, int error, OptionalText result, OptionalText voicePath), struct StreamTranscribedTag>;
+    using SpeechTranscribed = Delegate<void(CompletionCode code, OptionalText fileID, OptionalText result),
+                                       struct SpeechTranscribedTag>;
+    using StreamTranscribed =
+        Delegate<void(CompletionCode code, int error, OptionalText result, OptionalText voicePath),
+                 struct StreamTranscribedTag>;
     using EventOccurred = Delegate<void(ServiceEvent code, OptionalText info), struct EventOccurredTag>;
     using MuteSwitchRead = Delegate<void(int result), struct MuteSwitchReadTag>;
-    using PlayerReported = Delegate<void(CompletionCode nCode, OptionalText strInfo), struct PlayerReportedTag>;
-    using FileIndexed = Delegate<void(CompletionCode code, OptionalText fileid, int fileindex), struct FileIndexedTag>;
-    using RoomMemberChanged = Delegate<void(CompletionCode code, OptionalText roomName, int memid, OptionalText openID), struct RoomMemberChangedTag>;
-    using SpeechTranslated = Delegate<void(CompletionCode nCode, OptionalText srcText, OptionalText targetText, OptionalText targetFileID, int srcFileDuration), struct SpeechTranslatedTag>;
-    using TextSpoken = Delegate<void(CompletionCode nCode, OptionalText text, Language lang, OptionalText fileID), struct TextSpokenTag>;
-    using TextStreamed = Delegate<void(CompletionCode nCode, OptionalText text, int err), struct TextStreamedTag>;
-    using RstsCompleted = Delegate<void(CompletionCode nCode, Language srcLang, Language targetLang, OptionalText srcText, OptionalText targetText, OptionalText targetFileID, int srcFileDuration), struct RstsCompletedTag>;
-    using TranslationEnabled = Delegate<void(CompletionCode code, OptionalText roomName, RoomTranslation transType), struct TranslationEnabledTag>;
-    using RoomTextTranslated = Delegate<void(OptionalText roomName, int memberID, OptionalText sessionID, int seq, OptionalText text), struct RoomTextTranslatedTag>;
-    using UserInfoQueried = Delegate<void(CompletionCode code, OptionalText roomName, Ref<Member> member), struct UserInfoQueriedTag>;
-    using WxMemberVoice = Delegate<void(OptionalText roomName, Ref<Array<int>> members, int count), struct WxMemberVoiceTag>;
-    using WxMembersQueried = Delegate<void(CompletionCode code, OptionalText roomName, Ref<Array<Ref<Member>>> members), struct WxMembersQueriedTag>;
-    using UserInfoUpdated = Delegate<void(CompletionCode code, OptionalText roomName, int memberID), struct UserInfoUpdatedTag>;
+    using PlayerReported =
+        Delegate<void(CompletionCode nCode, OptionalText strInfo), struct PlayerReportedTag>;
+    using FileIndexed =
+        Delegate<void(CompletionCode code, OptionalText fileid, int fileindex), struct FileIndexedTag>;
+    using RoomMemberChanged =
+        Delegate<void(CompletionCode code, OptionalText roomName, int memid, OptionalText openID),
+                 struct RoomMemberChangedTag>;
+    using SpeechTranslated =
+        Delegate<void(CompletionCode nCode, OptionalText srcText, OptionalText targetText,
+                      OptionalText targetFileID, int srcFileDuration),
+                 struct SpeechTranslatedTag>;
+    using TextSpoken =
+        Delegate<void(CompletionCode nCode, OptionalText text, Language lang, OptionalText fileID),
+                 struct TextSpokenTag>;
+    using TextStreamed =
+        Delegate<void(CompletionCode nCode, OptionalText text, int err), struct TextStreamedTag>;
+    using RstsCompleted =
+        Delegate<void(CompletionCode nCode, Language srcLang, Language targetLang, OptionalText srcText,
+                      OptionalText targetText, OptionalText targetFileID, int srcFileDuration),
+                 struct RstsCompletedTag>;
+    using TranslationEnabled =
+        Delegate<void(CompletionCode code, OptionalText roomName, RoomTranslation transType),
+                 struct TranslationEnabledTag>;
+    using RoomTextTranslated = Delegate<void(OptionalText roomName, int memberID, OptionalText sessionID,
+                                             int seq, OptionalText text),
+                                        struct RoomTextTranslatedTag>;
+    using UserInfoQueried = Delegate<void(CompletionCode code, OptionalText roomName, Ref<Member> member),
+                                     struct UserInfoQueriedTag>;
+    using WxMemberVoice =
+        Delegate<void(OptionalText roomName, Ref<Array<int>> members, int count), struct WxMemberVoiceTag>;
+    using WxMembersQueried =
+        Delegate<void(CompletionCode code, OptionalText roomName, Ref<Array<Ref<Member>>> members),
+                 struct WxMembersQueriedTag>;
+    using UserInfoUpdated =
+        Delegate<void(CompletionCode code, OptionalText roomName, int memberID), struct UserInfoUpdatedTag>;
     using MicrophoneHeard = Delegate<void(int level), struct MicrophoneHeardTag>;
-    using MagicVoiceSwitched = Delegate<void(CompletionCode code, OptionalText roomName, OptionalText magicType, bool enable), struct MagicVoiceSwitchedTag>;
+    using MagicVoiceSwitched =
+        Delegate<void(CompletionCode code, OptionalText roomName, OptionalText magicType, bool enable),
+                 struct MagicVoiceSwitchedTag>;
 
     RoomJoined roomJoined;
     MemberVoice memberVoice;

@@ -1,5 +1,6 @@
 #include <deque>
 
+#include "base/error.h"
 #include "base/files.h"
 #include "base/log.h"
 #include "base/shown_as_base.h"
@@ -25,18 +26,22 @@ ErrorCode Try(ErrorCode failure, std::string_view subject, const std::function<v
     }
 }
 
-bool Failed(ErrorCode code) { return code != ErrorCode::None; }
+bool Failed(ErrorCode code) {
+    return code != ErrorCode::None;
+}
 
 struct MessageFile {
     ErrorCode Read(const std::string& path) {
-        return Try(ErrorCode::FileUnreadable, path, [&] { sound = engine::ReadWav(bytes = files::ReadBytes(path)); });
+        return Try(ErrorCode::FileUnreadable, path,
+                   [&] { sound = engine::ReadWav(bytes = files::ReadBytes(path)); });
     }
 
     Bytes bytes;
     engine::Sound sound;
 };
 
-/// Messages as WAV files. Rooms, recognition and translation are the work of a remote service that is not here.
+/// Messages as WAV files. Rooms, recognition and translation are the work of a remote service that is not
+/// here.
 class StandInEngine final : public VoiceEngine, public ShownAsBase {
 public:
     /// Nothing here checks the key, so it is not kept.
@@ -90,7 +95,8 @@ public:
         if (recording_) StopRecording();
         const ErrorCode opened = Try(ErrorCode::FileUnwritable, path, [&] { recordFile_.emplace(path); });
         if (Failed(opened)) return opened;
-        const ErrorCode started = Try(ErrorCode::NoMicrophone, path, [&] { recording_.emplace().SetPaused(paused_); });
+        const ErrorCode started =
+            Try(ErrorCode::NoMicrophone, path, [&] { recording_.emplace().SetPaused(paused_); });
         if (Failed(started)) recordFile_.reset();
         return started;
     }
@@ -124,7 +130,8 @@ public:
         if (const ErrorCode result = ReadMessage(path, file); Failed(result)) return result;
         if (path != playedPath_) StopPlaying();
         playedPath_ = path;
-        return Try(ErrorCode::NoSpeaker, path, [&] { playback_.emplace(std::move(file.sound)).SetPaused(paused_); });
+        return Try(ErrorCode::NoSpeaker, path,
+                   [&] { playback_.emplace(std::move(file.sound)).SetPaused(paused_); });
     }
 
     ErrorCode StopPlaying() override {
@@ -135,7 +142,8 @@ public:
     ErrorCode Upload(const std::string& path, int timeout) override {
         MessageFile file;
         if (const ErrorCode result = ReadMessage(path, file); Failed(result)) return result;
-        store_.Put(std::move(file.bytes), timeout, [=, this](const auto& outcome) { EndUpload(path, outcome); });
+        store_.Put(std::move(file.bytes), timeout,
+                   [=, this](const auto& outcome) { EndUpload(path, outcome); });
         return ErrorCode::None;
     }
 
@@ -148,7 +156,8 @@ public:
 
     ErrorCode Transcribe(const std::string& fileId, Language, int) override {
         if (Failed(CheckKey())) return CheckKey();
-        return Notify(fileId, speechTranscribed, CompletionCode::TranscriptionUnavailable, fileId, std::string());
+        return Notify(fileId, speechTranscribed, CompletionCode::TranscriptionUnavailable, fileId,
+                      std::string());
     }
 
     ErrorCode Translate(const std::string& path, Language, Language, TranslationType, int) override {
@@ -165,7 +174,9 @@ private:
     ErrorCode CheckMode() const {
         return initialised_ && mode_ == Mode::Rooms ? ErrorCode::WrongMode : CheckInitialised();
     }
-    ErrorCode CheckKey() const { return Failed(CheckMode()) || hasKey_ ? CheckMode() : ErrorCode::NoMessageKey; }
+    ErrorCode CheckKey() const {
+        return Failed(CheckMode()) || hasKey_ ? CheckMode() : ErrorCode::NoMessageKey;
+    }
     ErrorCode ReadMessage(const std::string& path, MessageFile& file) const {
         return Failed(CheckKey()) ? CheckKey() : file.Read(path);
     }
@@ -199,13 +210,15 @@ private:
         }
     }
 
-    void EndDownload(const std::string& fileId, const std::string& path, const MessageStore::Outcome& outcome) {
+    void EndDownload(const std::string& fileId, const std::string& path,
+                     const MessageStore::Outcome& outcome) {
         const bool failed = Failed(Try(ErrorCode::FileUnwritable, path, [&] {
             if (outcome.failure) throw IoError(*outcome.failure);
             engine::ReadWav(outcome.content);  // An error page must not pass for a message.
             files::Replace(path, outcome.content);
         }));
-        Notify(path, fileDownloaded, failed ? CompletionCode::DownloadFailed : CompletionCode::Downloaded, path, fileId);
+        Notify(path, fileDownloaded, failed ? CompletionCode::DownloadFailed : CompletionCode::Downloaded,
+               path, fileId);
     }
 
     bool initialised_ = false, hasKey_ = false, paused_ = false;
@@ -224,8 +237,12 @@ struct Installed {
 
 }  // namespace
 
-VoiceEngine& VoiceEngine::Instance() { return *Immortal<Installed>().engine; }
+VoiceEngine& VoiceEngine::Instance() {
+    return *Immortal<Installed>().engine;
+}
 
-void VoiceEngine::Install(Ref<VoiceEngine> engine) { Immortal<Installed>().engine = std::move(engine); }
+void VoiceEngine::Install(Ref<VoiceEngine> engine) {
+    Immortal<Installed>().engine = std::move(engine);
+}
 
 }  // namespace Telvar::services::voice

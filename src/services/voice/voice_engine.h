@@ -24,8 +24,8 @@ public:
     virtual ErrorCode ReadFileParameters(const std::string& path, int& bytes, float& seconds) = 0;
 
     virtual ErrorCode Transcribe(const std::string& fileId, Language language, int timeout) = 0;
-    virtual ErrorCode Translate(const std::string& path, Language source, Language target, TranslationType type,
-                                int timeout) = 0;
+    virtual ErrorCode Translate(const std::string& path, Language source, Language target,
+                                TranslationType type, int timeout) = 0;
 };
 
 /// Messages need, in this order: SetAppInfo, Initialise, SetMode and ApplyMessageKey.
@@ -38,7 +38,8 @@ public:
     /// Whether the engine logs how each request ends.
     static inline bool debugLog = false;
 
-    virtual ErrorCode SetAppInfo(const std::string& appId, const std::string& key, const std::string& openId) = 0;
+    virtual ErrorCode SetAppInfo(const std::string& appId, const std::string& key,
+                                 const std::string& openId) = 0;
     virtual ErrorCode Initialise() = 0;
     virtual ErrorCode SetMode(Mode mode) = 0;
     virtual ErrorCode ApplyMessageKey(int timeout) = 0;

@@ -51,7 +51,8 @@ void WebView::Describe(Fields<WebView>& fields) {
 void WebView::Load(std::string url) {
     const Ref<WebView> self = this;
     if (ToLower(url).starts_with(ToLower(messageScheme) + "://")) {
-        return FrameLoop::Post([self, url] { Raise(self->messageReceived, self, WebViewMessage::Parse(url)); });
+        return FrameLoop::Post(
+            [self, url] { Raise(self->messageReceived, self, WebViewMessage::Parse(url)); });
     }
     Stop();
     url_ = std::move(url);
@@ -139,7 +140,8 @@ void WebView::Close() {
 void WebView::FrameStep() {
     if (movement_ && (movement_->elapsed += Time::UnscaledDeltaTime()) >= movement_->seconds) EndMovement();
     const Orientation orientation = Screen::CurrentOrientation();
-    if (std::exchange(orientation_, orientation) != orientation) Raise(orientationChanged, Ref(this), orientation);
+    if (std::exchange(orientation_, orientation) != orientation)
+        Raise(orientationChanged, Ref(this), orientation);
     ReadKeys();
 }
 

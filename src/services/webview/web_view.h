@@ -26,8 +26,8 @@ struct WebViewResult final : RefCounted {
     std::string identifier, resultCode, data;
 };
 
-/// Stands in for an embedded browser. It fetches pages, keeps its place on the screen and reports what happens,
-/// but draws no page and runs no page script. Whatever answers a request comes in a later frame.
+/// Stands in for an embedded browser. It fetches pages, keeps its place on the screen and reports what
+/// happens, but draws no page and runs no page script. Whatever answers a request comes in a later frame.
 class WebView final : public engine::Behaviour {
 public:
     using PageStarted = Delegate<void(Ref<WebView>, OptionalText url), struct PageStartedTag>;
@@ -36,7 +36,8 @@ public:
     using MessageReceived = Delegate<void(Ref<WebView>, WebViewMessage), struct MessageReceivedTag>;
     using ShouldClose = Delegate<bool(Ref<WebView>), struct ShouldCloseTag>;
     using KeyReceived = Delegate<void(Ref<WebView>, int keyCode), struct KeyReceivedTag>;
-    using OrientationChanged = Delegate<void(Ref<WebView>, engine::Orientation), struct OrientationChangedTag>;
+    using OrientationChanged =
+        Delegate<void(Ref<WebView>, engine::Orientation), struct OrientationChangedTag>;
     using ContentProcessTerminated = Delegate<void(Ref<WebView>), struct ContentProcessTerminatedTag>;
     using ResultCallback = Action<Ref<WebViewResult>>;
 

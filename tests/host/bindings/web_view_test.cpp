@@ -42,7 +42,8 @@ TEST_F(WebViewTest, ReportsHowEachLoadEnds) {
     EXPECT_EQ(HeardAfter(R"(view.messageReceived = function(_, message)
                               hear(message.path) hear(message.arguments:Get('item')) hear(message.arguments:Get('off'))
                             end
-                            view:Load('telvar://buy?item=red+axe%26&off=5%'))"), "buy;red axe&;5%;");
+                            view:Load('telvar://buy?item=red+axe%26&off=5%'))"),
+              "buy;red axe&;5%;");
 }
 
 TEST_F(WebViewTest, SlidesInTurnsWithTheScreenAndAsksBeforeEscapeClosesIt) {

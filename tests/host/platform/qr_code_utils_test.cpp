@@ -75,8 +75,10 @@ TEST_F(QrCodes, WhatWeDrawIsReadByAnotherScanner) {
             assert(Q.QRCodeEncodeToTexture2D('', 9, 9) == nil and Q.QRCodeEncodeToTexture2D('x', 0, 9) == nil)
             image = Engine.SceneObject.New('code'):AddComponent(Engine.UI.RawImage)
             image.transform.sizeDelta = Vector2.New(200.9, 200.9))");
-    EXPECT_EQ(ReadByAnotherScanner(Evaluate<Ref<Texture>>("Q.QRCodeEncodeToTexture2D('公会 #42', 256, 256)")), "公会 #42\n");
-    EXPECT_THAT(ErrorOf("Q.QRCodeEncodeToTexture2D(('x'):rep(2000), 256, 256)"), HasSubstr("cannot make a QR code"));
+    EXPECT_EQ(ReadByAnotherScanner(Evaluate<Ref<Texture>>("Q.QRCodeEncodeToTexture2D('公会 #42', 256, 256)")),
+              "公会 #42\n");
+    EXPECT_THAT(ErrorOf("Q.QRCodeEncodeToTexture2D(('x'):rep(2000), 256, 256)"),
+                HasSubstr("cannot make a QR code"));
 
     Run("Q.EncodeToTexture('https://a.example/b', image, 11)");
     const auto cut = Evaluate<Ref<ui::RawImage>>("image")->MainTexture().As<Texture2D>();

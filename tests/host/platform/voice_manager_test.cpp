@@ -19,13 +19,17 @@ struct ScriptedEngine final : VoiceEngine, ShownAsBase {
     }
 
     ErrorCode SetServerInfo(Text url) override { return Note("server", url); }
-    ErrorCode PrivateCommand(int command, int a, int b, std::vector<int>&) override { return Note("command", command, a, b); }
+    ErrorCode PrivateCommand(int command, int a, int b, std::vector<int>&) override {
+        return Note("command", command, a, b);
+    }
     int MicrophoneLevel(bool fading) override { return fading ? level : 0; }
     ErrorCode ReadFileParameters(Text, int&, float& seconds) override {
         if (fileResult == ErrorCode::None) seconds = 1.5f;
         return fileResult;
     }
-    ErrorCode Transcribe(Text id, Language language, int timeout) override { return Note("transcribe", id, int(language), timeout); }
+    ErrorCode Transcribe(Text id, Language language, int timeout) override {
+        return Note("transcribe", id, int(language), timeout);
+    }
     ErrorCode Translate(Text path, Language from, Language to, TranslationType type, int timeout) override {
         return Note("translate", path, int(from), int(to), int(type), timeout);
     }
@@ -41,7 +45,9 @@ struct ScriptedEngine final : VoiceEngine, ShownAsBase {
     ErrorCode Play(Text path) override { return Note("play", path); }
     ErrorCode StopPlaying() override { return Note("hush"); }
     ErrorCode Upload(Text path, int timeout) override { return Note("upload", path, timeout); }
-    ErrorCode Download(Text id, Text path, int timeout) override { return Note("download", id, path, timeout); }
+    ErrorCode Download(Text id, Text path, int timeout) override {
+        return Note("download", id, path, timeout);
+    }
 
     std::string calls;
     ErrorCode result{}, fileResult{};
@@ -85,7 +91,8 @@ TEST_F(VoiceDriver, StartsTheEngineOnceAndLogsIn) {
     EXPECT_THAT(ErrorOf("V.VoiceRecordStart('a', false, nil)"), HasSubstr("VoiceInit has not been called"));
     Run("V.SetServerInfo('there') assert(init() == 0 and init() == 0) V.VoiceLogin(nil, nil, hear, nil)");
     EXPECT_EQ(Calls(), "server there;app 4000000000 secret ann;initialise;command 9004 0 0;mode 2;key 6000;");
-    EXPECT_EQ(HeardAfter(voice->messageKeyApplied, CompletionCode::KeyApplied), "12289,OnApplyMessageKeyComplete succeed;");
+    EXPECT_EQ(HeardAfter(voice->messageKeyApplied, CompletionCode::KeyApplied),
+              "12289,OnApplyMessageKeyComplete succeed;");
     EXPECT_EQ(HeardAfter(voice->messageKeyApplied, CompletionCode::KeyApplied), "");
 
     voice->result = ErrorCode::NotInitialised;
@@ -114,7 +121,8 @@ TEST_F(VoiceDriver, EachRequestIsRefusedOrWaitsForItsCompletion) {
         {"V.DownLoadFileRequest('id', 'a', hear)", "download id a 60000;", "4102,0,0,;", "-10000,0,0,;",
          [&] { return HeardAfter(voice->fileDownloaded, DownloadFailed, "a", "id"); }, "12296,id,a,;"},
         {"V.VoiceSpeechStart('a', hear)", "transcribe a 0 6000;", "4102,,0,0,Speech to text error!;",
-         "-10000,,0,0,Speech to text error!;", [&] { return HeardAfter(voice->speechTranscribed, Transcribed, "a", "hi"); },
+         "-10000,,0,0,Speech to text error!;",
+         [&] { return HeardAfter(voice->speechTranscribed, Transcribed, "a", "hi"); },
          "0,hi,0,a,Speech to text successful!;"},
     };
     Run("init()");
@@ -132,11 +140,15 @@ TEST_F(VoiceDriver, EachRequestIsRefusedOrWaitsForItsCompletion) {
 }
 
 TEST_F(VoiceDriver, TheThirdRequestOvertakesATranslationThatWaits) {
-    Run("init() V.VoiceSpeechSetSpeechTrans(true) V.VoiceSpeechSetLanguage(1, 2) V.VoiceSpeechStart('a', hear)");
+    Run("init() V.VoiceSpeechSetSpeechTrans(true) V.VoiceSpeechSetLanguage(1, 2) V.VoiceSpeechStart('a', "
+        "hear)");
     EXPECT_THAT(Calls(), HasSubstr("translate a 1 2 1 10000;"));
-    for (int i = 0; i < 2; ++i) EXPECT_EQ(Heard("V.VoiceSpeechStart('b', hear)"), "-10001,,0,0,Speech translate error!;");
+    for (int i = 0; i < 2; ++i)
+        EXPECT_EQ(Heard("V.VoiceSpeechStart('b', hear)"), "-10001,,0,0,Speech translate error!;");
     EXPECT_EQ(Heard("V.VoiceSpeechStart('b', hear)"), "");
-    const auto translated = [&] { return HeardAfter(voice->speechTranslated, CompletionCode::Translated, "hi", "salut", "", 1); };
+    const auto translated = [&] {
+        return HeardAfter(voice->speechTranslated, CompletionCode::Translated, "hi", "salut", "", 1);
+    };
     EXPECT_EQ(translated(), "0,salut,0,b,Speech translate successful!;");
 
     Run("V.VoiceSpeechSetLanguage(2, 2) V.VoiceSpeechStart('c', hear)");
@@ -151,9 +163,11 @@ TEST_F(VoiceDriver, ARecordingReportsItsLevelAndItsLength) {
     EXPECT_EQ(Heard("V.VoiceRecordStop(hear)"), "9;9;0,1500,a,0,;");
     RunFrames();
     voice->fileResult = ErrorCode{7};
-    EXPECT_EQ(Heard("V.VoiceRecordStop(hear)"), "7,0,a,0,VoiceRecordStop get file param error! error code: 7;");
+    EXPECT_EQ(Heard("V.VoiceRecordStop(hear)"),
+              "7,0,a,0,VoiceRecordStop get file param error! error code: 7;");
     voice->result = ErrorCode::NoMessageKey;
-    EXPECT_EQ(Heard("V.VoiceRecordStop(hear)"), "12292,0,a,0,Need to call GetAuthKey function get permission.;");
+    EXPECT_EQ(Heard("V.VoiceRecordStop(hear)"),
+              "12292,0,a,0,Need to call GetAuthKey function get permission.;");
 }
 
 TEST_F(VoiceDriver, FunctionsFromBeforeARestartCountAsAbsent) {
