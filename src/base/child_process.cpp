@@ -3,9 +3,11 @@
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/mman.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <system_error>
 #include <thread>
 
@@ -44,14 +46,39 @@ pid_t Spawn(const Command& command, int output, int errors) {
     return child;
 }
 
+int StatusOf(int waitStatus) {
+    return WIFSIGNALED(waitStatus) ? 128 + WTERMSIG(waitStatus) : WEXITSTATUS(waitStatus);
+}
+
 int WaitFor(pid_t child) {
     int status = 0;
     while (waitpid(child, &status, 0) < 0 && errno == EINTR) continue;
-    return WIFSIGNALED(status) ? 128 + WTERMSIG(status) : WEXITSTATUS(status);
+    return StatusOf(status);
+}
+
+}  // namespace
+
+std::vector<std::string> SplitArguments(std::string_view line) {
+    std::vector<std::string> words;
+    bool inWord = false, inQuotes = false;
+    for (; !line.empty(); line.remove_prefix(1)) {
+        if (!inQuotes && (line[0] == ' ' || line[0] == '\t')) {
+            inWord = false;
+            continue;
+        }
+        if (!std::exchange(inWord, true)) words.emplace_back();
+        if (line[0] == '"') {
+            inQuotes = !inQuotes;
+            continue;
+        }
+        if (line.starts_with("\\\"")) line.remove_prefix(1);
+        words.back() += line[0];
+    }
+    return words;
 }
 
 /// Takes one of a child's streams. Unlike a pipe it never fills, so nobody has to read while the child runs.
-class Capture {
+class ChildProcess::Capture {
 public:
     explicit Capture(const Command& command) {
         if (descriptor < 0) FailToStart(command, errno);
@@ -59,17 +86,56 @@ public:
     ~Capture() { close(descriptor); }
     Capture(const Capture&) = delete;
 
-    std::string Text() const { return files::ReadText(fmt::format("/proc/self/fd/{}", descriptor)); }
+    std::string Take() {
+        struct stat status {};
+        if (fstat(descriptor, &status) != 0 || status.st_size <= taken_) return {};
+        std::string text(status.st_size - taken_, '\0');
+        text.resize(std::max<ssize_t>(pread(descriptor, text.data(), text.size(), taken_), 0));
+        taken_ += std::ssize(text);
+        fallocate(descriptor, FALLOC_FL_PUNCH_HOLE | FALLOC_FL_KEEP_SIZE, 0, taken_);  // Frees the memory.
+        return text;
+    }
 
     const int descriptor = memfd_create("capture", MFD_CLOEXEC);
+
+private:
+    off_t taken_ = 0;
 };
 
-}  // namespace
+ChildProcess::ChildProcess(const Command& command)
+    : output_(std::make_unique<Capture>(command)),
+      errors_(std::make_unique<Capture>(command)),
+      id_(Spawn(command, output_->descriptor, errors_->descriptor)) {}
+
+ChildProcess::~ChildProcess() {
+    if (!Status()) std::thread(WaitFor, id_).detach();
+}
+
+std::optional<int> ChildProcess::Status() {
+    if (int status = 0; !status_ && waitpid(id_, &status, WNOHANG) != 0) status_ = StatusOf(status);
+    return status_;
+}
+
+int ChildProcess::Wait() {
+    if (!status_) status_ = WaitFor(id_);
+    return *status_;
+}
+
+void ChildProcess::Kill() {
+    if (!Status()) kill(id_, SIGKILL);
+}
+
+std::string ChildProcess::TakeOutput() {
+    return output_->Take();
+}
+
+std::string ChildProcess::TakeErrors() {
+    return errors_->Take();
+}
 
 CommandResult RunCommand(const Command& command) {
-    const Capture output(command), errors(command);
-    const int status = WaitFor(Spawn(command, output.descriptor, errors.descriptor));
-    return {status, output.Text(), errors.Text()};
+    ChildProcess child(command);
+    return {child.Wait(), child.TakeOutput(), child.TakeErrors()};
 }
 
 int LaunchCommand(const Command& command) {

@@ -55,6 +55,7 @@ Number Parse(std::string_view text) {
 #define TELVAR_PARSES(Number)                                  \
     template std::optional<Number> TryParse(std::string_view); \
     template Number Parse(std::string_view);
+TELVAR_PARSES(std::int8_t)
 TELVAR_PARSES(std::uint8_t)
 TELVAR_PARSES(std::int16_t)
 TELVAR_PARSES(std::uint16_t)

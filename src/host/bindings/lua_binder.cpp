@@ -305,6 +305,8 @@ std::vector<Scope> Scopes() {
             Telvar_FileUtilsAndroidWrap::Register,
             Telvar_UIWrapAutoAligningWrap::Register,
             Telvar_QRCodeUtilsWrap::Register,
+            Telvar_GameObjectUtilWrap::Register,
+            Telvar_TransfromUtilWrap::Register,
             Telvar_LanMgrWrap::Register,
             Telvar_ButtonRectWrap::Register,
             Telvar_Base_ztWrap::Register,

@@ -7,6 +7,8 @@
 namespace Telvar {
 
 TELVAR_WRAP(Common);
+TELVAR_WRAP(Telvar_GameObjectUtil);
+TELVAR_WRAP(Telvar_TransfromUtil);
 TELVAR_WRAP(Telvar_Utils);
 TELVAR_WRAP(Telvar_XxteaCipher);
 

@@ -1,19 +1,120 @@
 #pragma once
 
+#include <compare>
 #include <string>
+#include <string_view>
 
 #include "base/bytes.h"
+#include "base/collections.h"
 #include "base/delegate.h"
+#include "base/dictionary.h"
 #include "base/ref.h"
 #include "base/text.h"
 #include "engine/scene/scene_object.h"
 
 namespace Telvar {
 
+class ByteArray;
+
+namespace engine {
+class Camera;
+class RenderTexture;
+}  // namespace engine
+
 /// The scripts' toolbox. Its members are defined by topic, in common_*.cpp.
 class Common : public RefCounted {
 public:
-    // Text and bytes.
+    // Numbers and vectors.
+
+    /// `fallback` for a text that is missing, or no number of that type.
+    template <class Number>
+    static Number ToNumber(const OptionalText& text, Number fallback) {
+        return text ? TryParse<Number>(*text).value_or(fallback) : fallback;
+    }
+    static constexpr auto ToByte = &ToNumber<std::uint8_t>;
+    static constexpr auto ToSByte = &ToNumber<std::int8_t>;
+    static constexpr auto ToShort = &ToNumber<std::int16_t>;
+    static constexpr auto ToUShort = &ToNumber<std::uint16_t>;
+    static constexpr auto ToInt = &ToNumber<int>;
+    static constexpr auto ToUInt = &ToNumber<std::uint32_t>;
+    static constexpr auto ToFloat = &ToNumber<float>;
+    static constexpr auto ToDouble = &ToNumber<double>;
+
+    /// Within 0.1 along each axis.
+    static bool IsPositionEqual(const Vector3& a, const Vector3& b);
+    static bool IsPositionNotEqual(const Vector3& a, const Vector3& b) { return !IsPositionEqual(a, b); }
+
+    /// These compare a's length with a distance, or with another vector's length. Lengths are equal when their
+    /// squares are within 0.01.
+    template <class Length>
+    static bool IsEqual(const Vector3& a, Length b) { return std::is_eq(CompareLength(a, b)); }
+    template <class Length>
+    static bool IsGreater(const Vector3& a, Length b) { return std::is_gt(CompareLength(a, b)); }
+    template <class Length>
+    static bool IsLess(const Vector3& a, Length b) { return std::is_lt(CompareLength(a, b)); }
+    static bool IsGreaterOrEqual(const Vector3& a, float b) { return std::is_gteq(CompareLength(a, b)); }
+    static bool IsLessOrEqual(const Vector3& a, float b) { return std::is_lteq(CompareLength(a, b)); }
+
+    /// 0 to 180.
+    static float Angle2(const Vector2& from, const Vector2& to);
+
+    /// Degrees as a signed byte, in which 127 is half a turn. At most one whole turn is taken off.
+    static int ChangeAngle(float angle);
+
+    // Values and containers.
+
+    /// Also true for a destroyed engine object.
+    static bool IsNull(const Variant& value);
+
+    static Ref<List<Vector3>> CreateVector3List() { return MakeRef<List<Vector3>>(); }
+    static Ref<Dictionary> NewDict() { return MakeRef<Dictionary>(); }
+
+    /// A key that is there already is an ArgumentError.
+    static void LuaDictAddString(Dictionary& dict, std::string key, const OptionalText& text);
+    static void LuaDictAddDict(Dictionary& dict, std::string key, const Ref<Dictionary>& other);
+
+    // Codes: the short texts that players exchange in place of 64-bit ids. See docs/toolbox.md.
+
+    /// "nil", with a log line, for an id whose time no code can hold. The base is clamped to 2..34.
+    static std::string ConvertDecStringToHEXString(std::string_view id, int base);
+
+    /// "null", with a log line, for a value that is too large to be a code.
+    static std::string ConvertHEXStringToDecString(std::string_view code, int base);
+
+    // Files and pictures.
+
+    static void WriteFile(std::string_view path, std::string_view text);
+
+    /// Through FileUtils. It holds no data when the file cannot be read.
+    static Ref<ByteArray> GetProtoBytes(const std::string& path);
+
+    /// Has the camera draw a picture of that size, and saves it as a JPEG in the persistent folder "DCIM".
+    static Ref<engine::RenderTexture> CaptureCameraTexture(engine::Camera& camera, int width, int height, const std::string& fileName);
+
+    /// Saves a texture asset as the JPEG `folder` + `fileName`, unless that exists. 1 when the file is there
+    /// afterwards, otherwise 0.
+    static int CopyTexture(std::string_view source, const std::string& folder, const std::string& fileName);
+
+    // Text and bytes. Positions and lengths count UTF-16 code units; one outside the text is an ArgumentError.
+
+    static int GetWordNum(std::string_view text) { return Utf16Length(text); }
+    static int GetStringUnicodeValue(std::string_view text);  ///< Of the first unit.
+    static bool StartWith(std::string_view text, std::string_view prefix) { return text.starts_with(prefix); }
+    static std::string Substring(std::string_view text, int start, int length);
+    static std::string RemoveIndexString(std::string_view text, int start, int count);
+
+    /// The nearest match that begins at `start`, or after and before it respectively; -1 without one.
+    static int IndexOfString(std::string_view text, std::string_view match, int start);
+    static int LastIndexOfString(std::string_view text, std::string_view match, int start);
+
+    /// The second replaces the first occurrence, `times` times over; 0 means all, as in the first.
+    static std::string ReplaceString(std::string_view text, std::string_view source, std::string_view target);
+    static std::string ReplaceStringTimes(std::string text, std::string_view source, std::string_view target, int times);
+
+    /// Lays out a script error, which may end in a traceback, for a report.
+    static std::string FormatException(std::string_view error);
+
+    static Bytes StringToByte(std::string_view text);
 
     /// Decodes UTF-8; what is not valid becomes U+FFFD.
     static std::string ByteToString(const Bytes& data);
@@ -35,9 +136,26 @@ public:
 
     // Logging and probes.
 
-    /// Hooks that check nothing.
+    static void PrintColor(const OptionalText& text);
+    static void TestLua(const OptionalText& text);
+
+    /// How often the scripts' memory has been collected since the first call.
+    static int GetGCCount();
+
+    static void Vibrate();
+
+    /// Does nothing without a path.
+    static void PlayMovie(const OptionalText& path, int controlMode, int scalingMode, const Color& background);
+
+    /// Hooks that show and check nothing.
+    static void Log(const OptionalText& /*text*/) {}
+    static void MessageBox(const OptionalText& /*text*/) {}
     static void Assert(bool /*isTrue*/) {}
     static void Assert(bool /*isTrue*/, const OptionalText& /*message*/) {}
+
+private:
+    static std::partial_ordering CompareLength(const Vector3& a, const Vector3& b);
+    static std::partial_ordering CompareLength(const Vector3& a, float distance);
 };
 
 }  // namespace Telvar

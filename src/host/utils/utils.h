@@ -1,24 +1,38 @@
 #pragma once
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "base/bytes.h"
 #include "base/ref.h"
 #include "base/text.h"
+#include "base/shown_as_base.h"
 
 namespace Telvar {
 
+namespace engine {
+class SceneObject;
+class Transform;
+}  // namespace engine
+
 /// Zero-terminated bytes at a fixed address, for the native library. A script holds a block rather than its
 /// address, so it can neither forge one nor free one twice.
-class UnmanagedBlock final : public RefCounted {
+class UnmanagedBlock final : public RefCounted, public ShownAsBase {
 public:
     explicit UnmanagedBlock(ByteView bytes) : bytes_(AsText(bytes)) {}
 
     /// Good for as long as the block is.
     const char* Address() const { return bytes_.c_str(); }
 
+    /// The block is dead afterwards.
+    void Free() {
+        bytes_ = std::string();
+        MarkDead();
+    }
+
 private:
-    const std::string bytes_;
+    std::string bytes_;
 };
 
 /// Small operations for scripts and the host. They are defined by topic, in utils_*.cpp.
@@ -28,11 +42,27 @@ public:
 
     /// The text in the system's code page, which is UTF-8 on every platform that runs here.
     static Bytes ConverEncoding(const std::string& content);
+
+    static std::string ByteArrayToHexString(const Bytes& bytes);
+    static Bytes HexStringToByteArray(std::string_view hex);
+
     static Ref<UnmanagedBlock> BytesToIntptr(const Bytes& bytes);
+    static Ref<UnmanagedBlock> String2Intptr(std::string_view text);
+
+    /// The text up to the first zero byte. Frees the block.
+    static std::string Intptr2String(UnmanagedBlock& block);
 
     /// The path from the last occurrence of the word on; all of it when the word is empty or not there.
     static OptionalText GetRelativePathByStartWord(const OptionalText& startWord,
                                                    const OptionalText& absolutePath);
+
+    // The sensitive-word filter. Its words last until the process ends.
+
+    static void InitStringFilter(const std::vector<std::string>& words);
+    static void DelStringFilter(const std::vector<std::string>& words);
+
+    /// Turns each word that DFA finds into as many "*" as it has UTF-16 code units.
+    static std::string StringFilter(std::string_view text);
 
     // Ciphers and hashes. Plain text is UTF-8, and cipher text upper-case hexadecimal. No key, which is not
     // the same as an empty one, means the game's own: see docs/files.md.
@@ -62,10 +92,52 @@ public:
 
     static OptionalText EncodeBase64(const OptionalText& text);
 
-    // Files and folders.
+    // Files and folders. A file that is written anew keeps its old content if that fails.
+
+    /// These four log a failure and go on.
+    static void CreatePathDirs(std::string_view folder);
+    static void WriterFile(std::string_view path, std::string_view text);  ///< As WriteFileByUTF8.
+    static void WriteFileData(std::string_view path, const OptionalText& mode, std::string_view text);  ///< "a" and "a+" append.
+    static bool RemoveFile(std::string_view path);  ///< Whether it deleted a file.
+
+    /// Makes the file's folder, which the path must name. Throws IoError.
+    static void WriteFileByUTF8(std::string_view path, std::string_view text);
+
+    /// See files::CopyFolder.
+    static void CopyDirectory(std::string_view source, std::string_view target);
 
     /// Deletes all that the folder holds, and keeps the folder. It never follows a link. Throws IoError.
     static void DeleteFolder(const std::string& dir);
+
+    // The system.
+
+    /// Waits for the program, and gives its exit code; -1, with a log line, when it cannot be started. No
+    /// shell takes part: see SplitArguments.
+    static int ExecuteProcess(const std::string& processPath, const OptionalText& args);
+    static int GetCurrentProcessID();
+
+    static bool NetAvailable();
+    static bool IsWifi();  ///< Or cable.
+
+    /// The first tier, 1 to 4, of the asset "devicesInfo" with a rule that matches; otherwise 0.
+    static int getDeviceMatchLevel(std::string_view deviceName);
+
+    /// Whether the rule's parts, between its "*", occur in that order until either they or the name run out.
+    static bool IsMatchStr(std::string_view deviceName, std::string_view rule);
+
+    static void LogWarning(std::string_view text);
+    static void LogError(std::string_view text);
+
+    /// Hooks of other builds.
+    static std::string GetIOSDevice() { return "Unknown"; }
+    static OptionalText GetLanImagePath(const OptionalText& /*assetPath*/) { return std::nullopt; }
+    static void ShowEditorError(const OptionalText& /*title*/, const OptionalText& /*message*/, const OptionalText& /*ok*/, const OptionalText& /*cancel*/) {}
+
+    // Scene objects.
+
+    /// Puts the object at its new parent's origin, unturned and unscaled. Both ignore a missing object.
+    static void InitTransform(const Ref<engine::SceneObject>& object, engine::Transform* parent, bool active);
+    static void ClearTransform(const Ref<engine::SceneObject>& object);  ///< An active root.
 };
 
 }  // namespace Telvar

@@ -1,0 +1,24 @@
+#include "host/utils/collection_counter.h"
+
+#include "host/core/facade.h"
+#include "host/core/lua_manager.h"
+#include "script/collector.h"
+
+namespace Telvar {
+namespace {
+
+struct Sentinel {
+    Ref<script::State> home;
+};
+
+}  // namespace
+
+void GCTest::Start() {
+    Ref<script::State>& home = Immortal<Sentinel>().home;
+    const Ref<LuaManager_zt> scripts = GameFacade::Instance().GetLuaManager_zt();
+    if (home || !scripts || !scripts->State()) return;
+    home = scripts->State();
+    script::CountCollections(*home, gccount);
+}
+
+}  // namespace Telvar

@@ -1,0 +1,14 @@
+#pragma once
+
+namespace Telvar {
+
+/// Counts the collections of the scripts' memory, by a sentinel that each of them reclaims.
+class GCTest {
+public:
+    /// Places a sentinel unless one is alive. A restart takes it along, and keeps the count.
+    static void Start();
+
+    static inline int gccount = 0;
+};
+
+}  // namespace Telvar

@@ -1,0 +1,98 @@
+#include <unistd.h>
+
+#include <map>
+
+#include "base/child_process.h"
+#include "base/error.h"
+#include "base/json.h"
+#include "base/log.h"
+#include "engine/assets/text_asset.h"
+#include "engine/device/device.h"
+#include "host/resources/asset_bundle_loader.h"
+#include "host/utils/utils.h"
+
+namespace Telvar {
+namespace {
+
+using engine::Device;
+using engine::Reachability;
+
+/// The rules for device names, by tier. A tier without rules has no entry.
+struct DeviceTiers : std::map<int, std::vector<std::string>> {};
+
+/// Empty when the list is missing or damaged.
+DeviceTiers initDeviceData() {
+    const auto asset = AssetBundleLoader::Down<engine::TextAsset>("devicesInfo");
+    if (!asset) return {};
+    try {
+        const JsonNode list = JsonNode::Parse(asset->Text(), "devicesInfo");
+        DeviceTiers tiers;
+        for (int tier = 1; tier <= 4; ++tier) {
+            for (const JsonNode& rule : list[std::to_string(tier)].Items()) {
+                tiers[tier].push_back(rule["key"].AsText());
+            }
+        }
+        return tiers;
+    } catch (const FormatError& error) {
+        Log::Warning(error.what());
+        return {};
+    }
+}
+
+}  // namespace
+
+int Utils::ExecuteProcess(const std::string& processPath, const OptionalText& args) {
+    if (processPath.empty()) {
+        Log::Info("Error! ExecuteProcess input args is null. processPath: {} args", processPath);
+        return -1;
+    }
+    try {
+        return ChildProcess({processPath, SplitArguments(args.value_or(""))}).Wait();
+    } catch (const IoError& error) {
+        Log::Info("Error! ExecuteProcess error message is: {}", error.what());
+        return -1;
+    }
+}
+
+int Utils::GetCurrentProcessID() {
+    return getpid();
+}
+
+bool Utils::NetAvailable() {
+    return Device::InternetReachability() != Reachability::NotReachable;
+}
+
+bool Utils::IsWifi() {
+    return Device::InternetReachability() == Reachability::ReachableViaLocalAreaNetwork;
+}
+
+int Utils::getDeviceMatchLevel(std::string_view deviceName) {
+    DeviceTiers& device_key_list = Immortal<DeviceTiers>();
+    if (device_key_list.empty()) device_key_list = initDeviceData();
+    for (const auto& [tier, rules] : device_key_list) {
+        for (const std::string& rule : rules) {
+            if (IsMatchStr(deviceName, rule)) return tier;
+        }
+    }
+    return 0;
+}
+
+bool Utils::IsMatchStr(std::string_view deviceName, std::string_view rule) {
+    for (const std::string& part : Split(rule, '*')) {
+        const std::size_t at = deviceName.find(part);
+        if (at == deviceName.npos) return false;
+        deviceName.remove_prefix(at + part.size());
+        if (deviceName.empty()) break;
+    }
+    return true;
+}
+
+void Utils::LogWarning(std::string_view text) {
+    Log::Warning(text);
+}
+
+void Utils::LogError(std::string_view text) {
+    Log::Error(text);
+}
+
+}  // namespace Telvar
