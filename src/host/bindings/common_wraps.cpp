@@ -4,6 +4,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/render_texture.h"
 #include "host/utils/common_data.h"
+#include "engine/ui/image.h"
 
 namespace Telvar {
 
@@ -44,6 +45,7 @@ void CommonWrap::Register(script::State& state) {
         .Static("GetProtoBytes", &Common::GetProtoBytes)
         .Static("CaptureCameraTexture", &Common::CaptureCameraTexture)
         .Static("CopyTexture", &Common::CopyTexture)
+        .Static("EncodeToTexture", &Common::EncodeToTexture)
         .Static("PrintColor", &Common::PrintColor)
         .Static("TestLua", &Common::TestLua)
         .Static("GetGCCount", &Common::GetGCCount)

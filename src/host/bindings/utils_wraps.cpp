@@ -49,6 +49,9 @@ void Telvar_UtilsWrap::Register(script::State& state) {
         .Static("GetIOSDevice", &Utils::GetIOSDevice)
         .Static("GetLanImagePath", &Utils::GetLanImagePath)
         .Static("ShowEditorError", &Utils::ShowEditorError)
+        .Static("ChangeTextSpacing", &Utils::ChangeTextSpacing)
+        .Static("ChangeTextBoldToNormal", &Utils::ChangeTextBoldToNormal)
+        .Static("ChangeTextSize", &Utils::ChangeTextSize)
         .Static("InitTransform", &Utils::InitTransform)
         .Static("ClearTransform", &Utils::ClearTransform);
 }

@@ -19,6 +19,9 @@ class ByteArray;
 namespace engine {
 class Camera;
 class RenderTexture;
+namespace ui {
+class RawImage;
+}
 }  // namespace engine
 
 /// The scripts' toolbox. Its members are defined by topic, in common_*.cpp.
@@ -94,6 +97,9 @@ public:
     /// Saves a texture asset as the JPEG `folder` + `fileName`, unless that exists. 1 when the file is there
     /// afterwards, otherwise 0.
     static int CopyTexture(std::string_view source, const std::string& folder, const std::string& fileName);
+
+    /// Has the image show the text's QR code, with a pixel for each unit of its rectangle.
+    static void EncodeToTexture(std::string_view text, engine::ui::RawImage& image);
 
     // Text and bytes. Positions and lengths count UTF-16 code units; one outside the text is an ArgumentError.
 

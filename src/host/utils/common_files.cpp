@@ -9,6 +9,8 @@
 #include "host/resources/asset_bundle_loader.h"
 #include "host/utils/common.h"
 #include "host/utils/common_data.h"
+#include "engine/ui/image.h"
+#include "services/barcode/qr_code.h"
 
 namespace Telvar {
 
@@ -51,6 +53,13 @@ int Common::CopyTexture(std::string_view source, const std::string& folder, cons
         Telvar::Log::Info("CopyTexture fail!");
         return 0;
     }
+}
+
+void Common::EncodeToTexture(std::string_view text, ui::RawImage& image) {
+    const Rect area = image.Rectangle().LocalRect();
+    const auto texture = MakeRef<Texture2D>(Truncate(area.width), Truncate(area.height), TextureFormat::Rgb);
+    services::EncodeQrCode(text, texture->Width(), texture->Height()).PaintTransposed(*texture);
+    image.SetTexture(texture);
 }
 
 }  // namespace Telvar

@@ -133,6 +133,12 @@ public:
     static OptionalText GetLanImagePath(const OptionalText& /*assetPath*/) { return std::nullopt; }
     static void ShowEditorError(const OptionalText& /*title*/, const OptionalText& /*message*/, const OptionalText& /*ok*/, const OptionalText& /*cancel*/) {}
 
+    // The UI texts of an object and of its active descendants.
+
+    static void ChangeTextSpacing(engine::SceneObject& root, float spacing);
+    static void ChangeTextBoldToNormal(engine::SceneObject& root);  ///< Italic stays italic.
+    static void ChangeTextSize(engine::SceneObject& root, int delta);
+
     // Scene objects.
 
     /// Puts the object at its new parent's origin, unturned and unscaled. Both ignore a missing object.

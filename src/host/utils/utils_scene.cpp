@@ -1,9 +1,32 @@
 #include "engine/scene/scene_object.h"
 #include "host/utils/utils.h"
+#include "engine/ui/text.h"
+#include "host/ui/text_mesh_effects.h"
 
 namespace Telvar {
 
 using namespace engine;
+
+void Utils::ChangeTextSpacing(SceneObject& root, float spacing) {
+    for (const Ref<TextSpacing>& effect : root.GetComponentsInChildren<TextSpacing>()) {
+        effect->_textSpacing = spacing;
+        if (effect) effect->SetVerticesDirty();
+    }
+}
+
+void Utils::ChangeTextBoldToNormal(SceneObject& root) {
+    using enum ui::FontStyle;
+    for (const Ref<ui::Text>& text : root.GetComponentsInChildren<ui::Text>()) {
+        if (text && text->GetFontStyle() == Bold) text->SetFontStyle(Normal);
+        if (text && text->GetFontStyle() == BoldAndItalic) text->SetFontStyle(Italic);
+    }
+}
+
+void Utils::ChangeTextSize(SceneObject& root, int delta) {
+    for (const Ref<ui::Text>& text : root.GetComponentsInChildren<ui::Text>()) {
+        if (text) text->SetFontSize(Truncate(static_cast<double>(text->FontSize()) + delta));
+    }
+}
 
 void Utils::InitTransform(const Ref<SceneObject>& object, Transform* parent, bool active) {
     if (!object) return;
