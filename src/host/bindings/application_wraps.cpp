@@ -1,6 +1,7 @@
 #include "engine/device/device.h"
 #include "engine/device/frame_pacer.h"
 #include "engine/scene/application.h"
+#include "engine/scene/log_events.h"
 #include "engine/scene/preferences.h"
 #include "engine/scene/random.h"
 #include "engine/scene/scene_manager.h"
@@ -11,6 +12,22 @@
 namespace Telvar {
 
 using namespace engine;
+
+namespace {
+
+/// The accessors of a log event. No line is collected until a script has asked for them.
+template <LogCallback& kEvent>
+struct LogEvent {
+    static Ref<script::DelegateBox> Get() { return script::detail::EventValue(kEvent); }
+    static void Set(LogCallback listeners) {
+        LogEvents::Listen();
+        kEvent = std::move(listeners);
+    }
+};
+using MainThreadLog = LogEvent<LogEvents::ofMainThread>;
+using AnyThreadLog = LogEvent<LogEvents::ofAnyThread>;
+
+}  // namespace
 
 void Engine_ApplicationWrap::Register(script::State& state) {
     state.StaticClass("Application")
@@ -24,6 +41,8 @@ void Engine_ApplicationWrap::Register(script::State& state) {
         .Variable("targetFrameRate", &FramePacer::targetRate)
         .Static("RequestAdvertisingIdentifier", &Device::RequestAdvertisingIdentifier)
         .Event("lowMemory", &Device::lowMemory)
+        .StaticProperty("logMessage", &MainThreadLog::Get, &MainThreadLog::Set)
+        .StaticProperty("logMessageOfAnyThread", &AnyThreadLog::Get, &AnyThreadLog::Set)
         .Event("focusChanged", &Application::focusChanged)
         .Event("wantsToQuit", &Application::wantsToQuit)
         .Event("quitting", &Application::quitting)
@@ -38,6 +57,13 @@ void Engine_PlatformWrap::Register(script::State& state) {
         .Value("WindowsEditor", Platform::WindowsEditor)
         .Value("Ios", Platform::Ios)
         .Value("Android", Platform::Android);
+}
+
+void Engine_LogTypeWrap::Register(script::State& state) {
+    state.Enum<LogLevel>("LogType")
+        .Value("Info", LogLevel::Info)
+        .Value("Warning", LogLevel::Warning)
+        .Value("Error", LogLevel::Error);
 }
 
 void Engine_TimeWrap::Register(script::State& state) {

@@ -4,6 +4,7 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/device/device.h"
 #include "engine/render/camera.h"
+#include "engine/scene/log_events.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/tween/value_tweens.h"
 #include "engine/ui/canvas.h"
@@ -13,7 +14,9 @@
 #include "host/presentation/actor_attribute.h"
 #include "host/resources/auto_update_packager.h"
 #include "host/ui/my_button.h"
+#include "host/world/pk_area_info.h"
 #include "script/typed_bridge.h"
+#include "services/runtime/process.h"
 #include "services/voice/notifications.h"
 #include "services/webview/web_view.h"
 
@@ -80,6 +83,7 @@ std::span<const CallbackType> CallbackTypes() {
         Row<Camera::StageCallback>(40, "Engine.Camera", "StageCallback"),
         Row<AdvertisingIdentifierCallback>(41, "Engine.Application", "AdvertisingIdentifierCallback"),
         Row<LowMemoryCallback>(42, "Engine.Application", "LowMemoryCallback"),
+        Row<LogCallback>(43, "Engine.Application", "LogCallback"),
         Row<Action<bool>>(44, "Runtime", "Action_bool"),
         Row<Func<bool>>(45, "Runtime", "Func_bool"),
         Row<AudioClip::SampleReader>(46, "Engine.AudioClip", "SampleReader"),
@@ -96,6 +100,8 @@ std::span<const CallbackType> CallbackTypes() {
         Row<ui::InputField::ValidateInput>(57, "Engine.UI.InputField", "ValidateInput"),
         Row<Callback<OptionalText>>(58, "Engine.Events", "Callback_string"),
         Row<Func<float, Ref<ui::Element>>>(59, "Runtime", "Func_Engine_EventSystem_Element_float"),
+        Row<services::Process::DataReceivedHandler>(60, "Runtime.Diagnostics", "DataReceivedHandler"),
+        Row<services::EventHandler>(61, "Runtime", "EventHandler"),
         Row<Callback<Ref<ui::EventData>>>(62, "Engine.Events", "Callback_Engine_EventSystem_EventData"),
         Row<AutoUpdatePackager::callbackFun>(63, "Telvar.AutoUpdatePackager", "callbackFun"),
         Row<MyButton::PointerAction>(66, "Engine.Events", "Callback_Engine_EventSystem_PointerEventData"),
@@ -109,6 +115,9 @@ std::span<const CallbackType> CallbackTypes() {
         Row<Comparison<Vector3>>(74, "Runtime", "Comparison_Vector3"),
         Row<Predicate<Ref<ui::PointerEventData>>>(75, "Runtime", "Predicate_Engine_EventSystem_PointerEventData"),
         Row<Comparison<Ref<ui::PointerEventData>>>(76, "Runtime", "Comparison_Engine_EventSystem_PointerEventData"),
+        Row<Predicate<Ref<PKAreaInfo::PKAreaUnit>>>(77, "Runtime", "Predicate_PKAreaInfo_PKAreaUnit"),
+        Row<Action<Ref<PKAreaInfo::PKAreaUnit>>>(78, "Runtime", "Action_PKAreaInfo_PKAreaUnit"),
+        Row<Comparison<Ref<PKAreaInfo::PKAreaUnit>>>(79, "Runtime", "Comparison_PKAreaInfo_PKAreaUnit"),
         Row<Action<Ref<Array<std::uint8_t>>, OptionalText, Variant>>(80, "Runtime", "Action_bytes_string_object"),
         Row<DynamicLuaBehaviour::LuaFuncType>(81, "DynamicLuaBehaviour", "LuaFuncType"),
         Row<TweenCallback>(84, "Motion.Tweens", "TweenCallback"),

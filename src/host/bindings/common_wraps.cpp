@@ -1,10 +1,10 @@
-#include "host/bindings/utils_wraps.h"
-#include "host/utils/common.h"
-#include "script/hidden_class.h"
 #include "engine/render/camera.h"
 #include "engine/render/render_texture.h"
-#include "host/utils/common_data.h"
 #include "engine/ui/image.h"
+#include "host/bindings/utils_wraps.h"
+#include "host/utils/common.h"
+#include "host/utils/common_data.h"
+#include "script/hidden_class.h"
 
 namespace Telvar {
 

@@ -1,6 +1,5 @@
 #include "host/bindings/core_wraps.h"
 
-#include "base/stopwatch.h"
 #include "host/core/donot_destory.h"
 #include "host/core/game_const.h"
 #include "host/core/lua_behaviours.h"
@@ -102,18 +101,6 @@ void Framework_ByteBufferWrap::Register(script::State& state) {
         .Variable("buffer", &ByteBuffer::buffer)
         .Property("Count", &ByteBuffer::Count)
         .Method("ToByteString", &ByteBuffer::ToByteString);
-}
-
-void Runtime_Diagnostics_StopwatchWrap::Register(script::State& state) {
-    state.Class<Stopwatch>()
-        .Constructor<>()
-        .Static("StartNew", &Stopwatch::StartNew)
-        .Method("Start", &Stopwatch::Start)
-        .Method("Stop", &Stopwatch::Stop)
-        .Method("Reset", &Stopwatch::Reset)
-        .Method("Restart", &Stopwatch::Restart)
-        .Property("isRunning", &Stopwatch::IsRunning)
-        .Property("elapsedSeconds", &Stopwatch::ElapsedSeconds);
 }
 
 }  // namespace Telvar

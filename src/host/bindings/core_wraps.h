@@ -12,7 +12,6 @@ TELVAR_WRAP(DynamicLuaBehaviour);
 TELVAR_WRAP(Manager);
 TELVAR_WRAP(ManualFps);
 TELVAR_WRAP(Framework_ByteBuffer);
-TELVAR_WRAP(Runtime_Diagnostics_Stopwatch);
 TELVAR_WRAP(Telvar_Base_zt);
 TELVAR_WRAP(Telvar_GameConst);
 TELVAR_WRAP(Telvar_GameObjectManager);

@@ -24,6 +24,7 @@
 #include "host/bindings/platform_wraps.h"
 #include "host/bindings/render_wraps.h"
 #include "host/bindings/resource_wraps.h"
+#include "host/bindings/runtime_wraps.h"
 #include "host/bindings/scene_wraps.h"
 #include "host/bindings/script_wraps.h"
 #include "host/bindings/service_wraps.h"
@@ -96,6 +97,8 @@ std::vector<Scope> Scopes() {
             ModifiedShadowWrap::Register,
         }},
         {"Script", {
+            Script_InjectionStationWrap::Register,
+            Script_InjectionTypeWrap::Register,
         }},
         {"Motion.Tweens", {
             Motion_Tweens_TweeningWrap::Register,
@@ -165,6 +168,7 @@ std::vector<Scope> Scopes() {
             // Application, time, screen, input and device
             Engine_ApplicationWrap::Register,
             Engine_PlatformWrap::Register,
+            Engine_AsyncOperationWrap::Register,
             Engine_TimeWrap::Register,
             Engine_RandomWrap::Register,
             Engine_ScreenWrap::Register,
@@ -175,13 +179,13 @@ std::vector<Scope> Scopes() {
             Engine_DeviceWrap::Register,
             Engine_ReachabilityWrap::Register,
             // Assets, web requests, the preference store and the log
-            Engine_AsyncOperationWrap::Register,
             Engine_AssetRequestWrap::Register,
             Engine_TextAssetWrap::Register,
             Engine_ResourcesWrap::Register,
             Engine_WebRequestWrap::Register,
             Engine_WebFormWrap::Register,
             Engine_PreferencesWrap::Register,
+            Engine_LogTypeWrap::Register,
             // Text, rectangles and canvas
             Engine_RectWrap::Register,
             Engine_RectOffsetWrap::Register,
@@ -319,15 +323,27 @@ std::vector<Scope> Scopes() {
         {"Telvar.UIWrapAutoContent"},
         {"Telvar.MyButton"},
         {"Runtime", {
+            Runtime_TimeSpanWrap::Register,
+            Runtime_ConvertWrap::Register,
+            Runtime_GarbageCollectorWrap::Register,
+            Runtime_SharedObjectWrap::Register,
         }},
         {"Runtime.Files", {
+            Runtime_Files_FileWrap::Register,
+            Runtime_Files_DirectoryWrap::Register,
         }},
         {"Runtime.Diagnostics", {
             Runtime_Diagnostics_StopwatchWrap::Register,
+            Runtime_Diagnostics_ProcessWrap::Register,
         }},
         {"Runtime.Collections.Typed", {
+            Runtime_Collections_Typed_List_intWrap::Register,
+            Runtime_Collections_Typed_List_Vector3Wrap::Register,
+            Runtime_Collections_Typed_List_Engine_EventSystem_PointerEventDataWrap::Register,
+            Runtime_Collections_Typed_List_PKAreaInfo_PKAreaUnitWrap::Register,
         }},
         {"Runtime.Components", {
+            Runtime_Components_ComponentWrap::Register,
         }},
         {"PKAreaInfo", {
             PKAreaInfo_PKAreaUnitWrap::Register,

@@ -6,6 +6,7 @@
 
 namespace Telvar {
 
+TELVAR_WRAP(Engine_LogType);
 TELVAR_WRAP(Engine_Object);
 TELVAR_WRAP(Engine_SceneObject);
 TELVAR_WRAP(Engine_Component);

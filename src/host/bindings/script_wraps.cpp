@@ -5,6 +5,12 @@
 #include "script/looper.h"
 
 namespace Telvar {
+namespace {
+
+/// When a script function runs that is injected into a method of the host.
+enum class InjectionType { None, Before, After, Replace };
+
+}  // namespace
 
 void ScriptLogWrap::Register(script::State& state) {
     state.StaticClass("ScriptLog")
@@ -16,6 +22,24 @@ void ScriptLogWrap::Register(script::State& state) {
 
 void LooperWrap::Register(script::State& state) {
     state.Class<script::Looper, engine::Behaviour>().Method("Stop", &script::Looper::Stop);
+}
+
+// The host is compiled without injection points, and the station tells scripts so.
+void Script_InjectionStationWrap::Register(script::State& state) {
+    state.StaticClass("InjectionStation")
+        .Static("TypeAt", [](std::string_view /*method*/) { return InjectionType::None; })
+        .Static("Inject", [](std::string_view method, InjectionType, const Ref<script::Function>&) {
+            throw ArgumentError("\"{}\" has no injection point", method);
+        });
+}
+
+void Script_InjectionTypeWrap::Register(script::State& state) {
+    using enum InjectionType;
+    state.Enum<InjectionType>()
+        .Value("None", None)
+        .Value("Before", Before)
+        .Value("After", After)
+        .Value("Replace", Replace);
 }
 
 }  // namespace Telvar

@@ -8,5 +8,7 @@ namespace Telvar {
 
 TELVAR_WRAP(ScriptLog);
 TELVAR_WRAP(Looper);
+TELVAR_WRAP(Script_InjectionStation);
+TELVAR_WRAP(Script_InjectionType);
 
 }  // namespace Telvar

@@ -1,9 +1,9 @@
 #include "host/bindings/utils_wraps.h"
 
+#include "engine/scene/scene_object.h"
 #include "host/utils/utils.h"
 #include "host/utils/xxtea_cipher.h"
 #include "script/binding.h"
-#include "engine/scene/scene_object.h"
 
 namespace Telvar {
 

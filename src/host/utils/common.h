@@ -47,14 +47,20 @@ public:
     static bool IsPositionEqual(const Vector3& a, const Vector3& b);
     static bool IsPositionNotEqual(const Vector3& a, const Vector3& b) { return !IsPositionEqual(a, b); }
 
-    /// These compare a's length with a distance, or with another vector's length. Lengths are equal when their
-    /// squares are within 0.01.
+    /// These compare a's length with a distance, or with another vector's length. Lengths are equal when
+    /// their squares are within 0.01.
     template <class Length>
-    static bool IsEqual(const Vector3& a, Length b) { return std::is_eq(CompareLength(a, b)); }
+    static bool IsEqual(const Vector3& a, Length b) {
+        return std::is_eq(CompareLength(a, b));
+    }
     template <class Length>
-    static bool IsGreater(const Vector3& a, Length b) { return std::is_gt(CompareLength(a, b)); }
+    static bool IsGreater(const Vector3& a, Length b) {
+        return std::is_gt(CompareLength(a, b));
+    }
     template <class Length>
-    static bool IsLess(const Vector3& a, Length b) { return std::is_lt(CompareLength(a, b)); }
+    static bool IsLess(const Vector3& a, Length b) {
+        return std::is_lt(CompareLength(a, b));
+    }
     static bool IsGreaterOrEqual(const Vector3& a, float b) { return std::is_gteq(CompareLength(a, b)); }
     static bool IsLessOrEqual(const Vector3& a, float b) { return std::is_lteq(CompareLength(a, b)); }
 
@@ -92,7 +98,8 @@ public:
     static Ref<ByteArray> GetProtoBytes(const std::string& path);
 
     /// Has the camera draw a picture of that size, and saves it as a JPEG in the persistent folder "DCIM".
-    static Ref<engine::RenderTexture> CaptureCameraTexture(engine::Camera& camera, int width, int height, const std::string& fileName);
+    static Ref<engine::RenderTexture> CaptureCameraTexture(engine::Camera& camera, int width, int height,
+                                                           const std::string& fileName);
 
     /// Saves a texture asset as the JPEG `folder` + `fileName`, unless that exists. 1 when the file is there
     /// afterwards, otherwise 0.
@@ -101,7 +108,8 @@ public:
     /// Has the image show the text's QR code, with a pixel for each unit of its rectangle.
     static void EncodeToTexture(std::string_view text, engine::ui::RawImage& image);
 
-    // Text and bytes. Positions and lengths count UTF-16 code units; one outside the text is an ArgumentError.
+    // Text and bytes. Positions and lengths count UTF-16 code units; one outside the text is an
+    // ArgumentError.
 
     static int GetWordNum(std::string_view text) { return Utf16Length(text); }
     static int GetStringUnicodeValue(std::string_view text);  ///< Of the first unit.
@@ -115,7 +123,8 @@ public:
 
     /// The second replaces the first occurrence, `times` times over; 0 means all, as in the first.
     static std::string ReplaceString(std::string_view text, std::string_view source, std::string_view target);
-    static std::string ReplaceStringTimes(std::string text, std::string_view source, std::string_view target, int times);
+    static std::string ReplaceStringTimes(std::string text, std::string_view source, std::string_view target,
+                                          int times);
 
     /// Lays out a script error, which may end in a traceback, for a report.
     static std::string FormatException(std::string_view error);
@@ -151,7 +160,8 @@ public:
     static void Vibrate();
 
     /// Does nothing without a path.
-    static void PlayMovie(const OptionalText& path, int controlMode, int scalingMode, const Color& background);
+    static void PlayMovie(const OptionalText& path, int controlMode, int scalingMode,
+                          const Color& background);
 
     /// Hooks that show and check nothing.
     static void Log(const OptionalText& /*text*/) {}

@@ -5,11 +5,11 @@
 #include "engine/render/camera.h"
 #include "engine/render/graphics.h"
 #include "engine/scene/application.h"
+#include "engine/ui/image.h"
 #include "host/core/file_utils.h"
 #include "host/resources/asset_bundle_loader.h"
 #include "host/utils/common.h"
 #include "host/utils/common_data.h"
-#include "engine/ui/image.h"
 #include "services/barcode/qr_code.h"
 
 namespace Telvar {
@@ -25,7 +25,8 @@ Ref<ByteArray> Common::GetProtoBytes(const std::string& path) {
     return MakeRef<ByteArray>(bytes ? MakeRef<Array<std::uint8_t>>(std::move(*bytes)) : nullptr);
 }
 
-Ref<RenderTexture> Common::CaptureCameraTexture(Camera& camera, int width, int height, const std::string& fileName) {
+Ref<RenderTexture> Common::CaptureCameraTexture(Camera& camera, int width, int height,
+                                                const std::string& fileName) {
     const auto photo = MakeRef<Texture2D>(width, height, TextureFormat::Rgb);
     const auto image = MakeRef<RenderTexture>(width, height, 24);
     {

@@ -62,9 +62,9 @@ std::string Common::ConvertDecStringToHEXString(std::string_view id, int base) {
         Telvar::Log::Info(time <= 0 ? kTooEarly : kTooLate);
         return "nil";
     }
-    return ConvertStringToHEX(
-        kCodeSerial.Holding(kIdSerial.Of(bits)) | kCodeServer.Holding(kIdServer.Of(bits)) | kCodeTime.Holding(time),
-        base);
+    return ConvertStringToHEX(kCodeSerial.Holding(kIdSerial.Of(bits)) |
+                                  kCodeServer.Holding(kIdServer.Of(bits)) | kCodeTime.Holding(time),
+                              base);
 }
 
 std::string Common::ConvertHEXStringToDecString(std::string_view code, int base) {

@@ -12,7 +12,8 @@ constexpr std::size_t kSpareRounds = 10'000;
 
 void RequireWithin(std::u16string_view units, int start, int length = 0) {
     if (start >= 0 && length >= 0 && length <= std::ssize(units) - start) return;
-    throw ArgumentError("position {} and length {} are outside a text of length {}", start, length, units.size());
+    throw ArgumentError("position {} and length {} are outside a text of length {}", start, length,
+                        units.size());
 }
 
 int AsPosition(std::size_t found) {

@@ -20,7 +20,9 @@ public:
     static inline Vector3 gPositionVec3;
 
     static Numbers GetPosition(Target s) { return Apart(s ? s->GetTransform().Position() : Vector3()); }
-    static Numbers GetLocalPosition(Target s) { return Apart(s ? s->GetTransform().LocalPosition() : Vector3()); }
+    static Numbers GetLocalPosition(Target s) {
+        return Apart(s ? s->GetTransform().LocalPosition() : Vector3());
+    }
 
     static void SetPosition(Target s, float x, float y, float z) {
         if (s) s->GetTransform().SetPosition(gPositionVec3 = {x, y, z});

@@ -6,8 +6,8 @@
 
 #include "base/bytes.h"
 #include "base/ref.h"
-#include "base/text.h"
 #include "base/shown_as_base.h"
+#include "base/text.h"
 
 namespace Telvar {
 
@@ -97,8 +97,9 @@ public:
     /// These four log a failure and go on.
     static void CreatePathDirs(std::string_view folder);
     static void WriterFile(std::string_view path, std::string_view text);  ///< As WriteFileByUTF8.
-    static void WriteFileData(std::string_view path, const OptionalText& mode, std::string_view text);  ///< "a" and "a+" append.
-    static bool RemoveFile(std::string_view path);  ///< Whether it deleted a file.
+    static void WriteFileData(std::string_view path, const OptionalText& mode,
+                              std::string_view text);  ///< "a" and "a+" append.
+    static bool RemoveFile(std::string_view path);     ///< Whether it deleted a file.
 
     /// Makes the file's folder, which the path must name. Throws IoError.
     static void WriteFileByUTF8(std::string_view path, std::string_view text);
@@ -131,7 +132,8 @@ public:
     /// Hooks of other builds.
     static std::string GetIOSDevice() { return "Unknown"; }
     static OptionalText GetLanImagePath(const OptionalText& /*assetPath*/) { return std::nullopt; }
-    static void ShowEditorError(const OptionalText& /*title*/, const OptionalText& /*message*/, const OptionalText& /*ok*/, const OptionalText& /*cancel*/) {}
+    static void ShowEditorError(const OptionalText& /*title*/, const OptionalText& /*message*/,
+                                const OptionalText& /*ok*/, const OptionalText& /*cancel*/) {}
 
     // The UI texts of an object and of its active descendants.
 

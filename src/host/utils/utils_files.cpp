@@ -1,10 +1,10 @@
 #include <filesystem>
 
 #include "base/error.h"
-#include "base/files.h"
-#include "host/utils/utils.h"
 #include "base/file_operations.h"
+#include "base/files.h"
 #include "base/log.h"
+#include "host/utils/utils.h"
 
 namespace Telvar {
 namespace {

@@ -1,7 +1,7 @@
 #include "engine/scene/scene_object.h"
-#include "host/utils/utils.h"
 #include "engine/ui/text.h"
 #include "host/ui/text_mesh_effects.h"
+#include "host/utils/utils.h"
 
 namespace Telvar {
 
@@ -15,7 +15,7 @@ void Utils::ChangeTextSpacing(SceneObject& root, float spacing) {
 }
 
 void Utils::ChangeTextBoldToNormal(SceneObject& root) {
-    using enum ui::FontStyle;
+    using enum FontStyle;
     for (const Ref<ui::Text>& text : root.GetComponentsInChildren<ui::Text>()) {
         if (text && text->GetFontStyle() == Bold) text->SetFontStyle(Normal);
         if (text && text->GetFontStyle() == BoldAndItalic) text->SetFontStyle(Italic);
