@@ -10,8 +10,8 @@ constexpr int HEX_MAX = 34;
 constexpr std::int64_t EXC_TIME = 1483200000;
 
 /// Without "0" and "O", which players confuse.
-constexpr std::string_view kSymbols = "123456789ABCDEFGHIJKLMNPQRSTUVWXYZ";
-static_assert(kSymbols.size() == HEX_MAX);
+constexpr std::string_view _convertStr = "123456789ABCDEFGHIJKLMNPQRSTUVWXYZ";
+static_assert(_convertStr.size() == HEX_MAX);
 
 struct BitField {
     int lowest, width;
@@ -32,15 +32,15 @@ std::string ConvertStringToHEX(std::uint64_t value, int base) {
     base = std::clamp(base, 2, HEX_MAX);
     std::string code;
     do {
-        code.insert(code.begin(), kSymbols[value % base]);
+        code.insert(code.begin(), _convertStr[value % base]);
     } while (value /= base);
     return code;
 }
 
 /// A symbol that is no digit counts as 0.
 std::uint64_t GetNumFromChar(char16_t symbol) {
-    const auto found = std::ranges::find(kSymbols, symbol);
-    return found == kSymbols.end() ? 0 : found - kSymbols.begin();
+    const auto found = std::ranges::find(_convertStr, symbol);
+    return found == _convertStr.end() ? 0 : found - _convertStr.begin();
 }
 
 /// None when it is more than a code can hold.
