@@ -103,6 +103,7 @@ TEST_F(Protobuf, BadBytesDecodeToNilAndAReason) {
         local whole = pb.encode('game.Hero', {pets = {{name = 'a long name', bag = {axe = 1}, path = {1}}}})
         for cut = 1, #whole - 1 do refused(whole:sub(1, cut)) end
         refused('\106\0')
+        refused(('\66\0'):rep(100000))
         refused('\34\1\255')
 
         local deep = ''

@@ -12,7 +12,7 @@ namespace {
 constexpr int kSide = 200;
 
 TEST(QrCode, IsReadBackPlainAndMirrored) {
-    for (const std::string& text : {std::string("7"), std::string("加入公会 #42"), std::string(300, 'x')}) {
+    for (const std::string& text : {std::string("7"), std::string("加入公会 #42 🎉"), std::string(300, 'x')}) {
         const auto texture = MakeRef<engine::Texture2D>(kSide, kSide);
         EncodeQrCode(text, kSide, kSide).PaintTransposed(*texture);
         const auto pixels = texture->Pixels();

@@ -62,14 +62,14 @@ public:
     pb::Message& message;
 };
 
-/// Why the bytes at `index` are not such a message; empty when they are.
-std::string Parse(lua_State* lua, int index, pb::Message& message) {
+/// Throws FormatError unless the bytes at `index` are such a message.
+void Parse(lua_State* lua, int index, pb::Message& message) {
     std::size_t size = 0;
     const char* bytes = luaL_checklstring(lua, index, &size);
-    if (size > kLargestMessage) return "the message is too large";
+    if (size > kLargestMessage) throw FormatError("the message is too large");
     if (!message.ParsePartialFromArray(bytes, static_cast<int>(size)))
-        return "not a whole " + message.GetTypeName();
-    return message.IsInitialized() ? "" : "missing: " + message.InitializationErrorString();
+        throw FormatError("not a whole {}", message.GetTypeName());
+    if (!message.IsInitialized()) throw FormatError("missing: {}", message.InitializationErrorString());
 }
 
 std::string Serialise(const pb::Message& message) {
@@ -86,7 +86,7 @@ std::string Serialise(const pb::Message& message) {
 
 int Register(lua_State* lua) {
     pb::FileDescriptorSet set;
-    if (const std::string problem = Parse(lua, 1, set); !problem.empty()) throw FormatError(problem);
+    Parse(lua, 1, set);
     for (const pb::FileDescriptorProto& file : set.file()) SchemaOf(lua)->Add(file);
     return 0;
 }
@@ -103,10 +103,13 @@ int Encode(lua_State* lua) {
 
 int Decode(lua_State* lua) {
     ScratchMessage scratch(lua);
-    if (const std::string problem = Parse(lua, 2, scratch.message); !problem.empty())
-        return PushFailure(lua, problem.c_str());
-    PushMessage(lua, scratch.message);
-    return 1;
+    try {
+        Parse(lua, 2, scratch.message);
+        PushMessage(lua, scratch.message);
+        return 1;
+    } catch (const FormatError& error) {
+        return PushFailure(lua, error.what());
+    }
 }
 
 }  // namespace

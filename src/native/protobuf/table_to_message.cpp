@@ -18,9 +18,6 @@ using Field = pb::FieldDescriptor;
 /// As deep as a peer's parser goes.
 constexpr int kDeepest = 100;
 
-/// A few tables that hold one another many times over stand for more than any memory holds.
-constexpr int kMostValues = 1 << 20;
-
 /// Each step reads the value on top of the stack, and leaves it there.
 class TableReader {
 public:

@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "base/error.h"
+#include "base/text.h"
 
 namespace Telvar::services {
 namespace {
@@ -25,7 +26,7 @@ ZXing::BitMatrix Render(std::string_view text, int width, int height, const QrSt
             .setEncoding(ZXing::CharacterSet::UTF8)
             .setMargin(style.margin)
             .setEccLevel(LibraryLevel(style.correction))
-            .encode(std::string(text), width, height);
+            .encode(ToValidUtf8(text), width, height);
     } catch (const std::logic_error& error) {
         throw ArgumentError("cannot make a QR code of {} bytes: {}", text.size(), error.what());
     }
