@@ -2,9 +2,10 @@
 
 .DEFAULT_GOAL = build
 JOBS ?= $(shell nproc)
-SOURCES = $(shell find src tests bench -name '*.h' -o -name '*.cpp')
+FUZZ_SECONDS ?= 120
+SOURCES = $(shell find src tests bench fuzz -name '*.h' -o -name '*.cpp')
 
-.PHONY: run build test bench sanitize format packages clean
+.PHONY: run build test bench sanitize fuzz format packages clean
 
 # $(call compile,PRESET,TARGET)
 compile = cmake --preset $(1) --log-level=WARNING >/dev/null && \
@@ -28,6 +29,13 @@ bench: packages
 sanitize: packages
 	@$(call compile,sanitize,all)
 	@ctest --preset sanitize --parallel $(JOBS)
+	@$(call compile,threads,all)
+	@ctest --preset threads --parallel $(JOBS)
+
+fuzz:
+	@tools/install-packages fuzz/packages.txt
+	@$(call compile,fuzz,fuzzers)
+	@tools/fuzz $(FUZZ_SECONDS)
 
 format: packages
 	@clang-format -i $(SOURCES)
