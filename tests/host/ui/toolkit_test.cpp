@@ -27,7 +27,9 @@ protected:
     static Ref<SceneObject> Load(const std::string& components) {
         const std::string text = R"({"name": "loaded", "components": [)" + components + "]}";
         const auto original = TreeBuilder::ReadTemplate(JsonNode::Parse(text, "test.prefab"), nullptr);
-        return original->CloneUnder(SceneObject::Find("UI/Canvas").Get());
+        const auto copy = original->CloneUnder(SceneObject::Find("UI/Canvas").Get());
+        DestroyNow(original);  // It may refer to itself.
+        return copy;
     }
 };
 
