@@ -138,7 +138,8 @@ std::vector<std::string> Seeds() {
 void Try(std::string_view input) {
     [[maybe_unused]] static const bool started = (StartEngine(), true);
     const Ref<Archive> archive = MountFiles(input);
-    for (const std::string& path : archive->ScenePaths()) Refuses([&] { SceneManager::Load(path, LoadMode::Additive); });
+    for (const std::string& path : archive->ScenePaths())
+        Refuses([&] { SceneManager::Load(path, LoadMode::Additive); });
     for (int frame = 0; frame < 3; ++frame) FrameLoop::RunFrame();
 
     SceneManager::UnloadAll();

@@ -24,9 +24,9 @@ const test::TempFolder& ScratchFolder() {
 
 /// Changing bytes seldom turns a number that is written out into one at the edge of a range.
 void ReplaceANumber(std::string& text, std::minstd_rand& random) {
-    static constexpr const char* kEdges[] = {"0",     "-1",     "1",     "2",          "3",           "64",
-                                             "255",   "8192",   "65536", "2147483647", "-2147483648", "4294967296",
-                                             "1e-30", "0.0001", "1e9",   "3e38",       "-3e38",       "1e300"};
+    static constexpr const char* kEdges[] = {
+        "0",          "-1",          "1",          "2",     "3",      "64",  "255",  "8192",  "65536",
+        "2147483647", "-2147483648", "4294967296", "1e-30", "0.0001", "1e9", "3e38", "-3e38", "1e300"};
     const std::size_t first = text.find_first_of("0123456789", random() % text.size());
     if (first == text.npos) return;
     const std::size_t end = text.find_first_not_of("0123456789.", first);

@@ -33,8 +33,8 @@ void Ask(const std::string& question) {
 
 std::vector<std::string> Seeds() {
     const std::string mark = "\xEF\xBB\xBF", wide(70, '.'), wall = std::string(66, '#') + "....\n";
-    return {mark + "0,0,0\n100,100\n4,6\n......\n.####.\n...#..\n.#...#\n" + kDivider + "7,5,1,1,1\n" + kDivider +
-                "0.5 0.5 4.5 3.5 7\n2.5 2.5 5.5 0.5 0\nnan 0 1e30 inf 0\n",
+    return {mark + "0,0,0\n100,100\n4,6\n......\n.####.\n...#..\n.#...#\n" + kDivider + "7,5,1,1,1\n" +
+                kDivider + "0.5 0.5 4.5 3.5 7\n2.5 2.5 5.5 0.5 0\nnan 0 1e30 inf 0\n",
             mark + "-3.5,1,2\r\n50,25\r\n3,70\r\n" + wide + "\n" + wall + wide + kDivider + kDivider +
                 "-3 2.1 -3 2.6 0\n"};
 }

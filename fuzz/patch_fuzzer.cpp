@@ -29,7 +29,8 @@ void Try(std::string_view input) {
         for (const auto& [name, content] : kChanges) expected[name] = content;
     }
     test::FileSet found;
-    Require(!Refuses([&] { found = test::FilesOf(ZipReader::OpenFile(package)); }), "the package can be read");
+    Require(!Refuses([&] { found = test::FilesOf(ZipReader::OpenFile(package)); }),
+            "the package can be read");
     Require(found == expected, "the package is wholly old or wholly new");
 }
 

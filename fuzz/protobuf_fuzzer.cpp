@@ -39,7 +39,8 @@ constexpr char kScript[] = R"(
 std::string Protoc(const std::string& options) {
     WriteScratch("hero.proto", kProto);
     WriteScratch("hero.txt", kHero);
-    const CommandResult made = RunCommand({"sh", {"-c", "protoc hero.proto " + options + " >out"}, Scratch("")});
+    const CommandResult made =
+        RunCommand({"sh", {"-c", "protoc hero.proto " + options + " >out"}, Scratch("")});
     Require(made.status == 0, "protoc is installed");
     return files::ReadText(Scratch("out"));
 }
@@ -68,7 +69,8 @@ void Try(std::string_view input) {
     const std::string_view set = input.empty() ? OwnSet() : input;
     lua_State* lua = NewState();
     luaL_loadstring(lua, kScript);
-    for (const std::string_view argument : {message, set}) lua_pushlstring(lua, argument.data(), argument.size());
+    for (const std::string_view argument : {message, set})
+        lua_pushlstring(lua, argument.data(), argument.size());
     Require(lua_pcall(lua, 2, 0, 0) == 0, "what is encoded can be decoded");
     lua_close(lua);
 }

@@ -1,6 +1,6 @@
 #include "base/files.h"
 #include "support/command_test.h"
-#include "support/loopback_server.h"
+#include "support/kit_game.h"
 #include "support/patch_keys.h"
 
 namespace Telvar::test {
@@ -18,10 +18,11 @@ constexpr char kUpdater[] = R"(
             print("before the restart: " .. Telvar.FileUtils.Instance:getStringFromFile("motd"))
             world.isRestart = true
         else
+            updater:RemoveFile(patch)
             Engine.Application.Quit(9)
         end
     end
-    updater:Download("URL", 0, patch, Next, "downloaded")
+    updater:DownloadV2("URL", 0, patch, Next, "downloaded", false)
     UpdateBeat:Add(function()
         updater:RunCallback()
         if updater:CheckError() ~= Telvar.UpdateErrorCode.Normal then Engine.Application.Quit(8) end
@@ -78,6 +79,44 @@ TEST_F(Update, AGameDownloadsMergesRestartsAndRunsTheNewScript) {
 
     server.Misbehave(Fault::Refused);
     EXPECT_THAT(Run().output, HasSubstr("new script"));
+}
+
+TEST_F(Update, AShippedGameFetchesAnArchiveAndResumesAPatchThatWasCutOff) {
+    const std::string afterLoading = R"(
+        SDKInterface.Instance:AddLuaCallBack("OnNimbraDownloadABFile", function() end)
+        Telvar.AssetBundleLoader.LuaLoad("text/late", "", Engine.TextAsset, function(asset) THEN end, nil))";
+    Write("assets/text/late.txt", "fetched");
+    Write("streaming/nimbraconfig.txt", KitConfigFor(server));
+    Write("streaming/nimbra/nimbralist.txt", "/text/late;;1\r\n");
+    Write("lua/Main.lua", Replace(afterLoading, "THEN", "print('old script: ' .. asset.text)" + Updater()));
+    folder.Write("new/lua/Main.lua", Replace(afterLoading, "THEN", R"(
+        print("new script: " .. asset.text, Telvar.FileUtils.Instance:getStringFromFile("motd"))
+        Engine.Application.Quit(0))"));
+    ASSERT_EQ(Telvar({"pack", "game", "--out", "shipped"}).status, 0);
+    server.ServeFolder(folder / "shipped/server");
+    const auto expectRun = [this](int status, const std::string& line) {
+        const CommandResult run = Telvar({"run", "shipped", "--headless", "--data", "phone"});
+        EXPECT_EQ(run.status, status) << run.errors;
+        EXPECT_THAT(run.output, HasSubstr(line));
+    };
+
+    expectRun(8, "old script: fetched");  // There is no patch yet.
+
+    ASSERT_EQ(Publish(kPrivateKey).status, 0);
+    const std::size_t size = files::ReadText(folder / "www/patch").size();
+    server.Misbehave(Fault::CutBody);
+    expectRun(8, "old script: fetched");
+
+    server.Misbehave(Fault::None);
+    expectRun(0, "new script: fetched\tfresh news");
+    const std::vector<LoopbackServer::Request> requests = server.Requests();
+    EXPECT_THAT(requests.back().range, testing::StartsWith(fmt::format("{}-", size / 2)));
+    EXPECT_EQ(std::ranges::count_if(requests, [](const auto& one) { return Contains(one.target, "late"); }),
+              1);
+    EXPECT_FALSE(files::IsFile(folder / "phone/downloads/patch"));
+
+    server.Misbehave(Fault::Refused);
+    expectRun(0, "new script: fetched\tfresh news");
 }
 
 TEST_F(Update, RestartingAndQuittingInMidTransferWaitForNobody) {

@@ -1,5 +1,7 @@
 #include "support/allocations.h"
 
+#include <malloc.h>
+
 #include <cstdlib>
 #include <new>
 
@@ -11,6 +13,15 @@ thread_local std::size_t count = 0;
 
 std::size_t Telvar::test::AllocationCount() {
     return count;
+}
+
+// Only a sanitizer, which has a heap of its own, defines this.
+extern "C" [[gnu::weak, gnu::visibility("default")]] std::size_t __sanitizer_get_current_allocated_bytes();
+
+std::size_t Telvar::test::HeapInUse() {
+    if (__sanitizer_get_current_allocated_bytes) return __sanitizer_get_current_allocated_bytes();
+    const struct mallinfo2 heap = mallinfo2();
+    return heap.uordblks + heap.hblkhd;
 }
 
 #ifdef __SANITIZE_ADDRESS__

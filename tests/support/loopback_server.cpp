@@ -4,6 +4,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <functional>
 #include <utility>
 
 #include "base/error.h"
@@ -104,6 +105,19 @@ struct LoopbackServer::Answer {
     std::string_view body;
 };
 
+LoopbackServer::Connection::Connection(LoopbackServer& server, int socket)
+    : socket_(socket), thread_([this, &server] {
+          server.Converse(socket_);
+          shutdown(socket_, SHUT_WR);
+          over_ = true;
+      }) {}
+
+LoopbackServer::Connection::~Connection() {
+    shutdown(socket_, SHUT_RDWR);
+    thread_.join();
+    close(socket_);
+}
+
 LoopbackServer::LoopbackServer() : reservation_(Bind(port_)) {
     Listen();
 }
@@ -111,11 +125,7 @@ LoopbackServer::LoopbackServer() : reservation_(Bind(port_)) {
 LoopbackServer::~LoopbackServer() {
     ++era_;
     StopListening();
-    for (auto& [connection, thread] : connections_) {
-        shutdown(connection, SHUT_RDWR);
-        thread.join();
-        close(connection);
-    }
+    connections_.clear();
     close(reservation_);
 }
 
@@ -158,10 +168,8 @@ void LoopbackServer::Listen() {
     if (listen(listener_, SOMAXCONN) != 0) throw IoError("cannot listen");
     acceptor_ = std::thread([this] {
         for (int connection; (connection = accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC)) >= 0;) {
-            connections_.emplace_back(connection, std::thread([this, connection] {
-                                          Converse(connection);
-                                          shutdown(connection, SHUT_WR);
-                                      }));
+            connections_.remove_if(std::mem_fn(&Connection::IsOver));
+            connections_.emplace_back(*this, connection);
         }
     });
 }

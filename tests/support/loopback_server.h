@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <climits>
+#include <list>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -59,6 +60,19 @@ public:
 private:
     struct Answer;
 
+    /// Is served on a thread of its own, which ends with this.
+    class Connection {
+    public:
+        Connection(LoopbackServer& server, int socket);
+        ~Connection();
+        bool IsOver() const { return over_; }
+
+    private:
+        const int socket_;
+        std::atomic<bool> over_ = false;
+        std::thread thread_;
+    };
+
     void Listen();
     void StopListening();
     void Converse(int connection);
@@ -68,7 +82,7 @@ private:
     int reservation_;  ///< Keeps the port ours while nobody listens.
     int listener_ = -1;
     std::thread acceptor_;
-    std::vector<std::pair<int, std::thread>> connections_;
+    std::list<Connection> connections_;
     std::atomic<int> era_ = 0;  ///< A connection hangs until this changes.
 
     mutable std::mutex mutex_;

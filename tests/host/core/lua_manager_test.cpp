@@ -1,11 +1,10 @@
 #include "host/core/lua_manager.h"
 
-#include <malloc.h>
-
 #include "engine/scene/scene_manager.h"
 #include "host/core/donot_destory.h"
 #include "host/core/lua_behaviours.h"
 #include "host/core/manual_fps.h"
+#include "support/allocations.h"
 #include "support/game_test.h"
 
 namespace Telvar::test {
@@ -96,7 +95,7 @@ TEST_F(ScriptHostTest, TwoHundredRestartsLeaveTheMemoryFlat) {
             Restart();
             RunFrames();
         }
-        return mallinfo2().uordblks;
+        return HeapInUse();
     };
     const std::size_t warm = heapAfter(20);
     // The allocator counts the free blocks in its thread cache as used. One state is twice the allowance.
