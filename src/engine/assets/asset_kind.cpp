@@ -20,7 +20,7 @@ DecodedFile AssetSource::Decode(std::string path, const Reader& read) {
     try {
         AssetKind::Of(source.path_).decode(source);
     } catch (const std::exception& error) {
-        if (Contains(error.what(), source.path_)) throw;
+        if (Contains(error.what(), source.path_)) throw FormatError(error.what());
         throw FormatError("{}: {}", source.path_, error.what());
     }
     return std::move(source.decoded_);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <memory>
 
 #include "base/error.h"
@@ -23,10 +24,25 @@ void Append(Bytes& file, int width, std::size_t number) {
     for (int i = 0; i < width; ++i) file.push_back(static_cast<std::uint8_t>(number >> 8 * i));
 }
 
+/// The loader makes room for all that a chunk claims, up to 4 GB, before it finds how much there is.
+Bytes WithHonestLengths(ByteView original) {
+    Bytes file(original.begin(), original.end());
+    std::size_t chunk = AsText(file).starts_with("WAVE") ? 4 : 12;
+    while (chunk + 8 <= file.size()) {
+        std::uint32_t length = 0;
+        std::memcpy(&length, &file[chunk + 4], 4);
+        length = std::min<std::size_t>(length, file.size() - chunk - 8);
+        std::memcpy(&file[chunk + 4], &length, 4);
+        chunk += 8 + length + length % 2;
+    }
+    return file;
+}
+
 }  // namespace
 
-Sound ReadWav(ByteView file) {
-    if (file.empty() || file.size() > INT32_MAX / 16) ThrowBadWav("it is empty or too long");
+Sound ReadWav(ByteView original) {
+    if (original.empty() || original.size() > INT32_MAX / 16) ThrowBadWav("it is empty or too long");
+    const Bytes file = WithHonestLengths(original);
     SDL_AudioSpec spec;
     Uint8* data = nullptr;
     Uint32 size = 0;

@@ -175,5 +175,10 @@ TEST(ArchiveManifestTest, ListsIndirectDependenciesOnceAndSurvivesCycles) {
     EXPECT_THAT(manifest.AllDependencies("unknown"), IsEmpty());
 }
 
+TEST(ArchiveManifestTest, DamageIsAFormatErrorEvenWhenTheParserQuotesTheFilesName) {
+    const auto read = [](const std::string& path) { return ToBytes("{\"" + path); };
+    EXPECT_THROW(AssetSource::Decode("list.manifest", read), FormatError);
+}
+
 }  // namespace
 }  // namespace Telvar::test

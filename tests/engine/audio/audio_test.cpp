@@ -49,6 +49,10 @@ TEST_F(AudioTest, WavFilesSurviveARoundTripAndDamage) {
                 testing::Pointwise(testing::FloatNear(1e-4), {0.0, 0.5, -1.0, 1.0, -0.25, 0.0}));
     EXPECT_THAT(ReadWav(WriteWav({})).samples, IsEmpty());
 
+    Bytes endless = file;
+    std::fill_n(endless.begin() + 40, 4, 0xFF);  // The length of the samples.
+    EXPECT_EQ(ReadWav(endless).samples, read.samples);
+
     const auto decode = [](const Bytes& content) {
         return AssetSource::Decode("bell.WAV", [&](const std::string&) { return content; });
     };
