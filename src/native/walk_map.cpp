@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "base/error.h"
+#include "base/lines.h"
 #include "base/numbers.h"
 #include "base/text.h"
 
@@ -12,14 +13,6 @@ namespace Telvar::native {
 namespace {
 
 constexpr int kLongestSide = 8192;
-
-/// Without its line end, which the last line may lack.
-std::string_view TakeLine(std::string_view& text) {
-    std::string_view line = text.substr(0, text.find('\n'));
-    text.remove_prefix(std::min(text.size(), line.size() + 1));
-    if (line.ends_with('\r')) line.remove_suffix(1);
-    return line;
-}
 
 /// A line's progress through the cells of one axis. Its time runs from 0 at the start to 1 at the end.
 struct Crossings {
@@ -76,9 +69,11 @@ WalkGrid WalkMap::ReadGround(const MapHeader& header, std::string_view body) {
     if (std::min(header.width, header.height) < 1 || std::max(header.width, header.height) > kLongestSide) {
         throw FormatError("each side must have 1 to {} cells", kLongestSide);
     }
+    const std::vector<std::string> lines = SplitLines(body);
+    if (std::ssize(lines) < header.height) throw FormatError("its body has too few lines");
     WalkGrid ground(header.width, header.height);
     for (int y = 0; y < header.height; ++y) {
-        const std::string_view line = TakeLine(body);
+        const std::string& line = lines[y];
         if (std::ssize(line) < header.width) throw FormatError("line {} of its body is too short", y + 1);
         for (int x = 0; x < header.width; ++x) ground.SetOpen({x, y}, line[x] == '.');
     }
@@ -86,10 +81,8 @@ WalkGrid WalkMap::ReadGround(const MapHeader& header, std::string_view body) {
 }
 
 void WalkMap::ReadDoors(std::string_view doorFile) {
-    if (doorFile.starts_with("\xEF\xBB\xBF")) doorFile.remove_prefix(3);
-    while (!doorFile.empty()) {
-        const std::string_view line = Trim(TakeLine(doorFile));
-        if (line.empty()) continue;
+    for (const std::string& line : SplitLines(WithoutByteOrderMark(doorFile))) {
+        if (Trim(line).empty()) continue;
         const std::vector<std::string> v = Split(line, ',');
         if (v.size() != 5) throw FormatError("the door \"{}\" needs five values", line);
         const Door door{

@@ -36,6 +36,16 @@ void Gizmos::DrawBox(const Bounds& box, const Color& color) {
     }
 }
 
+void Gizmos::DrawSphere(const Vector3& center, float radius, const Color& color) {
+    constexpr float kDegreesPerLine = 10;
+    for (const auto& [axis, spoke] : {std::pair(kUp, kRight), {kRight, kForward}, {kForward, kUp}}) {
+        for (float angle = 0; angle < 360; angle += kDegreesPerLine) {
+            DrawLine(center + AngleAxis(angle, axis) * spoke * radius,
+                     center + AngleAxis(angle + kDegreesPerLine, axis) * spoke * radius, color);
+        }
+    }
+}
+
 void Gizmos::Collect() {
     if (!Application::IsEditor()) return;
     Lines& lines = Immortal<Lines>();

@@ -15,6 +15,7 @@ public:
     /// For that message's receivers; at other times these do nothing.
     static void DrawLine(const Vector3& from, const Vector3& to, const Color& color = kWhite);
     static void DrawBox(const Bounds& box, const Color& color = kWhite);
+    static void DrawSphere(const Vector3& center, float radius, const Color& color = kWhite);
 
     /// For the renderer: gathers this frame's lines, and draws them in the current context.
     static void Collect();

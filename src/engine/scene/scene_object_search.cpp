@@ -15,12 +15,17 @@ bool Search(const SceneObject& object, bool includeInactive, const Visit& visit)
 }
 
 template <class Visit>
-void SearchActiveObjects(const Visit& visit) {
+void SearchActiveRoots(const Visit& visit) {
     for (const Ref<SceneContent>& scene : SceneManager::AllContent()) {
         for (const Ref<SceneObject>& root : scene->roots) {
-            if (root->IsActiveInHierarchy() && Search(*root, false, visit)) return;
+            if (root->IsActiveInHierarchy() && visit(*root)) return;
         }
     }
+}
+
+template <class Visit>
+void SearchActiveObjects(const Visit& visit) {
+    SearchActiveRoots([&](SceneObject& root) { return Search(root, false, visit); });
 }
 
 /// The object at the end of a path whose first name is `object`'s own.
@@ -50,10 +55,15 @@ auto Collecting(const Type& type, std::vector<Ref<Component>>& found) {
 Ref<SceneObject> SceneObject::Find(std::string_view path) {
     const bool fromRoot = path.starts_with('/');
     SceneObject* found = nullptr;
-    SearchActiveObjects([&](SceneObject& object) {
-        if (!fromRoot || !object.Parent()) found = Follow(object, path.substr(fromRoot ? 1 : 0), false);
+    const auto follow = [&](SceneObject& object) {
+        found = Follow(object, path.substr(fromRoot ? 1 : 0), false);
         return found != nullptr;
-    });
+    };
+    if (fromRoot) {
+        SearchActiveRoots(follow);
+    } else {
+        SearchActiveObjects(follow);
+    }
     return found;
 }
 

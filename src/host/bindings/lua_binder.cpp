@@ -75,6 +75,8 @@ std::vector<Scope> Scopes() {
             MapInfoWrap::Register,
             PKAreaInfoWrap::Register,
             DynamicLuaBehaviourWrap::Register,
+            ViewCullSystemWrap::Register,
+            ObjectCullSystemWrap::Register,
             LooperWrap::Register,
             SDKInterfaceWrap::Register,
             ObjectFactoryWrap::Register,

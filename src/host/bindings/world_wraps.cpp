@@ -2,8 +2,10 @@
 
 #include "engine/scene/scene_object.h"
 #include "host/world/math_utility.h"
+#include "host/world/object_cull_system.h"
 #include "host/world/u_map.h"
-#include "script/binding.h"
+#include "host/world/view_cull_system.h"
+#include "script/hidden_class.h"
 
 namespace Telvar {
 
@@ -87,6 +89,42 @@ void MathUtilityWrap::Register(script::State& state) {
         .Static("CylinderHitDefineCollision", &MathUtility::CylinderHitDefineCollision)
         .Static("RingHitDefineCollision", &MathUtility::RingHitDefineCollision)
         .Static("FanDefineCollision", &MathUtility::FanDefineCollision);
+}
+
+void ViewCullSystemWrap::Register(script::State& state) {
+    state.Class<ViewCullSystem>()
+        .Static("GetInstance", &ViewCullSystem::GetInstance)
+        .Method("init", &ViewCullSystem::init)
+        .Method("SetViewPosInfo", &ViewCullSystem::SetViewPosInfo)
+        .Method("AddElement", &ViewCullSystem::AddElement)
+        .Method("RemoveElement", &ViewCullSystem::RemoveElement)
+        .Method("RemoveAllElement", &ViewCullSystem::RemoveAllElement)
+        .Method("Reset", &ViewCullSystem::Reset)
+        .Method("update", &ViewCullSystem::update);
+}
+
+void ObjectCullSystemWrap::Register(script::State& state) {
+    state.Class<ObjectCullSystem>()
+        .Static("GetInstance", &ObjectCullSystem::GetInstance)
+        .Method("init", &ObjectCullSystem::init)
+        .Method("AddElement", &ObjectCullSystem::AddElement)
+        .Method("RemoveElement", &ObjectCullSystem::RemoveElement)
+        .Method("ClearElements", &ObjectCullSystem::ClearElements)
+        .Method("SortList", &ObjectCullSystem::SortList)
+        .Method("SetVisibleRatio", &ObjectCullSystem::SetVisibleRatio)
+        .Property(
+            "nodisplay_list", [](const ObjectCullSystem& self) { return self.nodisplay_list; },
+            [](ObjectCullSystem& self, ObjectFlags& hidden) { self.nodisplay_list = &hidden; });
+
+    script::HiddenClass<ObjectFlags>(state, "ObjectFlags")
+        .Property("Count", &ObjectFlags::Count)
+        .Property("Keys", &ObjectFlags::Keys)
+        .Method("ContainsKey", &ObjectFlags::ContainsKey)
+        .Method("Get", &ObjectFlags::Get)
+        .Method("Set", &ObjectFlags::Set)
+        .Method("Add", &ObjectFlags::Add)
+        .Method("Remove", &ObjectFlags::Remove)
+        .Method("Clear", &ObjectFlags::Clear);
 }
 
 }  // namespace Telvar

@@ -11,5 +11,7 @@ TELVAR_WRAP(MapInfo);
 TELVAR_WRAP(PKAreaInfo);
 TELVAR_WRAP(PKAreaInfo_PKAreaUnit);
 TELVAR_WRAP(MathUtility);
+TELVAR_WRAP(ViewCullSystem);
+TELVAR_WRAP(ObjectCullSystem);
 
 }  // namespace Telvar

@@ -6,6 +6,7 @@
 #include "base/log.h"
 #include "base/scope.h"
 #include "engine/device/screen.h"
+#include "engine/render/camera.h"
 #include "engine/scene/application.h"
 #include "engine/scene/time.h"
 #include "host/core/file_utils.h"
@@ -19,6 +20,8 @@
 #include "host/resources/object_factory.h"
 #include "host/resources/resource_mgr.h"
 #include "host/utils/utils.h"
+#include "host/world/object_cull_system.h"
+#include "host/world/view_cull_system.h"
 
 namespace Telvar {
 namespace {
@@ -150,7 +153,18 @@ void GameWorld::FrameStep() {
 
 void GameWorld::LateStep() {
     if (!Initialize) return;
+    if (ViewCull == 1) {
+        SetViewCullData();
+        ViewCullSystem::GetInstance().update();
+    }
     if (isRestart) HandleRestartRequest();
+}
+
+void GameWorld::SetViewCullData() const {
+    if (!mainCamera) return;
+    const engine::Transform& eye = mainCamera->GetTransform();
+    ViewCullSystem::GetInstance().SetViewPosInfo(eye.Position(), eye.Forward(),
+                                                 mainCamera->fieldOfView + 120);
 }
 
 void GameWorld::HandleRestartRequest() {
@@ -168,6 +182,8 @@ void GameWorld::Restart() {
     FileUtils::Instance().removeFullPathCache();
     ObjectFactory::Instance().Restart();
     ResourceMgr::Instance().Restart();
+    ViewCullSystem::GetInstance().RemoveAllElement();
+    ObjectCullSystem::GetInstance().ClearElements();
     if (const Ref<SDKInterface> sdk = SDKInterface::Instance()) sdk->ClearAll();
     GameFacade::Instance().GetLuaManager_zt()->Restart();
     LanMgr::Reset();

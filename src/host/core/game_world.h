@@ -152,6 +152,7 @@ private:
     static void PrepareWriteDirectory();
     static void UpdateLogo();
     static void Init_Start();
+    void SetViewCullData() const;
     void HandleRestartRequest();
     static void Restart();
 
