@@ -9,7 +9,7 @@
 namespace Telvar::test {
 namespace {
 
-/// A visit is a scene change with what a game does around one.
+/// A visit is a scene change with what a game does around one. One frame of each is drawn.
 constexpr char kWanderer[] = R"(
     local Loader, Files = Telvar.AssetBundleLoader, Telvar.FileUtils.Instance
     local Factory, Tweens = ObjectFactory.Instance, Motion.Tweens
@@ -70,6 +70,7 @@ protected:
             {"type": "DimensionsChange", "callback": {"calls": [{"target": {"object": "sign"}, "message": "None"}]}}]})");
         Write("assets/prefab/effect/character/puff.prefab",
               R"({"name": "puff", "components": [{"type": "ParticleSystem"}]})");
+        options.size = "64x48";
         Boot(Replace(kWanderer, "URL", server.Url("/news")));
     }
 
@@ -80,6 +81,7 @@ protected:
             Run(fmt::format("Visit({})", ++visit_));
             RunFrames(kFramesOfAVisit);
             RunFramesUntil([this] { return Evaluate<int>("answers") == kAnswersToAVisit; });
+            Run("Engine.Texture2D.CaptureScreen()");
             if (visits % 10 == 1) RunFrames(3 * kFramesOfAVisit);
             log.Clear();
         }
@@ -116,8 +118,8 @@ TEST_F(Soak, AHundredThousandFramesLeaveMemoryFilesAndThreadsFlat) {
         fmt::print("heap {} to {}, files {} to {}, threads {} to {}\n", warm.heap, late.heap, warm.files,
                    late.files, warm.threads, late.threads);
 
-        // Workers and their connections come and go. One lost for each restart would be 35.
-        EXPECT_LE(late.heap, warm.heap + 128 * 1024);
+        // The allocator keeps caches and the server a log. Workers and their connections come and go.
+        EXPECT_LE(late.heap, warm.heap + 256 * 1024);
         EXPECT_LE(late.files, warm.files + 8);
         EXPECT_LE(late.threads, warm.threads + 8);
     }
