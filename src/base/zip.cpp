@@ -85,10 +85,12 @@ struct ZipReader::Archive {
             }
             throw FormatError("\"{}\" is damaged: {}", label, zip_error_strerror(&error));
         }
-        Index();
+        zip_stat_t whole;
+        Index(zip_source_stat(source, &whole) == 0 ? whole.size : kLargestEntry);
     }
 
-    void Index() {
+    /// No entry is believed to store more than the whole archive has, or a few bytes could claim gigabytes.
+    void Index(std::uint64_t archiveSize) {
         entries.resize(zip_get_num_entries(handle, 0));
         byLowerName.reserve(entries.size());
         for (ZipEntry& entry : entries) {
@@ -96,7 +98,7 @@ struct ZipReader::Archive {
             if (zip_stat_index(handle, IndexOf(entry), ZIP_FL_ENC_RAW, &status) != 0) {
                 throw FormatError("\"{}\" is damaged: {}", label, zip_strerror(handle));
             }
-            entry = {status.name, status.size, status.comp_size, status.crc,
+            entry = {status.name, status.size, std::min(status.comp_size, archiveSize), status.crc,
                      status.comp_method == ZIP_CM_STORE ? ZipMethod::Stored : ZipMethod::Deflated};
             byLowerName.try_emplace(ToLower(entry.name), &entry);
         }

@@ -74,6 +74,13 @@ TEST(Zip, NoChangedByteGivesWrongData) {
     }
 }
 
+TEST(Zip, AFewBytesCannotClaimGigabytes) {
+    Bytes bad = Sample();
+    const std::size_t record = AsText(bad).find("PK\1\2");
+    bad[record + 23] = bad[record + 27] = 0x70;  // The highest bytes of both sizes.
+    EXPECT_FALSE(ZipReader::OpenBytes(bad, "bad").Entries().front().HasReadableSize());
+}
+
 TEST(Zip, MissingAndTruncatedFilesAreToldApart) {
     const TempFolder folder;
     const std::string whole(AsText(Sample()));
