@@ -137,7 +137,7 @@ void CameraPass::DrawDepthTextures(const Rect& viewport) {
         Graphics::SetTarget(*image);
         Graphics::Clear(background, true);
     };
-    if (Has(camera_->depthTextureMode, DepthTextureMode::Depth)) {
+    if (context.wantsDepthTexture || Has(camera_->depthTextureMode, DepthTextureMode::Depth)) {
         // In their own shaders, so that what is cut out or moved there is so here.
         begin(depth_, std::nullopt);
         work_.list.DrawOpaque(nullptr, {.colorWrite = false});

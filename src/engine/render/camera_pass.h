@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/draw_context.h"
 #include "engine/render/draw_list.h"
 
 namespace Telvar::engine {
@@ -15,6 +16,9 @@ public:
 
     /// Whether a pass is under way.
     static bool IsInside();
+
+    /// Has the camera that is sending "OnWillRender" make its depth texture in this turn, whatever its mode.
+    static void RequestDepthTexture() { DrawContext::Current().wantsDepthTexture = true; }
 
 private:
     explicit CameraPass(Camera& camera);

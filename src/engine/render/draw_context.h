@@ -38,6 +38,7 @@ struct DrawContext {
     Ref<Camera> camera;
     Ref<RenderTexture> sceneImage;  ///< What the camera drew, during its image steps.
     Ref<RenderTexture> depthTexture, depthNormalsTexture;
+    bool wantsDepthTexture = false;  ///< Even if the camera's mode has none.
 };
 
 /// Everything about one draw that is not in the context.

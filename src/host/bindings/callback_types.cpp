@@ -19,6 +19,7 @@
 #include "services/runtime/process.h"
 #include "services/voice/notifications.h"
 #include "services/webview/web_view.h"
+#include "services/cutscene/sequencer.h"
 
 namespace Telvar {
 namespace {
@@ -120,6 +121,8 @@ std::span<const CallbackType> CallbackTypes() {
         Row<Comparison<Ref<PKAreaInfo::PKAreaUnit>>>(79, "Runtime", "Comparison_PKAreaInfo_PKAreaUnit"),
         Row<Action<Ref<Array<std::uint8_t>>, OptionalText, Variant>>(80, "Runtime", "Action_bytes_string_object"),
         Row<DynamicLuaBehaviour::LuaFuncType>(81, "DynamicLuaBehaviour", "LuaFuncType"),
+        Row<services::Sequencer::PlaybackCallback>(82, "Cutscene.Sequencer", "PlaybackCallback"),
+        Row<services::Sequencer::UpdateCallback>(83, "Cutscene.Sequencer", "UpdateCallback"),
         Row<TweenCallback>(84, "Motion.Tweens", "TweenCallback"),
         Row<VoiceEvents::RoomJoined>(85, "Voice.Notifications", "RoomJoined"),
         Row<VoiceEvents::MemberVoice>(86, "Voice.Notifications", "MemberVoice"),

@@ -18,6 +18,7 @@
 #include "host/bindings/character_wraps.h"
 #include "host/bindings/core_wraps.h"
 #include "host/bindings/device_wraps.h"
+#include "host/bindings/effect_wraps.h"
 #include "host/bindings/file_wraps.h"
 #include "host/bindings/patch_wraps.h"
 #include "host/bindings/physics_wraps.h"
@@ -62,6 +63,8 @@ std::vector<Scope> Scopes() {
             FitContentSizeWrap::Register,
             ActorAttributeWrap::Register,
             ScaleManagerWrap::Register,
+            LinkedEffectControlWrap::Register,
+            BlurPostWrap::Register,
             UILanguageWrap::Register,
             MyTextWrap::Register,
             MyGraphicRaycasterWrap::Register,
@@ -77,7 +80,16 @@ std::vector<Scope> Scopes() {
             DynamicLuaBehaviourWrap::Register,
             ViewCullSystemWrap::Register,
             ObjectCullSystemWrap::Register,
+            UpdateRotationWrap::Register,
+            TurbulencePostWrap::Register,
+            ScreenWaterWrap::Register,
+            LightEffectPostWrap::Register,
+            LightWeatherEffectWrap::Register,
             LooperWrap::Register,
+            GrayPostWrap::Register,
+            BloomPostWrap::Register,
+            DepthofFieldPostWrap::Register,
+            GrassSystemWrap::Register,
             SDKInterfaceWrap::Register,
             ObjectFactoryWrap::Register,
             uPreLoadAssetWrap::Register,
@@ -310,9 +322,10 @@ std::vector<Scope> Scopes() {
             Telvar_FileUtilsIOSWrap::Register,
             Telvar_FileUtilsAndroidWrap::Register,
             Telvar_UIWrapAutoAligningWrap::Register,
-            Telvar_QRCodeUtilsWrap::Register,
+            Telvar_AutoPlaySequenceWrap::Register,
             Telvar_GameObjectUtilWrap::Register,
             Telvar_TransfromUtilWrap::Register,
+            Telvar_QRCodeUtilsWrap::Register,
             Telvar_LanMgrWrap::Register,
             Telvar_ButtonRectWrap::Register,
             Telvar_Base_ztWrap::Register,
@@ -351,6 +364,7 @@ std::vector<Scope> Scopes() {
             PKAreaInfo_PKAreaUnitWrap::Register,
         }},
         {"Cutscene", {
+            Cutscene_SequencerWrap::Register,
         }},
         {"Cutscene.Sequencer"},
         {"Voice", {

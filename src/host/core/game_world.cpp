@@ -15,6 +15,7 @@
 #include "host/core/player_prefs.h"
 #include "host/platform/sdk_interface.h"
 #include "host/platform/voice_manager.h"
+#include "host/presentation/effects/grass_system.h"
 #include "host/resources/asset_bundle_loader.h"
 #include "host/resources/kit/nimbra.h"
 #include "host/resources/object_factory.h"
@@ -148,6 +149,7 @@ void GameWorld::FrameStep() {
     if (!Initialize) return;
     ResourceMgr::Instance().Update();
     ObjectFactory::Instance().Update();
+    if (UseGrassEffect) GrassSystem::GetInstance().Update(engine::Time::DeltaTime());
     VoiceManager::Poll();
 }
 
@@ -184,6 +186,7 @@ void GameWorld::Restart() {
     ResourceMgr::Instance().Restart();
     ViewCullSystem::GetInstance().RemoveAllElement();
     ObjectCullSystem::GetInstance().ClearElements();
+    GrassSystem::GetInstance().ClearAll();
     if (const Ref<SDKInterface> sdk = SDKInterface::Instance()) sdk->ClearAll();
     GameFacade::Instance().GetLuaManager_zt()->Restart();
     LanMgr::Reset();

@@ -6,6 +6,7 @@
 #include "engine/scene/component_type.h"
 #include "engine/scene/transform.h"
 #include "host/core/game_world.h"
+#include "host/presentation/effects/partical_support.h"
 
 namespace Telvar {
 namespace {
@@ -50,6 +51,7 @@ std::string GameWorld::GetDefaultZtpFilePath() {
 
 void GameWorld::SetGraphLevel(int level) {
     graphLevel = level;
+    ParticalSupportMgr::Instance().Process();
 }
 
 OptionalText GameWorld::GetCustomData(const OptionalText& key) {
