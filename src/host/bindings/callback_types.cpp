@@ -16,10 +16,10 @@
 #include "host/ui/my_button.h"
 #include "host/world/pk_area_info.h"
 #include "script/typed_bridge.h"
+#include "services/cutscene/sequencer.h"
 #include "services/runtime/process.h"
 #include "services/voice/notifications.h"
 #include "services/webview/web_view.h"
-#include "services/cutscene/sequencer.h"
 
 namespace Telvar {
 namespace {

@@ -100,8 +100,7 @@ void LinkedEffectControlWrap::Register(script::State& state) {
 }
 
 void UpdateRotationWrap::Register(script::State& state) {
-    state.Class<UpdateRotation, Behaviour>()
-        .Variable("rotation", &UpdateRotation::rotation);
+    state.Class<UpdateRotation, Behaviour>().Variable("rotation", &UpdateRotation::rotation);
 }
 
 void GrassSystemWrap::Register(script::State& state) {

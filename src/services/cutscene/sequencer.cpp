@@ -24,11 +24,12 @@ float NotNegative(float seconds) {
 void PlayAnimation(const SceneObject& target, const std::string& name) {
     if (const Ref<Animator> animator = target.GetComponent<Animator>()) return animator->Play(name);
     const Ref<ClipAnimation> clips = target.GetComponent<ClipAnimation>();
-    if (!clips || !clips->Play(name)) throw ArgumentError("\"{}\" has no animation \"{}\"", target.Name(), name);
+    if (!clips || !clips->Play(name))
+        throw ArgumentError("\"{}\" has no animation \"{}\"", target.Name(), name);
 }
 
 /// By value, since the event may change the timeline.
-void Run(TimedEvent event) {
+void CarryOut(TimedEvent event) {
     if (event.target && event.active) event.target->SetActive(*event.active);
     if (event.target && !event.animation.empty()) PlayAnimation(*event.target, event.animation);
     if (event.target && !event.message.empty()) event.target->SendMessage(event.message, event.argument);
@@ -121,7 +122,7 @@ void Sequencer::RunUntil(float seconds) {
     // Events that keep adding events for the same moment must not hold up the frame.
     for (std::size_t left = events_.size() - next_; left > 0 && !interrupted_ && isDue(); --left) {
         runningTime_ = events_[next_].time;
-        RunLogged([&] { Run(events_[next_++]); });
+        RunLogged([&] { CarryOut(events_[next_++]); });
     }
     if (!interrupted_ && !isDue()) runningTime_ = seconds;
 }

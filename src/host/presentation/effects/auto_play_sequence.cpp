@@ -19,7 +19,8 @@ void AutoPlaySequence::Describe(Fields<AutoPlaySequence>& fields) {
 }
 
 void AutoPlaySequence::CreateGameObject(std::string_view path) {
-    const Ref<SceneObject> cutscene = AssetBundleLoader::Down(path, &TypeOf<Object>(), true).As<SceneObject>();
+    const Ref<SceneObject> cutscene =
+        AssetBundleLoader::Down(path, &TypeOf<Object>(), true).As<SceneObject>();
     if (!cutscene) throw ArgumentError("\"{}\" is no template of a scene object", path);
     delay = 0;
     sequence = cutscene->GetComponent<services::Sequencer>();
@@ -28,7 +29,8 @@ void AutoPlaySequence::CreateGameObject(std::string_view path) {
 
 void AutoPlaySequence::StartStep() {
     if (sequenceObj) sequence = sequenceObj->GetComponent<services::Sequencer>();
-    if (!sequence) Log::Error("You have added an AutoPlaySequence, however you haven't assigned it a sequence");
+    if (!sequence)
+        Log::Error("You have added an AutoPlaySequence, however you haven't assigned it a sequence");
 }
 
 void AutoPlaySequence::FrameStep() {

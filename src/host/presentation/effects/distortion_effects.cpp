@@ -64,12 +64,14 @@ void NoisePost::DaoGuangEffect() {
     const std::vector<Ref<WeaponAnim>>& trails = WeaponAnimManager::GetInstance().Trails();
     for (std::size_t i = 0; i < trails.size(); ++i) {
         const Ref<WeaponAnim> trail = trails[i];
-        if (trail && trail->meshF) DrawIntoMask(trail->noiseMesh ? trail->noiseMesh : trail->mesh, *trail->meshF);
+        if (trail && trail->meshF)
+            DrawIntoMask(trail->noiseMesh ? trail->noiseMesh : trail->mesh, *trail->meshF);
     }
 }
 
 void NoisePost::DrawIntoMask(const Ref<Mesh>& mesh, const MeshFilter& place) const {
-    if (const Ref<Mesh> held = mesh) Graphics::DrawMesh(*held, place.GetTransform().LocalToWorld(), *m, {.pass = 0});
+    if (const Ref<Mesh> held = mesh)
+        Graphics::DrawMesh(*held, place.GetTransform().LocalToWorld(), *m, {.pass = 0});
 }
 
 void TurbulencePost::Describe(Fields<TurbulencePost>& fields) {

@@ -70,7 +70,8 @@ void GrassSystem::Sway(GrassItem& item, float tick) {
     item.run_time -= tick;
     const float elapsed = kSwaySeconds - item.run_time;
     if (const Ref<MeshRenderer> renderer = RendererOf(*item.obj)) {
-        renderer->OwnMaterial()->SetFloat(kStrength, item.init_freq + 0.39f * std::abs(std::cos(10 * elapsed)));
+        renderer->OwnMaterial()->SetFloat(kStrength,
+                                          item.init_freq + 0.39f * std::abs(std::cos(10 * elapsed)));
     }
 }
 

@@ -10,9 +10,10 @@ namespace Telvar {
 class LightEffectPost final : public ImageEffect {
 public:
     ShaderRef shader;
-    bool is_Effect = false;         ///< A flash is on.
-    Vector4 lightInfo{-1, 0, 0, 0};  ///< The light's direction. The effect keeps w at 1 during a flash, else 0.
-    Color lightColor = kWhite;      ///< Its alpha is the strength.
+    bool is_Effect = false;  ///< A flash is on.
+    Vector4 lightInfo{-1, 0, 0,
+                      0};       ///< The light's direction. The effect keeps w at 1 during a flash, else 0.
+    Color lightColor = kWhite;  ///< Its alpha is the strength.
 
     static void Describe(engine::Fields<LightEffectPost>& fields);
 

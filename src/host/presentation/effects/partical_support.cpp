@@ -14,7 +14,9 @@ static const RegisterComponent<ParticalSupport> kSupport;
 static const RegisterComponent<ParticleCull> kCull;
 
 void ParticalSupport::Describe(Fields<ParticalSupport>& fields) {
-    fields.Add("lv0", &ParticalSupport::lv0).Add("lv1", &ParticalSupport::lv1).Add("lv2", &ParticalSupport::lv2);
+    fields.Add("lv0", &ParticalSupport::lv0)
+        .Add("lv1", &ParticalSupport::lv1)
+        .Add("lv2", &ParticalSupport::lv2);
 }
 
 void ParticalSupport::Process() {

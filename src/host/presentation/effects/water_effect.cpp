@@ -90,7 +90,8 @@ void WaterEffect::RenderReflection(const Camera& viewer, Material& material) {
     const Vector3 point = GetTransform().Position(), normal = GetTransform().Up();
     const Matrix4 reflection = CalculateReflectionMatrix(PlaneThrough(point, normal));
     mirror->SetWorldToCamera(viewer.WorldToCamera() * reflection);
-    mirror->SetProjection(CalculateObliqueMatrix(viewer.Projection(), CameraSpacePlane(*mirror, point, normal)));
+    mirror->SetProjection(
+        CalculateObliqueMatrix(viewer.Projection(), CameraSpacePlane(*mirror, point, normal)));
     mirror->cullingMask = ReflectionMask & ~Layers::Mask(Layers::kWater);
     mirror->target = mTex;
 
@@ -110,8 +111,8 @@ Ref<Camera> WaterEffect::GetReflectionCamera(const Camera& viewer, Material& mat
         mTexSize = size;
     }
     if (!reflect_camera) {
-        const Ref<SceneObject> object =
-            SceneObject::Create(fmt::format("Mirror Refl Camera id{} for {}", InstanceId(), viewer.InstanceId()));
+        const Ref<SceneObject> object = SceneObject::Create(
+            fmt::format("Mirror Refl Camera id{} for {}", InstanceId(), viewer.InstanceId()));
         object->AddComponent<Skybox>();
         reflect_camera = object->AddComponent<Camera>();
         reflect_camera->SetEnabled(false);

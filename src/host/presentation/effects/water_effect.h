@@ -27,7 +27,8 @@ private:
     void OnWillRender();
 
     void RenderReflection(const engine::Camera& viewer, engine::Material& material);
-    Ref<engine::Camera> GetReflectionCamera(const engine::Camera& viewer, engine::Material& material, int size);
+    Ref<engine::Camera> GetReflectionCamera(const engine::Camera& viewer, engine::Material& material,
+                                            int size);
     void Clear();
 
     /// One for all waters: one that is seen in another's reflection keeps the picture that it has.
