@@ -59,9 +59,10 @@ const Group kImageEffects("Effects: images", [] {
     sun->AddComponent<Projector>()->material = MakeRef<Material>(Shader::Find("Projector/Multiply"));
     sun->AddComponent<ShadowMap>();
 
-    const auto frame = [] {
+    const auto frame = [&] {
         FrameLoop::RunFrame();
-        for (Camera* each : Camera::All()) each->Render();
+        sun->GetComponentInChildren<Camera>()->Render();
+        camera->Render();
     };
     // Textures and materials take an id each. An image that stayed out of the pool would need a successor.
     const auto nextId = [] { return MakeRef<Mesh>()->InstanceId(); };
