@@ -4,7 +4,6 @@
 #pragma float _alpha 1
 #pragma blend SrcAlpha OneMinusSrcAlpha
 #pragma depth_write Off
-#pragma depth_offset -1
 
 #pragma fragment
 void main() {

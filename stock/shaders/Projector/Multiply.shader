@@ -3,7 +3,6 @@
 #pragma float _alpha 0.6
 #pragma blend DstColor Zero
 #pragma depth_write Off
-#pragma depth_offset -1
 
 #pragma fragment
 void main() {
