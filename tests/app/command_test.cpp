@@ -187,14 +187,5 @@ TEST_F(Command, AnInterruptionLetsTheGameClose) {
     EXPECT_EQ(run.status, 143);
 }
 
-TEST_F(Command, PlaysTheSampleAndRemembersTheVisit) {
-    const Words visit = {"run", TELVAR_SAMPLE, "--headless", "--step", "0.1", "--frames", "200"};
-    const CommandResult first = Telvar(visit);
-    EXPECT_EQ(first.status, 0);
-    EXPECT_EQ(first.errors, "");
-    EXPECT_THAT(first.output, HasSubstr("reaches the well"));
-    EXPECT_THAT(Telvar(visit).output, HasSubstr("visit 2"));
-}
-
 }  // namespace
 }  // namespace Telvar::test

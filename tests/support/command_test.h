@@ -18,16 +18,16 @@ protected:
         folder.Write("game/" + path, content);
     }
 
-    /// A command that hangs is ended after two minutes, and has the status 137.
-    CommandResult Telvar(const Words& arguments) const {
-        const std::string program = std::filesystem::canonical("/proc/self/exe").replace_filename("telvar");
-        Words words{"HOME=" + folder.Path(),
-                    "XDG_CACHE_HOME=",
-                    "XDG_DATA_HOME=",
-                    "timeout",
-                    "-sKILL",
-                    "120",
-                    program};
+    static std::string Program() {
+        return std::filesystem::canonical("/proc/self/exe").replace_filename("telvar");
+    }
+
+    /// A command that hangs is ended after two minutes, and has the status 137. The `launcher` is further
+    /// environment variables, and then any program that is to start the command.
+    CommandResult Telvar(const Words& arguments, const Words& launcher = {}) const {
+        Words words{"HOME=" + folder.Path(), "XDG_CACHE_HOME=", "XDG_DATA_HOME="};
+        words.insert(words.end(), launcher.begin(), launcher.end());
+        words.insert(words.end(), {"timeout", "-sKILL", "120", Program()});
         words.insert(words.end(), arguments.begin(), arguments.end());
         return RunCommand({"env", words, folder.Path()});
     }
