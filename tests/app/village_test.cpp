@@ -63,9 +63,9 @@ TEST_F(Village, PlaysItsTourHeadlessAndKeepsTheLanguage) {
 
 // Software drawing takes its time by the pixel, so the window is small.
 TEST_F(Village, PlaysItsTourInAWindow) {
-    ExpectWholeTour(
-        PlayUntil("chinese", {"--size", "320x180", "--input", ShrunkenTour(4)},
-                  {"SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy", "xvfb-run", "--auto-servernum"}));
+    ExpectWholeTour(PlayUntil("chinese", {"--size", "320x180", "--input", ShrunkenTour(4)},
+                              {"XDG_CACHE_HOME=" + folder.Path(), "SDL_VIDEODRIVER=x11",
+                               "SDL_AUDIODRIVER=dummy", "xvfb-run", "--auto-servernum"}));
 }
 
 TEST_F(Village, WithoutADisplayGivesPicturesWhoseInvitationScans) {

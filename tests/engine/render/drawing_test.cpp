@@ -219,6 +219,21 @@ TEST_F(Drawing, AProjectorThrowsWhatAReplacementCameraSaw) {
     EXPECT_THAT(Seen({2, 0, 0}), LooksLike(kWhite));
 }
 
+TEST_F(Drawing, AProjectionFallsOnceWhereOneSurfaceLiesJustBeneathAnother) {
+    for (const float depth : {0.0f, 0.02f}) {
+        Square(kWhite, {0, 0, depth}, 6)->GetTransform().SetLocalRotation(FromEuler({60, 0, 0}));
+    }
+    const auto black = MakeRef<Texture2D>(1, 1);
+    black->SetPixel(0, 0, kBlack);
+    black->Apply();
+    const auto projector = camera->Owner().AddComponent<Projector>();
+    projector->orthographic = true;
+    projector->material = MakeRef<Material>(Shader::Find("Projector/Multiply"));
+    projector->material->SetTexture("_ShadowTex", black);
+    Shoot();
+    EXPECT_THAT(Seen({0, 0, 0}), LooksLike({0.4f, 0.4f, 0.4f}));
+}
+
 TEST_F(Drawing, FogSkyAndLightmaps) {
     RenderSettings& settings = RenderSettings::Current();
     settings.fog = true;
