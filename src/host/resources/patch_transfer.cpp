@@ -115,7 +115,11 @@ bool PatchTransfer::Transfer() {
     PrepareFile();
     files::OpenFile file(order_.path, files::OpenFile::Mode::UpdateOrCreate);
     std::int64_t& size = order_.size;
-    if (size == 0) size = QueryLength(*state_, order_.url, [this] { return IsStopped(); });
+    if (size == 0) {
+        size = QueryLength(*state_, order_.url, [this] { return IsStopped(); });
+        // The error is set, and a script may have seen and reset it by now: it must not be set again.
+        if (size < 0) return false;
+    }
     // A script may also pass on the -1 of a query of its own, whose error says more.
     if (size < 0) return state_->error == Normal && Fail(GetFileSizeError, "the size is not known");
     if (size > kLargestFile) throw ArgumentError("the file has 2 GiB or more");
