@@ -111,7 +111,7 @@ private:
 // A restart would sweep away what a single state piles up, so each half is measured by itself.
 TEST_F(Soak, AHundredThousandFramesLeaveMemoryFilesAndThreadsFlat) {
     for (const bool restarting : {false, true}) {
-        Wander(20, restarting);
+        Wander(30, restarting);
         const Holdings warm = Measure();
         Wander(140, restarting);
         const Holdings late = Measure();
