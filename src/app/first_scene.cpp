@@ -5,6 +5,7 @@
 #include "engine/assets/archive_files.h"
 #include "engine/assets/archive_manifest.h"
 #include "engine/scene/scene_manager.h"
+#include "host/core/game_world.h"
 
 namespace Telvar::app {
 namespace {
@@ -33,8 +34,12 @@ void LoadShippedScene(const std::string& path) {
     std::vector<Ref<Archive>> archives{OpenShipped(address->key)};
     for (const std::string& key : manifest->AllDependencies(address->key))
         archives.push_back(OpenShipped(key));
-    SceneManager::Load(address->name)->completed += [archives](const Ref<AsyncOperation>&) {
-        for (const Ref<Archive>& archive : archives) archive->Unload();
+    SceneManager::Load(address->name);
+
+    // A splash may go on to another scene of its archive. The host opens what it needs by itself.
+    SceneManager::sceneLoaded += [archives](const Scene&, LoadMode) mutable {
+        if (archives.empty() || SceneObject::FindComponents<GameWorld>().empty()) return;
+        for (const Ref<Archive>& archive : std::exchange(archives, {})) archive->Unload();
     };
 }
 

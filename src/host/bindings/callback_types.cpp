@@ -14,6 +14,8 @@
 #include "host/presentation/actor_attribute.h"
 #include "host/resources/auto_update_packager.h"
 #include "host/ui/my_button.h"
+#include "host/ui/text_stacks.h"
+#include "host/ui/ui_wrap_content.h"
 #include "host/world/pk_area_info.h"
 #include "script/typed_bridge.h"
 #include "services/cutscene/sequencer.h"
@@ -105,6 +107,8 @@ std::span<const CallbackType> CallbackTypes() {
         Row<services::EventHandler>(61, "Runtime", "EventHandler"),
         Row<Callback<Ref<ui::EventData>>>(62, "Engine.Events", "Callback_Engine_EventSystem_EventData"),
         Row<AutoUpdatePackager::callbackFun>(63, "Telvar.AutoUpdatePackager", "callbackFun"),
+        Row<UIWrapContent::OnInitializeItem>(64, "Telvar.UIWrapContent", "OnInitializeItem"),
+        Row<UIWrapAutoContent::OnInitializeItem>(65, "Telvar.UIWrapAutoContent", "OnInitializeItem"),
         Row<MyButton::PointerAction>(66, "Engine.Events", "Callback_Engine_EventSystem_PointerEventData"),
         Row<MyButton::FollowCheck>(67, "Telvar.MyButton", "FollowCheck"),
         Row<Action<OptionalText>>(68, "Runtime", "Action_string"),

@@ -34,6 +34,7 @@
 #include "host/bindings/ui_wraps.h"
 #include "host/bindings/utils_wraps.h"
 #include "host/bindings/web_wraps.h"
+#include "host/bindings/widget_wraps.h"
 #include "host/bindings/world_wraps.h"
 #include "script/binding.h"
 
@@ -95,6 +96,7 @@ std::vector<Scope> Scopes() {
             uPreLoadAssetWrap::Register,
             uLoadAssetDefineWrap::Register,
             ManualFpsWrap::Register,
+            WipeGlassWrap::Register,
             TweenSettingsWrap::Register,
             TweenPositionWrap::Register,
             TweenRotateWrap::Register,
@@ -312,10 +314,14 @@ std::vector<Scope> Scopes() {
             Telvar_AutoUpdatePackagerWrap::Register,
             Telvar_VoiceManagerWrap::Register,
             Telvar_XxteaCipherWrap::Register,
+            Telvar_UIWrapContentWrap::Register,
+            Telvar_UIWrapAutoContentWrap::Register,
+            Telvar_UIWrapCaculateHeightWrap::Register,
             Telvar_UIWrapUpdatePosWrap::Register,
             Telvar_MyButtonWrap::Register,
             Telvar_AssetBundleLoaderWrap::Register,
             Telvar_MyInputModuleWrap::Register,
+            Telvar_UIParticalOrderWrap::Register,
             Telvar_FileUtilsWrap::Register,
             Telvar_FileUtilsWin32Wrap::Register,
             Telvar_FileUtilsMacWrap::Register,
@@ -325,6 +331,8 @@ std::vector<Scope> Scopes() {
             Telvar_AutoPlaySequenceWrap::Register,
             Telvar_GameObjectUtilWrap::Register,
             Telvar_TransfromUtilWrap::Register,
+            Telvar_UIGroupMenuWrap::Register,
+            Telvar_SpriteAnimationWrap::Register,
             Telvar_QRCodeUtilsWrap::Register,
             Telvar_LanMgrWrap::Register,
             Telvar_ButtonRectWrap::Register,
