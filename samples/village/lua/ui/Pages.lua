@@ -7,6 +7,30 @@ local UI, Align, Node = Engine.UI, Engine.TextAlignment, Widgets.Node
 local WIDTH = 370
 local Pages = {}
 
+-- Ten thousand lines, shown by eleven rows that are filled again as they scroll by.
+function Pages.ledger(page)
+  local ROW = 44
+  Widgets.Block(page, Widgets.PAPER) -- To be dragged by.
+  Widgets.Clip(page)
+  page.sceneObject:AddComponent(UI.ScrollView).horizontal = false
+
+  local content, rows = Node(page, 0, 0, WIDTH, 0, Widgets.TOP), {}
+  for slot = 0, 10 do
+    local row = Node(content, 0, 0, WIDTH, ROW - 4)
+    Widgets.Plate(row, Widgets.SHADE)
+    rows[slot] = { day = Widgets.Text(Widgets.Fill(row, 14), 20, Align.MiddleLeft),
+                   sacks = Widgets.Text(Widgets.Fill(row, 14), 20, Align.MiddleRight) }
+  end
+
+  local list = content.sceneObject:AddComponent(Telvar.UIWrapContent)
+  list.itemSize = ROW
+  list.onInitializeItem = function(_, slot, line)
+    Words.Show(rows[slot].day, "ledger_day", line + 1)
+    Words.Show(rows[slot].sacks, "ledger_sacks", 2 + line * 37 % 23)
+  end
+  list:SetCount(10000)
+end
+
 function Pages.story(page)
   Widgets.Typewriter(Widgets.Fill(page, 4), 24, Align.UpperLeft, "story_text")
 end
