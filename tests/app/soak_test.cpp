@@ -1,3 +1,6 @@
+#include <fmt/format.h>
+
+#include <algorithm>
 #include <filesystem>
 
 #include "base/text.h"
@@ -50,8 +53,7 @@ constexpr char kPlace[] = R"({"objects": [{"name": "crate", "position": [0, 0, 5
     {"type": "BoxCollider"}]}]})";
 
 struct Holdings {
-    std::size_t heap;
-    std::ptrdiff_t files, threads;
+    std::ptrdiff_t heap, files, threads;
 };
 
 class Soak : public GameTest {
@@ -99,7 +101,7 @@ protected:
         const auto count = [](const char* folder) {
             return std::distance(std::filesystem::directory_iterator(folder), {});
         };
-        return {HeapInUse(), count("/proc/self/fd"), count("/proc/self/task")};
+        return {static_cast<std::ptrdiff_t>(HeapInUse()), count("/proc/self/fd"), count("/proc/self/task")};
     }
 
     LoopbackServer server;
@@ -111,15 +113,22 @@ private:
 // A restart would sweep away what a single state piles up, so each half is measured by itself.
 TEST_F(Soak, AHundredThousandFramesLeaveMemoryFilesAndThreadsFlat) {
     for (const bool restarting : {false, true}) {
-        Wander(30, restarting);
+        Wander(10, restarting);
         const Holdings warm = Measure();
-        Wander(140, restarting);
-        const Holdings late = Measure();
-        fmt::print("heap {} to {}, files {} to {}, threads {} to {}\n", warm.heap, late.heap, warm.files,
-                   late.files, warm.threads, late.threads);
+        Holdings late = warm;
+        std::vector<std::ptrdiff_t> growths;
+        for (int lap = 0; lap < 4; ++lap) {
+            Wander(40, restarting);
+            const Holdings before = std::exchange(late, Measure());
+            growths.push_back(late.heap - before.heap);
+        }
+        fmt::print("heap {} and then {:+} a lap\n", warm.heap, fmt::join(growths, " "));
 
-        // The allocator keeps caches and the server a log. Workers and their connections come and go.
-        EXPECT_LE(late.heap, warm.heap + 256 * 1024);
+        // A leak shows in every lap, unlike a cache that fills or a shader that is first needed late.
+        EXPECT_LE(std::ranges::min(growths), 48 * 1024);
+        EXPECT_LE(late.heap, warm.heap + (4 << 20));
+
+        // Workers and their connections come and go.
         EXPECT_LE(late.files, warm.files + 8);
         EXPECT_LE(late.threads, warm.threads + 8);
     }
