@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "base/error.h"
+#include "engine/tween/spline.h"
 #include "engine/tween/tweening.h"
 
 namespace Telvar::engine {
@@ -11,24 +12,6 @@ namespace {
 
 constexpr int kFinestResolution = 100;
 constexpr float kLeastLookAhead = 0.001f;
-
-/// Between b and c.
-Vector3 CatmullRom(const Vector3& a, const Vector3& b, const Vector3& c, const Vector3& d, float t) {
-    return b + 0.5f * t * (c - a + t * (2.0f * a - 5.0f * b + 4.0f * c - d + t * (3.0f * (b - c) + d - a)));
-}
-
-std::vector<Vector3> Curved(const std::vector<Vector3>& points, int resolution) {
-    std::vector<Vector3> curve;
-    for (std::size_t i = 0; i + 1 < points.size(); ++i) {
-        const Vector3 &from = points[i], &to = points[i + 1];
-        const Vector3 before = i > 0 ? points[i - 1] : 2.0f * from - to;
-        const Vector3 after = i + 2 < points.size() ? points[i + 2] : 2.0f * to - from;
-        for (int piece = 0; piece < resolution; ++piece)
-            curve.push_back(CatmullRom(before, from, to, after, float(piece) / float(resolution)));
-    }
-    curve.push_back(points.back());
-    return curve;
-}
 
 }  // namespace
 
@@ -61,7 +44,7 @@ void PathTween::ReadStart() {
         for (Vector3& point : points_) point += start;
     }
     if (glm::distance(points_.front(), start) > 1e-4f) points_.insert(points_.begin(), start);
-    if (type_ == PathType::CatmullRom) points_ = Curved(points_, resolution_);
+    if (type_ == PathType::CatmullRom) points_ = SplinePolyline(points_, resolution_);
 
     distances_ = {0};
     for (std::size_t i = 1; i < points_.size(); ++i)

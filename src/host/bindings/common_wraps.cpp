@@ -1,6 +1,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/render_texture.h"
 #include "engine/ui/image.h"
+#include "host/bindings/actor_wraps.h"
 #include "host/bindings/utils_wraps.h"
 #include "host/utils/common.h"
 #include "host/utils/common_data.h"
@@ -11,8 +12,9 @@ namespace Telvar {
 void CommonWrap::Register(script::State& state) {
     script::HiddenClass<ByteArray>(state, "ByteArray").Variable("data", &ByteArray::data);
 
-    state.Class<Common>()
-        .Constructor<>()
+    auto common = state.Class<Common>();
+    AddSceneMembers(common);
+    common.Constructor<>()
         .Static("ToByte", Common::ToByte)
         .Static("ToSByte", Common::ToSByte)
         .Static("ToShort", Common::ToShort)

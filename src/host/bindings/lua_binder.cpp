@@ -12,6 +12,7 @@
 #include "engine/render/render_texture.h"
 #include "engine/render/skinned_mesh_renderer.h"
 #include "engine/scene/time.h"
+#include "host/bindings/actor_wraps.h"
 #include "host/bindings/animation_wraps.h"
 #include "host/bindings/audio_wraps.h"
 #include "host/bindings/callback_types.h"
@@ -79,6 +80,10 @@ std::vector<Scope> Scopes() {
             MapInfoWrap::Register,
             PKAreaInfoWrap::Register,
             DynamicLuaBehaviourWrap::Register,
+            UIFollowModelWrap::Register,
+            FollowModelWrap::Register,
+            HudInfoWrap::Register,
+            CameraPathCtrlWrap::Register,
             ViewCullSystemWrap::Register,
             ObjectCullSystemWrap::Register,
             UpdateRotationWrap::Register,

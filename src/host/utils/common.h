@@ -17,7 +17,15 @@ namespace Telvar {
 class ByteArray;
 
 namespace engine {
+class AnimationClip;
+class Animator;
+class AnimatorController;
 class Camera;
+class ClipAnimation;
+class Material;
+class OverrideController;
+struct RaycastHit;
+class Tweener;
 class RenderTexture;
 namespace ui {
 class RawImage;
@@ -148,6 +156,89 @@ public:
     /// Bottom left, top left, top right, bottom right. Both throw InvalidCastError for a plain transform.
     static std::vector<Vector3> GetWorldCorners(const engine::Transform& transform);
     static Vector3 GetCenter(const engine::Transform& transform, bool bIsTop);
+
+    // Scene objects.
+
+    /// See utils/recursive_find.h.
+    static Ref<engine::Transform> RecursiveFind(const Ref<engine::Transform>& root, const OptionalText& name);
+
+    /// A transform is not its own ancestor.
+    static bool IsAncestor(const Ref<engine::Transform>& ancestor, const Ref<engine::Transform>& transform);
+    static void RecursiveSetLayer(engine::Transform& root, int layer);
+
+    /// Both destroy the children at the end of the frame. The first ignores a missing parent.
+    static void ClearChild(const Ref<engine::Transform>& parent);
+    static void RemoveAllChild(engine::Transform& parent);
+
+    // Ray casts.
+
+    /// The height of the walkable terrain there; -10001 where there is none.
+    static float FastRaycast(float x, float z);
+
+    /// A hit without a collider for a miss.
+    static engine::RaycastHit Raycast(const Vector3& position, const Vector3& direction, float distance,
+                                      int layerMask);
+    static std::vector<engine::RaycastHit> RaycastAll(const engine::Camera& camera,
+                                                      const Vector3& screenPosition, float distance,
+                                                      int layerMask);
+
+    // Tweens and animation.
+
+    /// `kind` is Position, Rotation, Scale, Alpha or Color, and then From or To; `values` is up to four
+    /// numbers with commas between. Empty without values, for another kind, or when the object has nothing to
+    /// tween.
+    static Ref<engine::Tweener> UITween(engine::SceneObject& object, std::string_view kind, float delay,
+                                        float duration, const OptionalText& values);
+
+    /// Rewinds the tweens of the object's transform.
+    static void DoRewind(const Ref<engine::SceneObject>& object);
+
+    static bool IsExistParameter(const engine::Animator& animator, std::string_view name);
+    static bool IsExistState(const engine::Animator& animator, std::string_view name);
+
+    /// Both are empty for any other kind of controller.
+    static Ref<engine::OverrideController> AsOverrideController(
+        const Ref<engine::AnimatorController>& controller);
+    static Ref<engine::AnimationClip> OverrideControllerGetClip(
+        const Ref<engine::AnimatorController>& controller, std::string_view name);
+
+    /// Has this animator alone play its override controller's clip "base_" + `name` in place of `source`.
+    static bool OvervideAnimation(const Ref<engine::Animator>& animator, const OptionalText& source,
+                                  const OptionalText& name);
+
+    /// `immediately` skips to where the playback ends. An unknown state is an ArgumentError.
+    static void PlayAnimationForward(engine::ClipAnimation& animation, std::string_view state,
+                                     bool immediately);
+    static void PlayAnimationRewind(engine::ClipAnimation& animation, std::string_view state,
+                                    bool immediately);
+
+    // Effects.
+
+    /// See CameraShakeV2.
+    static void InitCameraShake(int duration, int forward, bool isDouble, int level, int rate, float size);
+
+    /// Through ObjectFactory, which hands the instance and the argument to `create_cb`.
+    static void CreateEffObj(std::string_view archive, Variant argument);
+    static void DestroyEffObj(std::string_view archive, const Ref<engine::SceneObject>& instance);
+    static inline Action<Ref<engine::SceneObject>, Variant> create_cb;
+
+    /// See WeaponAnimManager.
+    static void LoadWeaponAnimData(const std::string& playPath, const std::string& key);
+    static void ClearAnimData(const OptionalText& key);
+    static void PlayAnim(engine::SceneObject& character, const std::string& key);
+    static void ClearAnimControl(const Ref<engine::SceneObject>& character);
+    static void SetAnimScale(const Ref<engine::SceneObject>& character, float scale);
+
+    /// With one more at the end, and with one less.
+    using Materials = std::vector<Ref<engine::Material>>;
+    static Materials AddMaterial(Materials materials, const Ref<engine::Material>& material);
+    static Materials RemoveMaterial(Materials materials);
+
+    /// Switches the ambient light of the first renderer, if it has the shader "Custom/Charater/Liuguang".
+    static void ApplyAmbientLight(const engine::Transform& root, int value);
+
+    /// Lights the rim of the character's first skin for GameWorld::hitDuration, or puts it out.
+    static void HitSupport(const engine::SceneObject& character, bool hit);
 
     // Logging and probes.
 

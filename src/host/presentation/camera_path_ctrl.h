@@ -1,0 +1,53 @@
+#pragma once
+
+#include "engine/scene/behaviour.h"
+#include "engine/scene/scene_object.h"
+#include "script/reference.h"
+
+namespace Telvar {
+
+/// Starts a camera flight for the scripts, and tells them how it goes.
+class CameraPathCtrl : public engine::Behaviour {
+public:
+    using ScriptCallback = Ref<script::Function>;
+
+    Ref<engine::SceneObject> pathAnimator;  ///< Carries the path and its animator.
+    Ref<engine::Transform> aniCamera;
+    Ref<engine::Transform> lookTarget;  ///< For a path that looks at a target.
+    bool isStartPlay = false;           ///< From PlayAni until the end function has returned.
+    float totalPlayingTime = 0;         ///< The game time of all its frames, flying or not.
+
+    void SetPathCam(Ref<engine::SceneObject> path, Ref<engine::Transform> cam);
+    void SetLookTarget(Ref<engine::Transform> target) { lookTarget = std::move(target); }
+
+    /// For the start, each point, the end, and two for every frame. All but `s` and `e` are given
+    /// `totalPlayingTime`. A function is called only while its switch is on.
+    void SetLuaFunc(ScriptCallback s, ScriptCallback p, ScriptCallback e, ScriptCallback c, ScriptCallback f);
+    void IsCallLuaFunc(bool s, bool p, bool e, bool c, bool f);
+
+    /// Throws StateError without a path and its animator.
+    void PlayAni();
+
+    void FrameStep() override;
+
+    // Handlers of the animator's events. PlayAni subscribes the first three.
+    void OnAnimationStarted() { Call(isRunStart, startFunc); }
+    void OnPointReachedByNumber(int /*number*/) { Call(isRunPlay, playFunc, {totalPlayingTime}); }
+    void OnAnimationFinished();
+    void OnAnimationPaused() {}
+    void OnAnimationStopped() {}
+    void OnAnimationLooped() {}
+    void OnAnimationPingPonged();
+
+    static void Describe(engine::Fields<CameraPathCtrl>& fields);
+
+private:
+    static void Call(bool isOn, ScriptCallback function, std::initializer_list<Variant> arguments = {});
+    void Release() override;
+
+    ScriptCallback startFunc, playFunc, endFunc, changeUI, frameFunc;
+    bool isRunStart = false, isRunPlay = false, isRunEnd = false, isChangeUI = false, isFrameCall = false;
+    int flights_ = 0;
+};
+
+}  // namespace Telvar
