@@ -1,18 +1,26 @@
--- Somebody in the village: a model with clips.
+-- Somebody in the village: a model with clips, and a name plate that follows it.
 
 local Assets = require "Assets"
+local Widgets = require "ui.Widgets"
 
 local ClipAnimation = require "Engine.ClipAnimation"
 local SPEED = 4.5 -- Metres a second.
 local Actor = {}
 Actor.__index = Actor
 
--- `look` names a template of assets/prefab/people/.
-function Actor.New(look, x, z, yaw)
+local plates = Widgets.Screen("plates")
+
+-- `look` names a template of assets/prefab/people/. The rest are the words on its plate.
+function Actor.New(look, x, z, yaw, ...)
   local object = Assets.Spawn("people/" .. look)
   local self = setmetatable({ object = object, transform = object.transform }, Actor)
   self.clips = object:GetComponent(ClipAnimation)
   self.transform.position, self.transform.eulerAngles = Vector3.New(x, 0, z), Vector3.New(0, yaw, 0)
+
+  self.plate = Widgets.Node(plates, 0, 0, 200, 30, Widgets.CENTER)
+  Widgets.Caption(Widgets.Fill(self.plate), 19, ...)
+  local follower = self.plate.sceneObject:AddComponent(UIFollowModel)
+  follower.target, follower.offset = self.transform, Vector3.New(0, 2.5, 0)
   return self
 end
 

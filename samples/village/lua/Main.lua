@@ -18,6 +18,6 @@ coroutine.start(function()
   local hero = Title.ChooseHero(account)
   print(account .. " enters as the " .. hero .. ".")
 
-  Play.Begin(hero)
+  Play.Begin(account, hero)
   Journal.AddButton(account)
 end)

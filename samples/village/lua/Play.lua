@@ -20,7 +20,7 @@ local errand      -- The coroutine of the hero's walk, and of what he does at it
 
 local function Populate()
   local function Add(look, x, z, yaw, Meet)
-    local actor = Actor.New(look, x, z, yaw)
+    local actor = Actor.New(look, x, z, yaw, look)
     others[actor.object], actor.Meet = actor, Meet
     actor.beside = Vector3.New(x < 0 and x + 1.6 or x - 1.6, 0, z - 0.5) -- Where the hero does not hide it.
     return actor
@@ -73,23 +73,28 @@ end
 local function FollowHero()
   local aside = Journal.IsOpen() and Vector3.right * 5 or Vector3.zero -- It covers the right of the screen.
   focus = Vector3.Lerp(focus, hero.transform.position + aside, Engine.Time.deltaTime * 4)
-  camera.transform.position = focus + CAMERA_OFFSET
+  local shake = world.mShaking and world.mShakeOffset or Vector3.zero -- Telvar works it out; scripts apply it.
+  camera.transform.position = focus + CAMERA_OFFSET + shake
   Village.CastShadowsAround(focus + Vector3.forward * 3)
+
+  -- Name plates are placed by the size of the camera's picture, which changes with the window.
+  GameWorld.ScreenTextureWidth, GameWorld.ScreenTextureHeight = Engine.Screen.width, Engine.Screen.height
 end
 
-function Play.Begin(look)
-  hero = Actor.New(look, 1.6, -4, 180)
+function Play.Begin(account, look)
+  hero = Actor.New(look, 1.6, -4, 180, "you", account)
   focus = hero.transform.position
   marker = Assets.Spawn("ring")
   marker:SetActive(false)
   Populate()
   Village.SwayGrassAround(hero.transform)
+  world.uiFollowMaxDist = 30 -- Name plates show up to this far from the camera.
 
   camera.backgroundColor = Color.New(0.5, 0.7, 0.95) -- It looks down, so only the pond shows the sky.
   camera.fieldOfView, camera.farClip = 42, 100
   camera.transform.eulerAngles = Vector3.New(23, 0, 0)
   UpdateBeat:Add(ReadPointer)
-  UpdateBeat:Add(FollowHero)
+  UpdateBeat:Add(FollowHero) -- Before the late steps, in which the plates follow.
   FollowHero()
   Speech.Say("hint")
 end

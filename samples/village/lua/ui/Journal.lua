@@ -46,7 +46,7 @@ local function Open(screen, account)
   local sheet = Widgets.Node(panel, 200, -20, 370, 460)
 
   local function Show(page)
-    Widgets.Empty(sheet)
+    Common.ClearChild(sheet)
     Widgets.Text(Widgets.Node(sheet, 4, 0, 360, 52), 32, Engine.TextAlignment.MiddleLeft, page)
     Pages[page](Widgets.Node(sheet, 0, -60, 370, 400), account)
   end

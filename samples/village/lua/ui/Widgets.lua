@@ -106,14 +106,8 @@ end
 -- Clips what lies below the node to its rectangle.
 function Widgets.Clip(node) node.sceneObject:AddComponent(UI.Mask) end
 
-function Widgets.FadeAway(object, delay)
-  local group = object:GetComponent(Engine.CanvasGroup) or object:AddComponent(Engine.CanvasGroup)
-  Motion.Tweens.UiShortcuts.Fade(group, 0, 0.5):SetDelay(delay or 0)
-    :OnComplete(function() Engine.Object.Destroy(object) end)
-end
-
-function Widgets.Empty(node)
-  for i = 0, node.childCount - 1 do Engine.Object.Destroy(node:GetChild(i).sceneObject) end
+function Widgets.FadeAway(object)
+  Common.UITween(object, "AlphaTo", 0, 0.5, "0"):OnComplete(function() Engine.Object.Destroy(object) end)
 end
 
 return Widgets
