@@ -14,6 +14,23 @@ using Json = nlohmann::ordered_json;
 // Readers recurse over the tree, so a hostile file must not choose how deep.
 constexpr int kDeepest = 256;
 
+/// The parser could tell through a callback, but with one it takes quadratic time over an array of objects.
+bool IsNestedTooDeeply(std::string_view text) {
+    int depth = 0;
+    bool inString = false;
+    for (std::size_t i = 0; i < text.size() && depth <= kDeepest; ++i) {
+        const char c = text[i];
+        if (c == '"') {
+            inString = !inString;
+        } else if (inString) {
+            i += c == '\\';
+        } else {
+            depth += (c == '[' || c == '{') - (c == ']' || c == '}');
+        }
+    }
+    return depth > kDeepest;
+}
+
 /// The way from `from` down to `target`. Only failures need it, so nodes do not carry their paths.
 std::optional<std::string> PathTo(const Json& from, const Json* target) {
     if (&from == target) return "";
@@ -37,12 +54,9 @@ JsonNode::JsonNode(std::shared_ptr<const Document> document, const Json& value)
     : document_(std::move(document)), value_(&value) {}
 
 JsonNode JsonNode::Parse(std::string_view text, std::string file) {
-    const auto limitDepth = [&file](int depth, Json::parse_event_t, Json&) {
-        if (depth > kDeepest) throw FormatError("{}: nested too deeply", file);
-        return true;
-    };
+    if (IsNestedTooDeeply(text)) throw FormatError("{}: nested too deeply", file);
     try {
-        const auto document = std::make_shared<const Document>(Document{file, Json::parse(text, limitDepth)});
+        const auto document = std::make_shared<const Document>(Document{file, Json::parse(text)});
         return {document, document->root};
     } catch (const Json::exception& error) {
         const std::string_view message = error.what();  // It begins with an id in brackets.

@@ -138,7 +138,9 @@ TEST_F(Scenes, ABadFileNamesItsField) {
                         [&] { SceneManager::LoadNow("bad", {JsonNode::Parse(text, "bad.scene")}); }),
                     HasSubstr(std::string("bad.scene: ") + message));
     }
-    EXPECT_THROW(JsonNode::Parse(std::string(100'000, '['), "deep"), FormatError);
+    const std::string deep = std::string(1000, '[') + std::string(1000, ']');
+    EXPECT_THROW(JsonNode::Parse(R"(["\"", )" + deep + "]", "deep"), FormatError);
+    EXPECT_NO_THROW(JsonNode::Parse(R"(["\")" + deep + R"("])", "brackets in a text"));
     EXPECT_TRUE(bystander);
     EXPECT_EQ(Probe::TakeTrace(), "");
 }
