@@ -66,6 +66,22 @@ TEST_F(SceneToolbox, ScriptsSearchLayAndClearTrees) {
     EXPECT_THAT(hero->Children(), IsEmpty());
 }
 
+TEST_F(SceneToolbox, TweensByNameTurnTheShortWayAndRewind) {
+    Run(R"(box, wheel = Engine.SceneObject.New("box"), Engine.SceneObject.New("wheel")
+           Common.UITween(box, "ScaleTo", 0, 0.2, "3,3,3")
+           Common.UITween(box, "RotationFrom", 0, 0.2, "0,0,90")
+           Common.UITween(wheel, "RotationTo", 0, 0.2, "0,0,350"))");
+    RunFrames(5);  // Half the time, and by the default ease three quarters of the way.
+    EXPECT_NEAR(Evaluate<float>("box.transform.localScale.x"), 2.5f, 0.01f);
+    EXPECT_NEAR(Evaluate<float>("box.transform.localEulerAngles.z"), 22.5f, 0.1f);
+    EXPECT_NEAR(Evaluate<float>("wheel.transform.localEulerAngles.z"), 352.5f, 0.1f);
+    Run("Common.DoRewind(box)  Common.DoRewind(nil)");
+    RunFrames(3);
+    EXPECT_THAT(Evaluate<Vector3>("box.transform.localScale"), IsNear(Vector3(1)));
+    EXPECT_NEAR(Evaluate<float>("box.transform.localEulerAngles.z"), 90, 0.1f);
+    EXPECT_NEAR(Evaluate<float>("wheel.transform.localEulerAngles.z"), 350.4f, 0.1f) << "another object's";
+}
+
 TEST_F(SceneToolbox, TheShakeTakesEveryArgumentAndHasOneObjectInEachScene) {
     const Ref<GameWorld> world = GameWorld::Instance();
     // 400 ms to the right, one-sided, at level 1, in 2 cycles with a peak of 0.5: rising for 100 ms.
