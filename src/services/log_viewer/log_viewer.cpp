@@ -83,8 +83,12 @@ struct LogViewer::Row {
     bool isFirst;
 };
 
+/// Where the window and its parts are: in the tool GUI's pixels, from the top left.
 struct LogViewer::Layout {
     Rect window, list;
+    int rows;  ///< That the list has room for.
+
+    static Layout Of(const Vector2& screen);
 };
 
 void LogViewer::Describe(Fields<LogViewer>& fields) {
@@ -159,19 +163,22 @@ void LogViewer::GuiStep() {
     DrawWindow();
 }
 
-void LogViewer::DrawWindow() {
-    const Vector2 screen = Screen::Size();
+LogViewer::Layout LogViewer::Layout::Of(const Vector2& screen) {
     Layout layout;
     layout.window = {kMargin, kMargin, std::max(screen.x - 2 * kMargin, 240.0f),
                      std::max(screen.y - 2 * kMargin, 3 * kBarHeight)};
     layout.list = {layout.window.x + 4, layout.window.y + kBarHeight, layout.window.width - 8,
                    layout.window.height - 2 * kBarHeight};
-    const int visibleRows = std::max(1, static_cast<int>(layout.list.height / kRowHeight));
-    Scroll(layout, visibleRows);
+    layout.rows = std::max(1, static_cast<int>(layout.list.height / kRowHeight));
+    return layout;
+}
 
+void LogViewer::DrawWindow() {
+    const Layout layout = Layout::Of(Screen::Size());
+    Scroll(layout);
     Gui::Box(layout.window, fmt::format("Log: {} lines", lines_.size()));
     DrawRows(layout);
-    DrawFooter(layout, visibleRows);
+    DrawFooter(layout);
     DrawToolbar(layout);
 }
 
@@ -184,9 +191,8 @@ void LogViewer::DrawToolbar(const Layout& layout) {
 
 void LogViewer::DrawRows(const Layout& layout) {
     const Gui::Group clip(layout.list);
-    const int visibleRows = static_cast<int>(layout.list.height / kRowHeight);
     const int last = static_cast<int>(rows_.size()) - rowsBelow_;  // One past the bottom row.
-    const int first = std::max(0, last - visibleRows);
+    const int first = std::max(0, last - layout.rows);
     // The rows sit on the bottom of the list, as a terminal's do.
     float y = layout.list.height - static_cast<float>(last - first) * kRowHeight;
     for (int i = first; i < last; ++i, y += kRowHeight) {
@@ -197,28 +203,26 @@ void LogViewer::DrawRows(const Layout& layout) {
     }
 }
 
-void LogViewer::DrawFooter(const Layout& layout, int visibleRows) {
+void LogViewer::DrawFooter(const Layout& layout) {
     const Rect& window = layout.window;
-    const float top = window.Max().y - kBarHeight + 4, left = window.x + 4;
-    if (Gui::Button({left, top, kButtonWidth, kButtonHeight}, "Up")) ScrollBy(visibleRows);
-    if (Gui::Button({left + kButtonWidth + 6, top, kButtonWidth, kButtonHeight}, "Down"))
-        ScrollBy(-visibleRows);
-    if (rowsBelow_ > 0 &&
-        Gui::Button({left + 2 * (kButtonWidth + 6), top, kButtonWidth, kButtonHeight}, "Newest"))
+    const float top = window.Max().y - kBarHeight + 4, left = window.x + 4, step = kButtonWidth + 6;
+    if (Gui::Button({left, top, kButtonWidth, kButtonHeight}, "Up")) ScrollBy(layout.rows, layout);
+    if (Gui::Button({left + step, top, kButtonWidth, kButtonHeight}, "Down")) ScrollBy(-layout.rows, layout);
+    if (rowsBelow_ > 0 && Gui::Button({left + 2 * step, top, kButtonWidth, kButtonHeight}, "Newest"))
         rowsBelow_ = 0;
 
     const int total = static_cast<int>(rows_.size()), last = total - rowsBelow_;
     const std::string place =
         total == 0 ? "no lines yet"
-                   : fmt::format("rows {} to {} of {}", std::max(1, last - visibleRows + 1), last, total);
-    Gui::Label({left + 3 * (kButtonWidth + 6), top, window.width / 2, kButtonHeight}, place);
+                   : fmt::format("rows {} to {} of {}", std::max(1, last - layout.rows + 1), last, total);
+    Gui::Label({left + 3 * step, top, window.width / 2, kButtonHeight}, place);
 }
 
 // Scrolling
 
-void LogViewer::Scroll(const Layout& layout, int visibleRows) {
+void LogViewer::Scroll(const Layout& layout) {
     const Vector2 pointer = PointerFromTop();
-    if (layout.window.Contains(pointer)) ScrollBy(static_cast<int>(Input::Wheel().y) * kWheelRows);
+    if (layout.window.Contains(pointer)) ScrollBy(static_cast<int>(Input::Wheel().y) * kWheelRows, layout);
 
     if (Input::WasButtonPressed() && layout.list.Contains(pointer)) {
         dragStart_ = pointer.y;
@@ -226,15 +230,16 @@ void LogViewer::Scroll(const Layout& layout, int visibleRows) {
     }
     if (dragStart_ >= 0 && Input::IsButtonHeld()) {
         // Dragging down brings older lines into view.
-        rowsBelow_ = dragRowsBelow_ + static_cast<int>((pointer.y - dragStart_) / kRowHeight);
-        ScrollBy(0);
+        rowsBelow_ = dragRowsBelow_;
+        ScrollBy(static_cast<int>((pointer.y - dragStart_) / kRowHeight), layout);
     }
     if (!Input::IsButtonHeld()) dragStart_ = -1;
-    rowsBelow_ = std::clamp(rowsBelow_, 0, std::max(0, static_cast<int>(rows_.size()) - visibleRows));
+    ScrollBy(0, layout);
 }
 
-void LogViewer::ScrollBy(int rows) {
-    rowsBelow_ = std::clamp(rowsBelow_ + rows, 0, std::max(0, static_cast<int>(rows_.size()) - 1));
+/// The top row goes no lower than the top of the list.
+void LogViewer::ScrollBy(int rows, const Layout& layout) {
+    rowsBelow_ = std::clamp(rowsBelow_ + rows, 0, std::max(0, static_cast<int>(rows_.size()) - layout.rows));
 }
 
 }  // namespace Telvar::services

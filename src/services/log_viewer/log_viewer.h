@@ -64,9 +64,9 @@ private:
     void DrawWindow();
     void DrawToolbar(const Layout& layout);
     void DrawRows(const Layout& layout);
-    void DrawFooter(const Layout& layout, int visibleRows);
-    void Scroll(const Layout& layout, int visibleRows);
-    void ScrollBy(int rows);
+    void DrawFooter(const Layout& layout);
+    void Scroll(const Layout& layout);
+    void ScrollBy(int rows, const Layout& layout);
 
     std::shared_ptr<Inbox> inbox_;
     std::unique_ptr<Log::Listener> listener_;
