@@ -84,8 +84,8 @@ void ReportRatio(std::string_view figure, double time, double baseline, double m
 }
 
 void ReportTimeBeyond(std::string_view figure, double time, double baseline, double most) {
-    PrintFigure(figure, fmt::format("{} = +{}", TimeText(time), TimeText(time - baseline)),
-                TimeText(baseline), "+" + TimeText(most), time - baseline <= most);
+    PrintFigure(figure, "+" + TimeText(time - baseline), TimeText(baseline), "+" + TimeText(most),
+                time - baseline <= most);
 }
 
 void ReportAmount(std::string_view figure, double amount, double most, std::string_view unit) {
