@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <string_view>
+#include <utility>
 
 #include "base/scope.h"
 #include "base/text.h"
@@ -96,10 +99,10 @@ void ShowBoxSupport::Show() {
     const Ref<SceneObject> owner = &Owner();
     const ScopeExit gone([&owner] { Destroy(owner); });
     switch (boxType) {
-        case kFan: return DrawFan();
-        case kDisc: DrawSphere(boxPosition, angle, duration, kWhite); return;
-        case kBox: return DrawCube();
-        default: return;
+        case kFan: DrawFan(); break;
+        case kDisc: DrawSphere(boxPosition, angle, duration, kWhite); break;
+        case kBox: DrawCube(); break;
+        default: break;
     }
 }
 

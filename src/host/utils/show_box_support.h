@@ -19,7 +19,7 @@ public:
     int boxType = kFan;  ///< Any other value draws nothing.
     Vector3 boxPosition;
     float dirDeg = 0;    ///< The facing, in degrees about the vertical axis.
-    float duration = 0;  ///< Seconds. A fan or box of 0 or less lasts the least lifetime.
+    float duration = 0;  ///< Seconds. 0 or less: a fan or box lasts the least lifetime, a disc stays.
     float angle = 0;     ///< Fan: half its opening, in degrees. Disc: radius. Box: width and depth.
     float angle2 = 0;    ///< Fan: radius. Box: height.
     bool bShow = false;  ///< The next frame step clears it and shows the shape.

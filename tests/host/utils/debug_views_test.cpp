@@ -230,7 +230,7 @@ TEST_F(DebugViews, AGamesOwnTemplatesComeFirstAndAMissingOneDrawsNothing) {
     EXPECT_FALSE(DebugViewMgr::Instance().Seek("ann", 1));
     ASSERT_EQ(Root()->Children().size(), 1u);
     EXPECT_TRUE(Root()->Children().front()->FindChild("mine"));
-    TakeErrors();
+    EXPECT_EQ(log.Errors(), "");
 }
 
 class DebugShapes : public EngineTest {};
