@@ -129,14 +129,14 @@ TEST_P(LightOnly, BatchesOnlyOnceTheLightIsInstalled) {
     EXPECT_EQ(log.Count("无法载入当前场景LightMap数据"), GetParam().lightmap ? 0 : 1);
 }
 
+constexpr char kLit[] = R"({"LightMap": {"LightMapMode": 1,
+    "LightMapTex": [{"LightMapFar": "lightmaps/town0", "LightMapNear": "null"}],
+    "LightMapMesh": [{"Object": "Houses/a", "LMIndex": 0, "LMOffset": "0,0,1,1"}]}})";
+constexpr char kUnlit[] = R"({"LightMap": {"LightMapTex": [],
+    "LightMapMesh": [{"Object": "Houses/a", "LMIndex": 0, "LMOffset": "0,0,1,1"}]}})";
+
 INSTANTIATE_TEST_SUITE_P(, LightOnly,
-                         testing::Values(LightCase{R"({"LightMap": {"LightMapMode": 1,
-                        "LightMapTex": [{"LightMapFar": "lightmaps/town0", "LightMapNear": "null"}],
-                        "LightMapMesh": [{"Object": "Houses/a", "LMIndex": 0, "LMOffset": "0,0,1,1"}]}})",
-                                                   true, 0},
-                                         LightCase{R"({"LightMap": {"LightMapTex": [],
-                        "LightMapMesh": [{"Object": "Houses/a", "LMIndex": 0, "LMOffset": "0,0,1,1"}]}})",
-                                                   false, 0},
+                         testing::Values(LightCase{kLit, true, 0}, LightCase{kUnlit, false, 0},
                                          LightCase{nullptr, false, -1}));
 
 struct StreamingCutShort : Streaming {
