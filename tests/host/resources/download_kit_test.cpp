@@ -221,6 +221,23 @@ TEST_F(KitTest, AFullDiskLeavesNothingBehind) {
     EXPECT_EQ(Open("a"), "a");
 }
 
+TEST_F(KitTest, AFullDiskStopsBackgroundDownloadsAtOnce) {
+    Start();
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit{10, RLIM_INFINITY};
+    setrlimit(RLIMIT_FSIZE, &limit);
+    const Request request = OpenAsync("a");
+    AwaitStatus("0;0;0");
+    limit.rlim_cur = RLIM_INFINITY;
+    setrlimit(RLIMIT_FSIZE, &limit);
+
+    EXPECT_THAT(Events(), HasSubstr("16;0;/ui/a:"));
+    EXPECT_THAT(Events(), Not(HasSubstr("13;0;/ui/a 11;0;/ui/a")));
+    EXPECT_FALSE(request->isDone());
+    Restart();
+    EXPECT_EQ(Await(OpenAsync("a")), "a");
+}
+
 TEST_F(KitTest, TheFirstVersionTriesFiveTimesAndTakesWholeLinesForEntries) {
     Start();
     folder.Write("data/qelvo/dev/nimbra/nimbralist.txt", "/ui/a\r\n");
