@@ -35,7 +35,8 @@ Ref<engine::Object> ResourcesLoad::Fetch(const std::string& path) {
     const auto pending = mDicAsyncObjectsPool.find(info);
     if (pending == mDicAsyncObjectsPool.end()) {
         int size = 0;
-        return Keep(info, FuncGetResource(info, size), size);
+        Ref<engine::Object> resource = FuncGetResource(info, size);
+        return Keep(info, std::move(resource), size);
     }
     if (!pending->second->IsDone()) return nullptr;
     Ref<engine::Object> resource = FuncGetAsyncResource(pending->second);
