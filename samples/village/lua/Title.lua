@@ -52,11 +52,11 @@ function Title.ChooseHero(account)
   Widgets.Caption(Widgets.Node(screen, 0, -24, 1000, 60, Widgets.TOP), 38, "choose", account)
 
   local hero = Wait(function(done)
-    Widgets.Button(Widgets.Node(screen, 48, 40, 220, 68, Widgets.BOTTOM_LEFT), "back", nil, Widgets.WOOD).name = "back"
+    local back = Widgets.Button(Widgets.Node(screen, 48, 40, 220, 68, Widgets.BOTTOM_LEFT), "back", nil, Widgets.WOOD)
     local enter = Widgets.Button(Widgets.Node(screen, -48, 40, 220, 68, Widgets.BOTTOM_RIGHT), "enter", function()
       done(ChosenHero())
     end)
-    enter.name = "enter"
+    back.name, enter.name = "back", "enter" -- The chooser finds them by these names.
     stage:Find("Chooser").sceneObject.active = true -- It finds the buttons when it starts, and hides them.
   end)
 
