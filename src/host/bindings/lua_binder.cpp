@@ -73,6 +73,7 @@ std::vector<Scope> Scopes() {
             CommonWrap::Register,
             MathUtilityWrap::Register,
             ResourceMgrWrap::Register,
+            uActorWrap::Register,
             SkinnedMeshBoneWrap::Register,
             SkinnedMeshHelperWrap::Register,
             SceneLogicWrap::Register,

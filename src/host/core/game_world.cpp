@@ -42,8 +42,8 @@ std::string ReadBuildId() {
     return FileUtils::Instance().getStringFromFile("buildid");
 }
 
-void LogLaunchTime(std::string_view moment, const std::string& seconds) {
-    Log::Info("<color=#ff0000ff>!LAUNCH TIME! GameWorld {}:</color> {}", moment, seconds);
+void LogLaunchTime(std::string_view line, const std::string& seconds) {
+    Log::Info("{} {}", line, seconds);
 }
 
 std::string UsedTime() {
@@ -102,7 +102,8 @@ void GameWorld::Init_Awake() {
     ScreenHeight = engine::Screen::Height();
     engine::Screen::SetSleepTimeout(engine::Screen::kNeverSleep);
     stopwatch = Stopwatch::StartNew();
-    LogLaunchTime("Awake Begin Time", ToText(engine::Time::RealTime()));
+    LogLaunchTime("<color=#ff0000ff>!LAUNCH TIME! GameWorld Awake Begin Time:</color>",
+                  ToText(engine::Time::RealTime()));
     if (Application::IsEditor()) StartEditorTools();
     Immortal<Ref<GameWorld>>() = this;
     PrepareWriteDirectory();
@@ -111,7 +112,7 @@ void GameWorld::Init_Awake() {
     isRestart = false;
     Nimbra::Instance().Init();
     ResourceMgr::Instance().Init();
-    LogLaunchTime("Awake End USED TIME", UsedTime());
+    LogLaunchTime("<color=#ff0000ff>!LAUNCH TIME! GameWorld Awake End USED TIME:</color>", UsedTime());
 }
 
 void GameWorld::PrepareWriteDirectory() {
@@ -138,11 +139,11 @@ void GameWorld::UpdateLogo() {
 }
 
 void GameWorld::Init_Start() {
-    LogLaunchTime("Start Begin USED TIME", UsedTime());
+    LogLaunchTime("<color=#ff0000ff>!LAUNCH TIME! GameWorld Start Begin USED TIME:</color>", UsedTime());
     GameFacade::Instance().StartUp();
     ObjectFactory::Instance().Init();
     GameFacade::Instance().StartLua();
-    LogLaunchTime("Start END USED TIME", UsedTime());
+    LogLaunchTime("<color=#ff0000ff>!LAUNCH TIME! GameWorld Start END USED TIME:</color>", UsedTime());
 }
 
 void GameWorld::FrameStep() {

@@ -20,9 +20,9 @@ std::optional<Bytes> LuaLoader::ReadStreamingFile(const std::string& fileName) {
 
 std::string LuaLoader::FindFileError(const std::string& fileName) {
     if (fileName.starts_with('/') || FileUtils::Instance().isAbsolutePath(fileName)) return fileName;
-    const std::string_view extension = fileName.ends_with(".lua") ? "" : ".lua";
-    return FileLoader::FindFileError(fileName) + "\n\tno file ./Resources/" + fileName +
-           std::string(extension);
+    std::string_view name = fileName;
+    if (name.ends_with(".lua")) name.remove_suffix(4);
+    return FileLoader::FindFileError(fileName) + Replace("\n\tno file ./Resources/?.lua", "?", name);
 }
 
 }  // namespace Telvar

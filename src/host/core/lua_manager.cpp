@@ -41,11 +41,13 @@ void log2lua(int /*log*/, int /*lv*/, const char* msg) {
     Log::Info("<color=#00ff00ff>ZT ENGINE LOGS: </color>{}", msg);
 }
 
-void LogImport(std::string_view name, int result) {
+/// The package opener and the registration answer above 0 when they succeed. Scripts may still run without
+/// them, so a failure is only told.
+void LogImport(int result, std::string_view succeeded, std::string_view failed) {
     if (result > 0) {
-        Log::Info("Import {} succeed!", name);
+        Log::Info(succeeded);
     } else {
-        Log::Info("Import {} error! error code: {}", name, result);
+        Log::Error("{}{}", failed, result);
     }
 }
 
@@ -96,7 +98,7 @@ void LuaManager_zt::CreationStep() {
 }
 
 void LuaManager_zt::BuildState() {
-    lua = MakeRef<script::State>();
+    lua = MakeRef<TelvarLuaState>();
     loader = std::make_unique<LuaLoader>();
     LuaBinder::Bind(*lua);
     DelegateFactory::Init();
@@ -117,8 +119,16 @@ void LuaManager_zt::OpenCJson() {
 }
 
 void LuaManager_zt::OpenLuaSocket() {
-    lua->Preload("socket.core", luaopen_socket_core);
-    lua->Preload("mime.core", luaopen_mime_core);
+    lua->Preload("socket.core", LuaOpen_Socket_Core);
+    lua->Preload("mime.core", LuaOpen_Mime_Core);
+}
+
+int LuaManager_zt::LuaOpen_Socket_Core(lua_State* L) {
+    return luaopen_socket_core(L);
+}
+
+int LuaManager_zt::LuaOpen_Mime_Core(lua_State* L) {
+    return luaopen_mime_core(L);
 }
 
 void LuaManager_zt::OpenZtp() {
@@ -129,16 +139,17 @@ void LuaManager_zt::OpenZtp() {
         paths = PackagePaths();
     }
     Log::Info("LuaManager_zt IsReadZtp is: {} ztp file count: {}", ToText(readsPackages), paths.size());
-    TelvarLuaDLL::luainit_setlog_forlua_c(log2lua, kNativeLogLevelAtStart);
+    TelvarLuaState::OpenLibs_zt_setlog(log2lua, kNativeLogLevelAtStart);
 
     std::vector<const char*> packFilenames;
     for (std::string& path : paths) {
         path = ForNativeLibrary(path);
         packFilenames.push_back(path.c_str());
     }
-    LogImport("luaopen_zt_netio_forlua_c", TelvarLuaDLL::luaopen_zt_netio_forlua_c(
-                                               lua->Lua(), packFilenames.data(), std::ssize(paths), 1));
-    TelvarLuaDLL::zt_ZTP_SetZtFileLog(GameWorld::ZT_LOG_OPEN());
+    LogImport(lua->OpenLibs_zt_forlua(packFilenames.data(), std::ssize(paths), 1),
+              "Import luaopen_zt_netio_forlua_c succeed!",
+              "Import luaopen_zt_netio_forlua_c error! error code: ");
+    TelvarLuaState::SetZtFileLog(GameWorld::ZT_LOG_OPEN());
     GameWorld::ZtpIsBeInit = true;
 }
 
@@ -230,7 +241,7 @@ void LuaManager_zt::CloseSocket() {
 }
 
 void LuaManager_zt::ExitLibs() {
-    TelvarLuaDLL::zt_ForLua_Clear(lua->Lua());
+    lua->ClearLibs_zt_forlua();
 }
 
 void LuaManager_zt::DisposeState() {
@@ -261,8 +272,9 @@ void LuaManager_zt::Restart() {
 
 void LuaManager_zt::RestartLua() {
     BuildState();
-    TelvarLuaDLL::luainit_setlog_forlua_c(log2lua, kNativeLogLevelAfterRestart);
-    LogImport("Init_zt_RegLua", TelvarLuaDLL::zt_Init_LuaReg(lua->Lua()));
+    TelvarLuaState::OpenLibs_zt_setlog(log2lua, kNativeLogLevelAfterRestart);
+    LogImport(lua->Init_zt_RegLua(), "Import Init_zt_RegLua succeed!",
+              "Import Init_zt_RegLua error! error code: ");
 }
 
 }  // namespace Telvar

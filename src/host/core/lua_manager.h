@@ -6,6 +6,7 @@
 
 #include "host/core/lua_loader.h"
 #include "host/core/managers.h"
+#include "host/core/telvar_lua_state.h"
 #include "script/reference.h"
 
 namespace Telvar {
@@ -54,7 +55,7 @@ public:
     int CheckObject(const Ref<RefCounted>& obj) const;
 
     /// Empty while the host is closed.
-    const Ref<script::State>& State() const { return lua; }
+    Ref<script::State> State() const { return lua; }
 
 private:
     void CreationStep() override;
@@ -74,7 +75,11 @@ private:
     void ExitLibs();
     void DisposeState();
 
-    Ref<script::State> lua;
+    /// What `require` runs for "socket.core" and "mime.core".
+    static int LuaOpen_Socket_Core(lua_State* L);
+    static int LuaOpen_Mime_Core(lua_State* L);
+
+    Ref<TelvarLuaState> lua;
     std::unique_ptr<LuaLoader> loader;
     Ref<script::Looper> loop;
     Ref<script::Function> ApplicationPause;

@@ -53,34 +53,35 @@ Json& Values() {
     return Immortal<Store>().j_playerData;
 }
 
+/// What a typed read accepts, and the lines that it logs: after the operation's prefix come the key and the
+/// complaint.
 struct Kind {
-    const char* operation;
+    const char* prefix;
     bool (*fits)(const Json& value);
-    const char* complaint;
-    const char* complaintWithDefault = complaint;
+    const char* wrongKind;
+    const char* wrongKindWithDefault = wrongKind;
 };
 
 bool IsInt(const Json& value) {
     return value.is_number_integer() && Truncate(value.get<double>()) == value.get<double>();
 }
 
-constexpr Kind kInt{"GetInt", IsInt, " The type of the value is not int !",
-                    "The type of the value is not int !"};
-constexpr Kind kFloat{"GetFloat", [](const Json& value) { return value.is_number_float(); },
-                      " The type of the value is not float !"};
-constexpr Kind kString{"GetString", [](const Json& value) { return value.is_string(); },
-                       " The type of the value is not string !"};
+constexpr Kind kInt{"GetInt Error! key:", IsInt, ", The type of the value is not int !",
+                    ",The type of the value is not int !"};
+constexpr Kind kFloat{"GetFloat Error! key:", [](const Json& value) { return value.is_number_float(); },
+                      ", The type of the value is not float !"};
+constexpr Kind kString{"GetString Error! key:", [](const Json& value) { return value.is_string(); },
+                       ", The type of the value is not string !"};
 
 template <class T>
 std::optional<T> Find(const std::string& key, const Kind& kind, bool hasDefault) {
     const auto value = Values().find(key);
     if (value == Values().end()) {
-        if (!hasDefault) Log::Info("{} Error! key:{}, value is null !", kind.operation, key);
+        if (!hasDefault) Log::Info("{}{}, value is null !", kind.prefix, key);
         return std::nullopt;
     }
     if (kind.fits(*value)) return value->get<T>();
-    Log::Info("{} Error! key:{},{}", kind.operation, key,
-              hasDefault ? kind.complaintWithDefault : kind.complaint);
+    Log::Info("{}{}{}", kind.prefix, key, hasDefault ? kind.wrongKindWithDefault : kind.wrongKind);
     return std::nullopt;
 }
 

@@ -111,13 +111,15 @@ bool ZtpIO::IOReadAsynData(std::string_view path, FileReadCallback readcb, Varia
         Log::Error("Error!!!IOReadAsynData file name exists in mCallbackFunctionList! file name: {}", name);
         return false;
     }
+    // Stored before the library is asked, since its handler looks the number up; taken back on refusal.
     const int number = pending.TakeNumber();
+    pending.mCallbackFunctionList[number] = {std::move(arg), std::move(readcb)};
     if (!TelvarLuaDLL::zt_ZTP_File_OpenReadAsyn(name.c_str(), FileAsyncReadCallback, number, 0,
                                                 FileAsyncBuildCallback)) {
+        pending.mCallbackFunctionList.erase(number);
         Log::Error("Error!!!IOReadAsynData read file failure! file path: {}", name);
         return false;
     }
-    pending.mCallbackFunctionList[number] = {std::move(arg), std::move(readcb)};
     return true;
 }
 

@@ -42,6 +42,10 @@ TEST_F(StartUp, RunsMainAtTheEndOfTheSecondFrameAndBeatsFromTheThird) {
     RunFrames(2);
     EXPECT_EQ(Evaluate("table.concat(frames, ' ')"), "2 3 4");
     EXPECT_EQ(log.Count("!LAUNCH TIME!"), 4);
+    for (const char* stage :
+         {"Awake Begin Time", "Awake End USED TIME", "Start Begin USED TIME", "Start END USED TIME"}) {
+        EXPECT_EQ(log.Count(fmt::format("<color=#ff0000ff>!LAUNCH TIME! GameWorld {}:</color> ", stage)), 1);
+    }
 
     const std::string writeDirectory = folder / "data/qelvo/1.2.3/";
     EXPECT_TRUE(files::IsFolder(writeDirectory));
@@ -161,6 +165,29 @@ TEST_F(StartUp, ComparesTheStoredVersionWithTheBuildId) {
         EXPECT_THAT(log.All(), testing::EndsWith(verdict));
         EXPECT_EQ(log.Count("Don't exist local version number. error: "), complaints) << userData;
     }
+}
+
+TEST_F(StartUp, TheOwnPreferencesTellMissingKeysAndValuesOfAnotherKind) {
+    Boot();
+    PlayerPrefs::SetInt("int", 5);
+    PlayerPrefs::SetFloat("float", 2);
+    PlayerPrefs::SetString("text", "t");
+    log.Clear();
+    EXPECT_EQ(PlayerPrefs::GetFloat("int"), 0);
+    EXPECT_EQ(PlayerPrefs::GetInt("float"), 0);
+    EXPECT_EQ(PlayerPrefs::GetString("int"), "");
+    EXPECT_EQ(PlayerPrefs::GetInt("text", 7), 7);
+    EXPECT_EQ(PlayerPrefs::GetFloat("text", 3), 3);
+    EXPECT_EQ(PlayerPrefs::GetInt("gone"), 0);
+    EXPECT_EQ(PlayerPrefs::GetString("gone", "none"), "none");
+    EXPECT_EQ(PlayerPrefs::GetInt("int"), 5);
+    EXPECT_EQ(log.All(),
+              "GetFloat Error! key:int, The type of the value is not float !\n"
+              "GetInt Error! key:float, The type of the value is not int !\n"
+              "GetString Error! key:int, The type of the value is not string !\n"
+              "GetInt Error! key:text,The type of the value is not int !\n"
+              "GetFloat Error! key:text, The type of the value is not float !\n"
+              "GetInt Error! key:gone, value is null !\n");
 }
 
 TEST_F(StartUp, CleaningRemovesEveryBuildsWriteDirectory) {
