@@ -34,6 +34,7 @@ public:
 
 private:
     void FrameStep() override;
+    void Release() override;
     bool IsShaking() const { return IsEnabled() && timeall < timeout; }
     float Displacement() const;
     void End();
