@@ -192,9 +192,13 @@ TEST_F(Characters, APartIsBoundToTheModelsBonesByName) {
     EXPECT_THAT(target->bones, ElementsAre(&arm->GetTransform(), &hand->GetTransform()));
     EXPECT_EQ(target->sharedMesh, glove->sharedMesh);
     EXPECT_EQ(target->SharedMaterial(), glove->SharedMaterial());
+    glove->bones.push_back(nullptr);
     Run("SkinnedMeshHelper.ChangeMesh(target, glove, hero.transform)");
     EXPECT_THAT(target->bones, ElementsAre(&hand->GetTransform()));
     EXPECT_EQ(target->rootBone.Get(), &arm->GetTransform());
+    glove->rootBone = nullptr;
+    EXPECT_THAT(ErrorOf("SkinnedMeshHelper.ChangeMesh(target, glove, hero.transform)"),
+                HasSubstr("no root bone"));
 }
 
 TEST_F(Characters, PartsHangOnBonesAsAListSays) {
