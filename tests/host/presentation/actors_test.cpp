@@ -13,17 +13,22 @@ using namespace engine;
 using Actors = UiTest;
 using ActorsCommand = CommandTest;
 
+/// A name plate, `plate` with its `image`, over `hero`, whose place the test then sets.
+constexpr std::string_view kPlateOverHero = R"(
+    World = Telvar.GameWorld
+    World.ScreenTextureWidth, World.ScreenTextureHeight = 400, 300
+    hero = Engine.SceneObject.New("hero").transform
+    plate = Make(FollowModel, 0, 0, 20, 20, World.Instance.uiLayer)
+    image = Make(UI.Image, 0, 0, 20, 20, plate)
+    plate.target = hero
+)";
+
 TEST_F(Actors, FollowersStandOverTheirTargetAndHideOutOfSight) {
-    Start(R"(
-        local World = Telvar.GameWorld
-        World.ScreenTextureWidth, World.ScreenTextureHeight = 400, 300
-        hero = Engine.SceneObject.New("hero").transform
+    Start(fmt::format("{}{}", kPlateOverHero, R"(
         hero.position = Vector3.New(3, 2, 0)
-        plate = Make(FollowModel, 0, 0, 20, 20, World.Instance.uiLayer)
-        image = Make(UI.Image, 0, 0, 20, 20, plate)
         image.color = Color.New(1, 0, 0, 1)
         faded = Make(UIFollowModel, 0, 0, 20, 20, World.Instance.uiLayer)
-        plate.target, faded.target = hero, hero)");
+        faded.target = hero)"));
     RunFrames();
     const Vector3 pixel = Camera::Main()->WorldToScreenPoint({3, 2, 0});
     EXPECT_THAT(Screenshot()->GetPixel(Truncate(pixel.x), Truncate(pixel.y)), LooksLike(kRed));
@@ -40,15 +45,10 @@ TEST_F(Actors, FollowersStandOverTheirTargetAndHideOutOfSight) {
 }
 
 TEST_F(Actors, AFollowerOutlivesItsCameraAndItsTargetAndNeedsItsChild) {
-    Start(R"(
-        local World = Telvar.GameWorld
-        World.ScreenTextureWidth, World.ScreenTextureHeight = 400, 300
-        hero = Engine.SceneObject.New("hero").transform
+    Start(fmt::format("{}{}", kPlateOverHero, R"(
         hero.position = Vector3.New(0, 1, 0)
-        plate = Make(FollowModel, 0, 0, 20, 20, World.Instance.uiLayer)
-        image = Make(UI.Image, 0, 0, 20, 20, plate)
         bare = Make(FollowModel, 0, 0, 20, 20, World.Instance.uiLayer)
-        plate.target, bare.target = hero, hero)");
+        bare.target = hero)"));
     const auto placeOf = [&](const char* follower) {
         return Evaluate<Vector3>(fmt::format("{}.transform.localPosition", follower));
     };
