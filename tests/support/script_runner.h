@@ -41,8 +41,11 @@ protected:
                 EXPECT_THAT(ErrorOf("return " + row.expression),
                             HasSubstr(row.expected.substr(kError.size())));
             } else {
-                EXPECT_EQ(ErrorOf("shown = tostring(" + row.expression + ")"), "nothing thrown");
-                EXPECT_EQ(Evaluate("shown"), row.expected);
+                const std::string error = ErrorOf("shown = tostring(" + row.expression + ")");
+                EXPECT_EQ(error, "nothing thrown");
+                if (error == "nothing thrown") {
+                    EXPECT_EQ(Evaluate("shown"), row.expected);
+                }
             }
         }
     }
