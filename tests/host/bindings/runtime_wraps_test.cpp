@@ -209,6 +209,21 @@ TEST_F(RuntimeTest, AProcessReportsItsLinesAndThenItsEnd) {
     RunFrames();
 }
 
+TEST_F(RuntimeTest, AProcessTakesItsArgumentsFolderAndAHandlerMadeByName) {
+    SetGlobal("home", folder.Path());
+    Run(R"(local Diagnostics = Runtime.Diagnostics
+           lines = {}
+           local process = Diagnostics.Process.New('sh', [[-c "echo \"[$1] [$2]\"; pwd" - one "two words"]])
+           process.workingFolder = home
+           process.outputReceived = Diagnostics.DataReceivedHandler(function(sender, received)
+             assert(sender == process)
+             table.insert(lines, received.line)
+           end)
+           process:Start()
+           assert(process:WaitForExit() == 0)
+           assert(lines[1] == '[one] [two words]' and lines[2] == home and #lines == 2, table.concat(lines, '|')))");
+}
+
 TEST_F(RuntimeTest, LogLinesOfAllThreadsReachScriptsOnTheMainThread) {
     Run(R"(main, any = {}, {}
            local app = Engine.Application
