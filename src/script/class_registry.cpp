@@ -192,6 +192,7 @@ void ClassRegistry::OpenNamespace(std::string_view path) {
             Push(lua, name);
             lua_pushvalue(lua, -2);
             lua_rawset(lua, -4);
+            entries_.push_back({Entry::Kind::Namespace, prefix + name});
         }
         if (!lua_istable(lua, -1)) throw ScriptError("create table {} fail", name);
         prefix += name + ".";
@@ -253,6 +254,7 @@ void ClassRegistry::Publish(ClassRecord& record, ClassRecord::Form form, const s
     record.form = form;
     record.fullName = space.prefix + name;
     record.methods.clear();
+    entries_.push_back({Entry::Kind::Class, record.fullName});
     Fetch(Lua(), record.table);
     SetField(space.table, name);
 }
@@ -317,6 +319,7 @@ void ClassRegistry::AddFunction(std::string_view name, Overload overload) {
     method.Add(std::move(overload));
     method.Push(Lua());
     SetField(space.table, name);
+    entries_.push_back({Entry::Kind::Function, method.fullName});
 }
 
 void ClassRegistry::AddFirstUse(FirstUse added) {

@@ -36,6 +36,13 @@ public:
         void (*registration)(State&);
     };
 
+    /// One table or function that a registration stored, by its full script name.
+    struct Entry {
+        enum class Kind { Namespace, Class, Function };
+        Kind kind;
+        std::string fullName;
+    };
+
     explicit ClassRegistry(State& state);
 
     void OpenNamespace(std::string_view path);
@@ -69,6 +76,10 @@ public:
     std::string NameOf(const Type& type) const;
     const std::deque<ClassRecord>& All() const { return records_; }
 
+    /// What the registrations stored so far, in their order: new namespace tables, class, static and
+    /// enumeration tables, and functions of namespaces. Hidden classes are not among them.
+    const std::vector<Entry>& Entries() const { return entries_; }
+
 private:
     friend struct Metamethods;
 
@@ -96,6 +107,7 @@ private:
     std::deque<Method> methods_;
     std::deque<Variable> variables_;
     std::deque<FirstUse> firstUses_;
+    std::vector<Entry> entries_;
     std::unordered_map<const std::type_info*, ClassRecord*> byType_;
     std::unordered_map<const std::type_info*, const ClassRecord*> standIns_;
     std::unordered_set<const std::type_info*> warned_;
