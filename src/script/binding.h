@@ -221,4 +221,7 @@ void RegisterFunction(State& state, const char* name, Function function, Default
 /// Stores a delegate constructor in the open namespace: `Name(function)` or `Name(function, self)`.
 void RegisterDelegateConstructor(State& state, std::string_view name, const DelegateType& type);
 
+/// The callback type that the function constructs; null for any other function.
+const DelegateType* ConstructedBy(const Method& function);
+
 }  // namespace Telvar::script

@@ -254,7 +254,7 @@ void ClassRegistry::Publish(ClassRecord& record, ClassRecord::Form form, const s
     record.form = form;
     record.fullName = space.prefix + name;
     record.methods.clear();
-    entries_.push_back({Entry::Kind::Class, record.fullName});
+    entries_.push_back({Entry::Kind::Class, record.fullName, &record});
     Fetch(Lua(), record.table);
     SetField(space.table, name);
 }
@@ -319,7 +319,7 @@ void ClassRegistry::AddFunction(std::string_view name, Overload overload) {
     method.Add(std::move(overload));
     method.Push(Lua());
     SetField(space.table, name);
-    entries_.push_back({Entry::Kind::Function, method.fullName});
+    entries_.push_back({Entry::Kind::Function, method.fullName, nullptr, &method});
 }
 
 void ClassRegistry::AddFirstUse(FirstUse added) {

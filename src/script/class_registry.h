@@ -41,6 +41,8 @@ public:
         enum class Kind { Namespace, Class, Function };
         Kind kind;
         std::string fullName;
+        const ClassRecord* record = nullptr;  ///< Of a class.
+        const Method* function = nullptr;     ///< Of a function.
     };
 
     explicit ClassRegistry(State& state);
