@@ -512,6 +512,12 @@ function MathUtility.CrossProduct(arg1, arg2, arg3, arg4) end
 ---@param arg7 Vector3
 ---@return boolean
 function MathUtility.CylinderHitDefineCollision(arg1, arg2, arg3, arg4, arg5, arg6, arg7) end
+---@param arg1 number
+---@param arg2 number
+---@param arg3 number
+---@param arg4 number
+---@return number
+function MathUtility.Distance(arg1, arg2, arg3, arg4) end
 ---@param arg1 Vector3
 ---@param arg2 Vector3
 ---@return number
@@ -534,8 +540,33 @@ function MathUtility.DotXZ(arg1, arg2, arg3, arg4) end
 ---@param arg9 Vector3
 ---@return boolean
 function MathUtility.FanDefineCollision(arg1, arg2, arg3, arg4, arg5, arg6, arg7, arg8, arg9) end
+---@param arg1 number
+---@param arg2 number
+---@param arg3 number
+---@param arg4 number
+---@param arg5 number
+---@param arg6 number
+---@param arg7 number
+---@return boolean
+function MathUtility.IntersectCircle2LineSeg(arg1, arg2, arg3, arg4, arg5, arg6, arg7) end
 ---@return MathUtility
 function MathUtility.New() end
+---@param arg1 number
+---@param arg2 number
+---@param arg3 number
+---@param arg4 number
+---@param arg5 number
+---@param arg6 number
+---@return number
+function MathUtility.PointToLine(arg1, arg2, arg3, arg4, arg5, arg6) end
+---@param arg1 number
+---@param arg2 number
+---@param arg3 number
+---@param arg4 number
+---@param arg5 number
+---@param arg6 number
+---@return number
+function MathUtility.PointToLineSegmentDistance(arg1, arg2, arg3, arg4, arg5, arg6) end
 ---@param arg1 Vector3
 ---@param arg2 number
 ---@param arg3 Vector3
@@ -704,6 +735,8 @@ function uMap.CanMove(arg1, arg2) end
 ---@return number
 function uMap.CanMove2(arg1, arg2) end
 function uMap.ClearDoor() end
+---@return number[]
+function uMap.GetDoors() end
 ---@param arg1 number
 ---@param arg2 number
 ---@return Vector3
@@ -1147,6 +1180,9 @@ uLoadAssetDefine = {}
 ---@field sleepTotal number
 ManualFps = {}
 function ManualFps:ReStart() end
+---@param arg1 number
+---@return number
+function ManualFps:SleepAfter(arg1) end
 
 ---@class WipeGlass : Engine.Behaviour
 ---@field brushSize number
@@ -1322,14 +1358,25 @@ DonotDestory = {}
 
 ---@class WinInterface
 ---@field Instance WinInterface @read-only
+---@field aspectRation number
 ---@field channelList string[]
+---@field currentSelectChannelIndex number
 ---@field defaultChannel string
+---@field dowloadClientUrl string
 ---@field exeName string
+---@field exitCaption string
+---@field exitDesc string
 ---@field forceSingleInstance boolean
 ---@field gameName string
 ---@field loginChannel string
+---@field minHeight number
+---@field minWidth number
 ---@field mostProcessCount number
+---@field saveChannelKey string
 ---@field secretKey string
+---@field updateFailedCaption string
+---@field updateFailedDesc string
+---@field uploadDumpUrl string
 WinInterface = {}
 function WinInterface:CloseBrowser() end
 ---@return Telvar.WinProcessInfo[]
@@ -1387,6 +1434,8 @@ function WinInterface:getCurrentSelectChannelIndex() end
 ---@field pageStarted Delegate
 ---@field shouldClose Delegate
 ---@field url string @read-only
+---@field BrokenAnswer number @constant
+---@field NoAnswer number @constant
 WebView = {}
 ---@param arg1 string
 ---@param arg2 string
@@ -2528,6 +2577,8 @@ Engine.AudioListener = {}
 ---@class Engine.AudioMixer
 ---@field level number @read-only
 ---@field playingCount number @read-only
+---@field mostVoices number @constant
+---@field rate number @constant
 Engine.AudioMixer = {}
 
 ---@class Engine.Curve
@@ -2804,6 +2855,8 @@ function Engine.Random.Seed(arg1) end
 ---@field orientation Engine.Orientation
 ---@field sleepTimeout number
 ---@field width number @read-only
+---@field neverSleep number @constant
+---@field systemSleep number @constant
 Engine.Screen = {}
 ---@param arg1 number
 ---@param arg2 number
@@ -3897,6 +3950,7 @@ function Telvar.Md5Async:md5Files(arg1, arg2) end
 
 ---@class Telvar.GameWorld : Engine.Behaviour
 ---@field GraphLevel number
+---@field Initialize boolean
 ---@field Instance Telvar.GameWorld @read-only
 ---@field IsUseSDK boolean
 ---@field LOCAL_MODE boolean @read-only
@@ -3952,6 +4006,8 @@ function Telvar.GameWorld.GetDefaultZtpFilePath() end
 ---@param arg1 string
 ---@return string
 function Telvar.GameWorld.GetResourcesFilePath(arg1) end
+---@return boolean
+function Telvar.GameWorld.HasStartUpFailed() end
 ---@param arg1 string
 ---@param arg2 string
 function Telvar.GameWorld.SetCustomData(arg1, arg2) end
@@ -3986,6 +4042,12 @@ function Telvar.GameWorld:stopAllTcpConnect() end
 ---@field WebUrl string @read-only
 ---@field commaSplit number[] @read-only
 ---@field semicolonSplit number[] @read-only
+---@field DebugMode boolean @constant
+---@field GameFrameRate number @constant
+---@field LuaBundleMode boolean @constant
+---@field LuaByteMode boolean @constant
+---@field TimerInterval number @constant
+---@field UpdateMode boolean @constant
 Telvar.GameConst = {}
 ---@return number
 function Telvar.GameConst.GetPlatformCode() end
@@ -4103,6 +4165,9 @@ function Telvar.Utils.GetLanImagePath(arg1) end
 ---@param arg2 string
 ---@return string
 function Telvar.Utils.GetRelativePathByStartWord(arg1, arg2) end
+---@param arg1 string
+---@return number[]
+function Telvar.Utils.HexStringToByteArray(arg1) end
 ---@param arg1 string[]
 function Telvar.Utils.InitStringFilter(arg1) end
 ---@param arg1 Engine.SceneObject
@@ -4120,8 +4185,6 @@ function Telvar.Utils.IsMatchStr(arg1, arg2) end
 function Telvar.Utils.LogError(arg1) end
 ---@param arg1 string
 function Telvar.Utils.LogWarning(arg1) end
----@return Telvar.Utils
-function Telvar.Utils.New() end
 ---@param arg1 string
 ---@param arg2? string
 ---@return string
@@ -4494,6 +4557,9 @@ function Telvar.AssetBundleLoader.ResourcesLoadAsset(arg1, arg2) end
 ---@param arg2 class
 ---@return Engine.Object
 function Telvar.AssetBundleLoader.UIAssetLoad(arg1, arg2) end
+---@param arg1 string
+---@return number[]
+function Telvar.AssetBundleLoader.loadLanTextureData(arg1) end
 
 ---@class Telvar.MyInputModule : Engine.EventSystem.InputModule
 ---@field LastPressDownTime number @read-only

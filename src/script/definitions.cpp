@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <map>
+
 #include "script/binding.h"
 
 namespace Telvar::script {
@@ -24,6 +26,7 @@ public:
             Line("---@class {}", record.fullName);
         }
         for (const auto& [name, variable] : record.variables) Field(record, *variable);
+        for (const auto& [name, type] : Constants(record)) Line("---@field {} {} @constant", name, type);
         Line("{} = {{}}", record.fullName);
         for (const auto& [name, method] : record.methods) {
             if (!name.starts_with("__"))
@@ -90,6 +93,19 @@ private:
         }
         const char* access = !variable.setter ? " read-only" : !variable.getter ? " write-only" : "";
         Line("---@field {} {}{}", variable.name, type, access[0] ? fmt::format(" @{}", access + 1) : "");
+    }
+
+    /// The plain numbers and booleans of the class table, by name.
+    std::map<std::string, std::string> Constants(const ClassRecord& record) const {
+        std::map<std::string, std::string> constants;
+        lua_rawgeti(lua_, LUA_REGISTRYINDEX, record.table);
+        for (lua_pushnil(lua_); lua_next(lua_, -2); lua_pop(lua_, 1)) {
+            const int type = lua_type(lua_, -1);
+            if (lua_type(lua_, -2) == LUA_TSTRING && (type == LUA_TNUMBER || type == LUA_TBOOLEAN))
+                constants.emplace(lua_tostring(lua_, -2), lua_typename(lua_, type));
+        }
+        lua_pop(lua_, 1);
+        return constants;
     }
 
     /// The parameters that scripts pass: without the object, the last ones optional when they have defaults.

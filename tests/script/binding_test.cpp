@@ -212,6 +212,7 @@ TEST_F(Bindings, TheReferenceListsWhatScriptsSee) {
              "---@class Farm.Yard.Dog : Farm.Yard.Animal\n",
              "---@field legs number @read-only\n",
              "---@field secret number @write-only\n",
+             "---@field Eyes number @constant\n",
              "---@field fed Delegate\n",
              "---@param arg1 number\n---@return number\nfunction Farm.Yard.Animal:Feed(arg1) end\n",
              "---@return Farm.Yard.Mood\nfunction Farm.Yard.Mood.IntToEnum(arg1) end\n",
