@@ -23,6 +23,13 @@ int Depth(const Lineage& lineage) {
 
 }  // namespace
 
+const std::string& DefaultName(const Type& type) {
+    static std::unordered_map<const Type*, std::string> names;
+    const auto [found, isNew] = names.try_emplace(&type);
+    if (isNew) found->second = type.Name();
+    return found->second;
+}
+
 /// What class tables and handles do. Scripts can reach these functions and call them with anything.
 ///
 /// A lookup walks up the class chain once and leaves what it found in the class's cache: a Variable, or

@@ -26,6 +26,10 @@ struct ClassRecord : Lineage {
     const ClassRecord* Base() const { return static_cast<const ClassRecord*>(base); }
 };
 
+/// A type's own name, which a class table takes unless it is given another. Every state of the process asks
+/// for the same names, so they are made once. Main thread only.
+const std::string& DefaultName(const Type& type);
+
 /// A state's namespaces, classes and object table. Bindings reach it through script/binding.h.
 class ClassRegistry {
 public:
