@@ -2785,6 +2785,7 @@ function Engine.ParticleSystem:Stop(arg1) end
 Engine.ParticleRenderer = {}
 
 ---@class Engine.Application
+---@field beforeRender Delegate
 ---@field dataPath string @read-only
 ---@field focusChanged Delegate
 ---@field isEditor boolean @read-only

@@ -47,6 +47,7 @@ void Engine_ApplicationWrap::Register(script::State& state) {
         .Event("focusChanged", &Application::focusChanged)
         .Event("wantsToQuit", &Application::wantsToQuit)
         .Event("quitting", &Application::quitting)
+        .Event("beforeRender", &Application::beforeRender)
         .Static("Quit", &Application::Quit, {0});
 }
 

@@ -3,6 +3,7 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/device/device.h"
 #include "engine/render/camera.h"
+#include "engine/scene/application.h"
 #include "engine/scene/event.h"
 #include "engine/scene/log_events.h"
 #include "engine/scene/scene_manager.h"
@@ -460,6 +461,90 @@ TEST_F(CallbackTypes, EachReadsItsResultByKind) {
     Run("offset = Engine.RectOffset.New()");
     EXPECT_EQ(Firing<Getter<Ref<RectOffset>>>::Fire(Returning<Getter<Ref<RectOffset>>>("offset")),
               Evaluate<Ref<RectOffset>>("offset"));
+}
+
+/// An exposed member that takes a callback: it is handed Hit, or a function that calls Hit, and then made
+/// to fire. The type of an event variable is checked by its constructor's name.
+struct Meeting {
+    int place;
+    const char* member;
+    const char* setup;
+    void (*fire)() = nullptr;  ///< When scripts cannot make it fire; a frame runs in any case.
+};
+
+TEST_F(CallbackTypes, ScriptsMeetThemAtTheirMembers) {
+    // clang-format off
+    static const Meeting kMeetings[] = {
+        {1, "Engine.Application.quitting", "", [] { Raise(Application::quitting); }},
+        {2, "Engine.Application.beforeRender", ""},
+        {2, "graphic.layoutDirtied", "graphic:SetLayoutDirty()"},
+        {2, "graphic.materialDirtied", "graphic:SetMaterialDirty()"},
+        {2, "graphic.verticesDirtied", "graphic:SetVerticesDirty()"},
+        {3, "", "numbers:Exists(function(n) Hit() return false end)"},
+        {3, "", "numbers:RemoveAll(function(n) Hit() return false end)"},
+        {4, "", "numbers:ForEach(Hit)"},
+        {5, "", "numbers:Sort(function(a, b) Hit() return a - b end)"},
+        {8, "", "local sdk = Engine.SceneObject.New('sdk'):AddComponent(SDKInterface) "
+                "sdk:AddLuaCallBack('ping', Hit) sdk:CallluaCallBack('ping|payload')"},
+        {13, "", "TweenSettings.ToFloat(Hit, 0, 1, 0.1)"},
+        {13, "", "Motion.Tweens.Tweening.To(Motion.Tweens.Core.Getter_float(function() return 0 end), "
+                 "Motion.Tweens.Core.Setter_float(Hit), 1, 0.1)"},
+        {17, "", "TweenSettings.ToInt(Hit, 0, 10, 0.1)"},
+        {42, "Engine.Application.lowMemory", "", [] { Raise(Device::lowMemory); }},
+        {43, "Engine.Application.logMessage", "print('heard')"},
+        {43, "Engine.Application.logMessageOfAnyThread", "", [] { std::thread([] { Log::Info("far"); }).join(); }},
+        {44, "Engine.Application.focusChanged", "", [] { Application::SetFocused(false); }},
+        {45, "", "Engine.Application.wantsToQuit = function() Hit() return false end Engine.Application.Quit(0)"},
+        {46, "", "Engine.AudioClip.Create('hum', 8, 1, 8000, false, Hit)"},
+        {53, "ActorAttribute.getLuaActorData", "Engine.SceneObject.New('actor'):AddComponent(ActorAttribute)"},
+        {54, "Engine.RectTransform.reapplyDrivenProperties", "local stack = Engine.SceneObject.New('stack') stack.transform.parent = canvas.transform "
+                                                          "stack:AddComponent(Engine.UI.StackLayout)"},
+        {55, "Engine.Canvas.willRender", "Engine.Canvas.ForceUpdate()"},
+        {59, "", "Engine.UI.LayoutUtility.GetProperty(graphic.rectTransform, function() Hit() return 1 end, 0)"},
+        {61, "component.disposed", "component:Dispose()"},
+        {72, "", "vectors:Exists(function(v) Hit() return false end)"},
+        {73, "", "vectors:ForEach(Hit)"},
+        {74, "", "vectors:Sort(function(a, b) Hit() return 0 end)"},
+        {77, "", "units:Exists(function(u) Hit() return false end)"},
+        {78, "", "units:ForEach(Hit)"},
+        {79, "", "units:Sort(function(a, b) Hit() return 0 end)"},
+        {84, "", "TweenSettings.OnComplete_cs(TweenSettings.ToInt(function() end, 0, 1, 0), Hit)"},
+        {84, "", "Motion.Tweens.Tweening.Sequence():AppendCallback(Hit)"},
+        {81, "", "local dynamic = Engine.SceneObject.New('dynamic'):AddComponent(DynamicLuaBehaviour) "
+                "dynamic.usingUpdate = true dynamic:RegisterEvent('Update', Hit)"},
+    };
+    // clang-format on
+    Run(R"(hits = 0
+           local Typed = Runtime.Collections.Typed
+           numbers = Typed.List_int.New() numbers:Add(2) numbers:Add(1)
+           vectors = Typed.List_Vector3.New() vectors:Add(Vector3.New(1, 2, 3)) vectors:Add(Vector3.New(0, 0, 0))
+           units = Typed.List_PKAreaInfo_PKAreaUnit.New()
+           units:Add(PKAreaInfo.PKAreaUnit.New()) units:Add(PKAreaInfo.PKAreaUnit.New())
+           canvas = Engine.SceneObject.New("canvas")
+           canvas:AddComponent(Engine.Canvas)
+           local item = Engine.SceneObject.New("item")
+           item.transform.parent = canvas.transform
+           graphic = item:AddComponent(Engine.UI.Image)
+           input = Engine.SceneObject.New("input"):AddComponent(Engine.UI.InputField)
+           input.transform.parent = canvas.transform
+           component = Runtime.Components.Component.New())");
+    for (const Meeting& meeting : kMeetings) {
+        Run("function Hit() hits = hits + 1 return 0 end");  // A function serves callbacks of one signature.
+        const std::string member = meeting.member;
+        if (!member.empty()) {
+            const std::string_view name =
+                std::ranges::find(Telvar::CallbackTypes(), meeting.place, &CallbackType::place)->name;
+            Run(fmt::format("if {0} then {0} = {0} + Hit else {0} = Hit end", member));
+            EXPECT_THAT(Evaluate<std::string>(fmt::format("tostring({})", member)),
+                        HasSubstr(std::string(name)))
+                << member;
+        }
+        Run(fmt::format("hits = 0 {}", meeting.setup));
+        if (meeting.fire) meeting.fire();
+        RunFrames();
+        EXPECT_GT(Evaluate<int>("hits"), 0) << meeting.place << " " << member << " " << meeting.setup;
+        if (!member.empty()) Run(fmt::format("{0} = {0} - Hit", member));
+    }
 }
 
 }  // namespace
