@@ -84,7 +84,7 @@ double BestFilling(Fresh fresh, Fill fill) {
     return best;
 }
 
-const Group kFilling("Filling a script state", [] {
+const Group kFilling("Filling a script state, beside the bare C API for as many members", [] {
     const auto bound = MakeRef<script::State>();
     const auto start = std::chrono::steady_clock::now();
     LuaBinder::Bind(*bound);
@@ -104,10 +104,8 @@ const Group kFilling("Filling a script state", [] {
             return std::unique_ptr<lua_State, void (*)(lua_State*)>(lua, lua_close);
         },
         [&shape](const auto& lua) { FillByHand(lua.get(), shape); });
-    ReportTimeBeside("filling a new state, against the bare C API for as many members", binding, byHand,
-                     3e-3);
-    ReportTimeBeside("the first filling of the process, which also makes the type names", first, byHand,
-                     3e-3);
+    ReportTimeBeside("filling a new state", binding, byHand, 3e-3);
+    ReportTimeBeside("the first filling in a process, cold", first, byHand, 3e-3);
 });
 
 }  // namespace
