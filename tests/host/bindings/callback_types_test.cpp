@@ -496,6 +496,12 @@ TEST_F(CallbackTypes, ScriptsMeetThemAtTheirMembers) {
         {44, "Engine.Application.focusChanged", "", [] { Application::SetFocused(false); }},
         {45, "", "Engine.Application.wantsToQuit = function() Hit() return false end Engine.Application.Quit(0)"},
         {46, "", "Engine.AudioClip.Create('hum', 8, 1, 8000, false, Hit)"},
+        {49, "", "local toggle = Engine.SceneObject.New('toggle'):AddComponent(Engine.UI.Toggle) "
+                 "toggle.onValueChanged:AddListener(Hit) toggle.isOn = not toggle.isOn"},
+        {56, "", "local view = Engine.SceneObject.New('view'):AddComponent(Engine.UI.ScrollView) "
+                 "view.onValueChanged:AddListener(Hit) view.onValueChanged:Invoke(Vector2.New(0, 1))"},
+        {58, "", "input.onValueChanged:AddListener(Hit) input.text = 'changed'"},
+        {58, "", "input.onSubmit:AddListener(Hit) input.onSubmit:Invoke('sent')"},
         {53, "ActorAttribute.getLuaActorData", "Engine.SceneObject.New('actor'):AddComponent(ActorAttribute)"},
         {54, "Engine.RectTransform.reapplyDrivenProperties", "local stack = Engine.SceneObject.New('stack') stack.transform.parent = canvas.transform "
                                                           "stack:AddComponent(Engine.UI.StackLayout)"},
