@@ -5,7 +5,7 @@ JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 120
 SOURCES = $(shell find src tests bench fuzz -name '*.h' -o -name '*.cpp')
 
-.PHONY: run build test bench docs sanitize fuzz format packages clean
+.PHONY: run build test bench sanitize fuzz format packages clean
 
 # $(call compile,PRESET,TARGET)
 compile = cmake --preset $(1) --log-level=WARNING >/dev/null && \
@@ -26,11 +26,6 @@ bench: packages
 	@$(call compile,release,telvar_bench)
 	@build/telvar_bench
 
-docs: packages
-	@$(call compile,release,telvar_reference)
-	@build/telvar_reference docs/telvar.d.lua
-	@echo "wrote docs/telvar.d.lua"
-
 sanitize: packages
 	@$(call compile,sanitize,all)
 	@ctest --preset sanitize --parallel $(JOBS)
@@ -44,6 +39,13 @@ fuzz:
 
 format: packages
 	@clang-format -i $(SOURCES)
+
+# The reference of what scripts see, written from the registrations.
+.PHONY: docs
+docs: packages
+	@$(call compile,release,telvar_reference)
+	@build/telvar_reference docs/telvar.d.lua
+	@echo "wrote docs/telvar.d.lua"
 
 packages:
 	@tools/install-packages
