@@ -95,6 +95,10 @@ void ReportAmount(std::string_view figure, double amount, double most, std::stri
     PrintFigure(figure, text(amount), "", text(most), amount <= most);
 }
 
+void ReportTimeBeside(std::string_view figure, double time, double baseline, double most) {
+    PrintFigure(figure, TimeText(time), TimeText(baseline), TimeText(most), time <= most);
+}
+
 void Compare(std::string_view figure, const Work& work, const Work& baseline, double operations,
              double mostTimes) {
     const std::vector<double> times = BestTimes({work, baseline});

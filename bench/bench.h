@@ -23,6 +23,9 @@ void ReportRatio(std::string_view figure, double time, double baseline, double m
 void ReportTimeBeyond(std::string_view figure, double time, double baseline, double most);
 void ReportAmount(std::string_view figure, double amount, double most, std::string_view unit = "");
 
+/// A time against a fixed target, beside a baseline that shows what the machine can do.
+void ReportTimeBeside(std::string_view figure, double time, double baseline, double most);
+
 /// Measures the two in turns, so that a busy machine slows both alike, and reports their ratio.
 void Compare(std::string_view figure, const Work& work, const Work& baseline, double operations,
              double mostTimes);
