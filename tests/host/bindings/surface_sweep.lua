@@ -1,0 +1,569 @@
+-- Calls every native function and accessor that scripts can reach with what a careless or hostile script
+-- might pass, and notes each call that ends otherwise than by returning or by a script error. The test steps
+-- frames between batches and checks the stack. `Surface`, which the test provides, tells what a class table
+-- alone does not: the variables behind __index and __newindex, and the parameter types of each method.
+
+local Surface = Surface
+local pcall, pairs, ipairs, type, rawget, getmetatable, unpack = pcall, pairs, ipairs, type, rawget, getmetatable, unpack
+
+-- Members that would quit the test's process, block it, start programs, delete files, or end the script
+-- state under the sweep. Everything else is called.
+local kLeftOut = {
+  -- quit
+  ['Engine.Application.Quit'] = true,
+  ['SDKInterface.exit'] = true,
+  ['WinInterface.OnApplicationQuit'] = true,
+  -- block
+  ['Runtime.Diagnostics.Process.WaitForExit'] = true,
+  ['uActor.Sleep'] = true,
+  -- start programs or pages
+  ['Runtime.Diagnostics.Process.Start'] = true,
+  ['SDKInterface.openWebPage'] = true,
+  ['WinInterface.OpenBrowser'] = true,
+  -- delete or move files
+  ['Runtime.Files.File.Delete'] = true,
+  ['Runtime.Files.File.Move'] = true,
+  ['Runtime.Files.Directory.Delete'] = true,
+  ['Runtime.Files.Directory.Move'] = true,
+  ['Engine.Preferences.DeleteKey'] = true,
+  ['Engine.Preferences.DeleteAll'] = true,
+  ['Telvar.PlayerPrefs.DeleteKey'] = true,
+  ['Telvar.PlayerPrefs.DeleteAll'] = true,
+  ['Telvar.AutoUpdatePackager.RemoveFile'] = true,
+  -- restart the script state, which would end the sweep with it
+  ['Telvar.GameWorld.isRestart'] = true,
+}
+
+-- Lua's own libraries are not the host's surface.
+local kLibraries = {
+  _G = true, string = true, table = true, math = true, os = true, io = true, debug = true, coroutine = true,
+  package = true,
+}
+
+-- The parts that the test runs apart, by the full names of classes and namespaces. "Rest" takes the others.
+local kParts = {
+  Engine = {'^Engine%.'},
+  Telvar = {'^Telvar%.'},
+  Namespaces = {'^Runtime%.', '^Motion%.', '^Script%.', '^Framework%.', '^Cutscene%.', '^Voice%.', '^UIEffects%.'},
+}
+
+local failures = {}
+local function Fail(text)
+  if #failures < 40 then failures[#failures + 1] = text end
+end
+
+--------------------------------------------------------------------------------------------------------------
+-- Arguments
+
+local function Value(value, label) return {value = value, label = label} end
+
+local kBad = {
+  Value(nil, 'nil'), Value(0, '0'), Value(-1, '-1'), Value(math.huge, 'huge'), Value(-math.huge, '-huge'),
+  Value(0 / 0, 'NaN'), Value(2 ^ 53, '2^53'), Value(-2 ^ 31 - 1, '-2^31-1'), Value(1e308, '1e308'),
+  Value('x', "'x'"), Value('', "''"), Value(true, 'true'), Value({}, '{}'), Value(function() end, 'function'),
+}
+local stranger  -- a userdata of another class than the one being swept; see Strangers
+
+local function BadValues()
+  local values = {unpack(kBad)}
+  values[#values + 1] = stranger
+  return values
+end
+
+-- An argument list, and how a failure names it.
+local function List(values)
+  local labels = {}
+  for i, each in ipairs(values) do labels[i] = each.label end
+  return {values = values, label = table.concat(labels, ', ')}
+end
+
+local function Arguments(list, self)
+  local out, n = {}, 0
+  if self then out[1], n = self.value, 1 end
+  for _, each in ipairs(list.values) do
+    n = n + 1
+    out[n] = each.value
+  end
+  return out, n
+end
+
+--------------------------------------------------------------------------------------------------------------
+-- What the surface is
+
+local classes = {}    -- class table -> its members as Surface.Members gives them, or false
+local byName = {}     -- full name -> class table
+local loose = {}      -- {owner, name, f}: native functions of namespaces, outside any class
+local seenFunctions = {}
+
+local function Describe(class)
+  local members = classes[class]
+  if members == nil then
+    members = Surface.Members(class) or false
+    classes[class] = members
+    if members then byName[members.name] = class end
+  end
+  return members
+end
+
+-- A first-use class comes into being when a script first reads its name, and has a preload entry under its
+-- full name till then: read each such name.
+local function OpenFirstUse()
+  for fullName in pairs(package.preload) do
+    local owner = _G
+    for name, dot in fullName:gmatch('([^.]+)(%.?)') do
+      if type(owner) ~= 'table' then break end
+      owner = owner[name]
+      if dot == '' then break end
+    end
+  end
+end
+
+local function IsNative(f)
+  return type(f) == 'function' and not pcall(string.dump, f)
+end
+
+local function Walk(table_, path, seen)
+  if seen[table_] then return end
+  seen[table_] = true
+  local isClass = Describe(table_)
+  for key, value in pairs(table_) do
+    if type(key) == 'string' then
+      local name = path == '' and key or path .. '.' .. key
+      if type(value) == 'table' and not (path == '' and kLibraries[key]) then
+        Walk(value, name, seen)
+      elseif path ~= '' and not isClass and IsNative(value) and not seenFunctions[value] then
+        seenFunctions[value] = true
+        loose[#loose + 1] = {owner = path, name = key, f = value}
+      end
+    end
+  end
+end
+
+local function IsA(class, ancestor)
+  while class do
+    if class == ancestor then return true end
+    class = classes[class] and classes[class].base
+  end
+  return false
+end
+
+local function ClassOf(value)
+  if type(value) ~= 'userdata' then return nil end
+  local meta = getmetatable(value)
+  return meta and Describe(meta) and meta or nil
+end
+
+--------------------------------------------------------------------------------------------------------------
+-- Objects to call on
+
+local live = {}     -- class table -> a live object of it or of a class derived from it
+local makers = {}   -- class table -> what makes a fresh one
+local dead = {}     -- class table -> a destroyed one
+local IsObjectAlive = Engine.Object.IsAlive
+
+-- A handle that a script finalised by hand is no object at all.
+local function IsAlive(value)
+  local ok, alive = pcall(IsObjectAlive, value)
+  return ok and alive
+end
+
+local function IsEngineObject(value)
+  return ClassOf(value) ~= nil and IsA(ClassOf(value), Engine.Object)
+end
+
+local function Keep(value, maker)
+  local class = ClassOf(value)
+  while class do
+    if live[class] == nil then
+      live[class], makers[class] = value, maker
+    end
+    class = classes[class].base
+  end
+end
+
+local function Made(maker)
+  local ok, value = pcall(maker)
+  if ok and ClassOf(value) then return value end
+end
+
+-- The value a parameter of that type would sensibly get.
+local function Sensible(typeName)
+  if typeName == 'number' or typeName == 'int64' or typeName == 'uint64' or typeName == 'any' then
+    return Value(1, '1')
+  elseif typeName == 'string' then return Value('x', "'x'")
+  elseif typeName == 'boolean' then return Value(true, 'true')
+  elseif typeName == 'table' or typeName:sub(-2) == '[]' then return Value({}, '{}')
+  elseif typeName == 'class' then return Value(Engine.Transform, 'Engine.Transform')
+  elseif typeName:match('^Vector%d$') or typeName == 'Quaternion' or typeName == 'Color' then
+    return Value(_G[typeName].New(1, 1, 1, 1), typeName)
+  end
+  local class = byName[typeName]
+  if class and classes[class].form == 'enum' then return Value(0, typeName .. ' 0') end
+  if class then return Value(live[class], 'a live ' .. typeName) end
+  return Value(function() end, 'function')  -- a delegate, or a function
+end
+
+local function SensibleList(types)
+  local values = {}
+  for i, each in ipairs(types) do values[i] = Sensible(each) end
+  return List(values)
+end
+
+local function MakeByConstructor(class, members)
+  local constructor = members.methods.New
+  if not constructor then return end
+  for _, types in ipairs(constructor.overloads) do
+    local list = SensibleList(types)
+    local arguments, count = Arguments(list)
+    local maker = function() return class.New(unpack(arguments, 1, count)) end
+    local value = Made(maker)
+    if value then return value, maker end
+  end
+end
+
+local function MakeByComponent(class)
+  if not IsA(class, Engine.Component) or class == Engine.Transform then return end
+  local maker = function()
+    return Engine.SceneObject.New('sweep ' .. classes[class].name):AddComponent(class)
+  end
+  local value = Made(maker)
+  if value then return value, maker end
+end
+
+local function KeepScene(object)
+  Keep(object)
+  local ok, components = pcall(object.GetComponents, object, Engine.Component)
+  if ok and components then
+    for i = 0, components.Count - 1 do Keep(components[i]) end
+  end
+  local transform = object.transform
+  for i = 0, transform.childCount - 1 do KeepScene(transform:GetChild(i).sceneObject) end
+end
+
+local function Owners()
+  local owners = {}
+  for class, members in pairs(classes) do
+    if members then owners[#owners + 1] = class end
+  end
+  table.sort(owners, function(a, b) return classes[a].name < classes[b].name end)
+  return owners
+end
+
+local function KeepWhatVariablesHold(static)
+  for _, class in ipairs(Owners()) do
+    local members = classes[class]
+    local target = static and class or live[class]
+    if target then
+      for name, variable in pairs(members.variables) do
+        if variable.static == static and variable.get and not kLeftOut[members.name .. '.' .. name] then
+          local ok, value = pcall(function() return target[name] end)
+          if ok then Keep(value, static and function() return class[name] end or nil) end
+        end
+      end
+    end
+  end
+end
+
+-- Calls each method once with sensible arguments, and keeps what it gives, with the call as its maker: the
+-- only way to some objects, such as a running tween.
+local function KeepWhatMethodsGive()
+  for _, class in ipairs(Owners()) do
+    local members = classes[class]
+    local names = {}
+    for name in pairs(members.methods) do names[#names + 1] = name end
+    table.sort(names)
+    for _, name in ipairs(names) do
+      local method, f = members.methods[name], rawget(class, name)
+      local self = not method.static and live[class]
+      if not kLeftOut[members.name .. '.' .. name] and IsNative(f) and (method.static or self) then
+        for _, types in ipairs(method.overloads) do
+          local arguments, count = Arguments(SensibleList(types), self and Value(self, '') or nil)
+          local maker = function() return f(unpack(arguments, 1, count)) end
+          local results = {pcall(maker)}
+          for i = 2, #results do Keep(results[i], i == 2 and maker or nil) end
+        end
+      end
+    end
+  end
+end
+
+local function MakeDead()
+  for class in pairs(classes) do
+    if classes[class] and makers[class] and IsA(class, Engine.Object) then
+      local doomed = Made(makers[class])
+      if doomed and ClassOf(doomed) and IsA(ClassOf(doomed), class) then
+        local owner = IsA(class, Engine.Component) and doomed.sceneObject or doomed
+        pcall(Engine.Object.Destroy, owner)
+        dead[class] = doomed
+      end
+    end
+  end
+end
+
+local strangers = {}
+
+-- A userdata of another class than `class`: an engine object, or a plain one for the engine's own classes.
+local function Strangers(class)
+  if not strangers.object or not IsAlive(strangers.object) then
+    strangers.object = Engine.SceneObject.New('stranger')
+  end
+  strangers.plain = strangers.plain or Runtime.Diagnostics.Stopwatch.New()
+  local object = ClassOf(strangers.object)
+  stranger = class and IsA(object, class) and Value(strangers.plain, 'a Stopwatch')
+      or Value(strangers.object, 'a SceneObject')
+end
+
+--------------------------------------------------------------------------------------------------------------
+-- Calls
+
+local function Try(what, f, ...)
+  Surface.Doing(what)
+  local ok, problem = pcall(f, ...)
+  if not ok and (type(problem) ~= 'string' or problem == '') then
+    Fail(what .. ': raised ' .. type(problem) .. ' ' .. tostring(problem))
+  end
+end
+
+local function Call(what, f, list, self)
+  local arguments, n = Arguments(list, self)
+  Try(what .. '(' .. (self and self.label .. (list.label ~= '' and ', ' or '') or '') .. list.label .. ')',
+      f, unpack(arguments, 1, n))
+end
+
+-- No arguments, each bad value alone, then for each form: every parameter the same bad value, and sensible
+-- values with one bad value in each place.
+local function ArgumentLists(overloads)
+  local lists, seen = {}, {}
+  local function Add(list)
+    if not seen[list.label] then
+      seen[list.label] = true
+      lists[#lists + 1] = list
+    end
+  end
+  local bad = BadValues()
+  Add(List({}))
+  for _, each in ipairs(bad) do Add(List({each})) end
+  for _, types in ipairs(overloads) do
+    local count = #types
+    if count > 1 then
+      for _, each in ipairs(bad) do
+        local values = {}
+        for i = 1, count do values[i] = each end
+        Add(List(values))
+      end
+    end
+    local sensible = SensibleList(types)
+    Add(sensible)
+    for place = 1, count do
+      for _, each in ipairs(bad) do
+        local values = {unpack(sensible.values)}
+        values[place] = each
+        Add(List(values))
+      end
+    end
+  end
+  return lists
+end
+
+local kUnknownForms = {{'any'}, {'any', 'any'}, {'any', 'any', 'any'}}
+
+local function Fresh(class)
+  local object = live[class]
+  if object and IsEngineObject(object) and not IsAlive(object) and makers[class] then
+    object = Made(makers[class]) or object
+    live[class] = object
+  end
+  return object
+end
+
+local function Selves(class, members)
+  local selves = {false}
+  local object = Fresh(class)
+  if object then selves[#selves + 1] = Value(object, 'a live ' .. members.name) end
+  if dead[class] then selves[#selves + 1] = Value(dead[class], 'a destroyed ' .. members.name) end
+  return selves
+end
+
+local function SweepMethod(class, members, name, method)
+  local what = members.name .. (method.static and '.' or ':') .. name
+  local f = rawget(class, name)
+  if not IsNative(f) then return end
+  local lists = ArgumentLists(method.overloads)
+  for _, self in ipairs(method.static and {false} or Selves(class, members)) do
+    for _, list in ipairs(lists) do Call(what, f, list, self or nil) end
+  end
+end
+
+local function SweepVariable(class, members, name, variable)
+  local what = members.name .. '.' .. name
+  local values = BadValues()
+  values[#values + 1] = variable.set and Sensible(variable.set) or Value(1, '1')
+  local targets = {}
+  if variable.static then
+    targets[1] = Value(class, members.name)
+  else
+    for _, self in ipairs(Selves(class, members)) do
+      if self then targets[#targets + 1] = self end
+    end
+  end
+  for _, target in ipairs(targets) do
+    local object = target.value
+    local kept, original = pcall(function() return object[name] end)
+    Try(what .. ' of ' .. target.label, function() return object[name] end)
+    for _, value in ipairs(values) do
+      Try(what .. ' = ' .. value.label .. ' on ' .. target.label, function() object[name] = value.value end)
+    end
+    if kept then pcall(function() object[name] = original end) end
+  end
+  -- The accessors themselves, which scripts can reach in the class table, on what is not an object.
+  if not variable.static then
+    local index, newIndex = rawget(class, '__index'), rawget(class, '__newindex')
+    for _, self in ipairs(values) do
+      Try(what .. ' read by __index of ' .. self.label, index, self.value, name)
+      Try(what .. ' written by __newindex of ' .. self.label, newIndex, self.value, name, values[#values].value)
+    end
+  end
+end
+
+-- Native functions of a class table that are not its methods, and those of its metatable: the metamethods.
+-- __gc goes last and on a fresh object, since it ends the handle it is given.
+local function SweepRaw(class, members)
+  local found = {}
+  for key, f in pairs(class) do
+    if type(key) == 'string' and IsNative(f) and not members.methods[key] and key ~= '__gc' then
+      found[#found + 1] = {members.name .. '.' .. key, f}
+    end
+  end
+  for key, f in pairs(getmetatable(class) or {}) do
+    if type(key) == 'string' and IsNative(f) then found[#found + 1] = {members.name .. ' meta.' .. key, f} end
+  end
+  table.sort(found, function(a, b) return a[1] < b[1] end)
+  local lists = ArgumentLists(kUnknownForms)
+  for _, each in ipairs(found) do
+    for _, self in ipairs(Selves(class, members)) do
+      for _, list in ipairs(lists) do Call(each[1], each[2], list, self or nil) end
+    end
+  end
+  local finalise = rawget(class, '__gc')
+  if IsNative(finalise) then
+    for _, list in ipairs(lists) do Call(members.name .. '.__gc', finalise, list) end
+    local doomed = makers[class] and Made(makers[class])
+    if doomed then Try(members.name .. '.__gc(a fresh ' .. members.name .. ')', finalise, doomed) end
+    if dead[class] then Try(members.name .. '.__gc(a destroyed ' .. members.name .. ')', finalise, dead[class]) end
+  end
+end
+
+local function SweepClass(class)
+  local members = classes[class]
+  Strangers(class)
+  local names = {}
+  for name in pairs(members.methods) do names[#names + 1] = name end
+  table.sort(names)
+  for _, name in ipairs(names) do
+    if not kLeftOut[members.name .. '.' .. name] then SweepMethod(class, members, name, members.methods[name]) end
+  end
+  names = {}
+  for name in pairs(members.variables) do names[#names + 1] = name end
+  table.sort(names)
+  for _, name in ipairs(names) do
+    if not kLeftOut[members.name .. '.' .. name] then
+      SweepVariable(class, members, name, members.variables[name])
+    end
+  end
+  SweepRaw(class, members)
+end
+
+local function SweepLoose(owner, functions)
+  Strangers(nil)
+  local lists = ArgumentLists(kUnknownForms)
+  for _, each in ipairs(functions) do
+    local what = owner .. '.' .. each.name
+    if not kLeftOut[what] then
+      for _, list in ipairs(lists) do Call(what, each.f, list) end
+    end
+  end
+end
+
+--------------------------------------------------------------------------------------------------------------
+-- The batches, one a class or a namespace's loose functions, which the test runs with frames in between.
+
+local function InPart(name, part)
+  local function Matches(patterns)
+    for _, pattern in ipairs(patterns) do
+      if name:match(pattern) then return true end
+    end
+    return false
+  end
+  if kParts[part] then return Matches(kParts[part]) end
+  for _, patterns in pairs(kParts) do
+    if Matches(patterns) then return false end
+  end
+  return true
+end
+
+local batches, next = {}, 1
+
+Sweep = {}
+
+-- Finds the surface and makes objects to call on. The test then runs frames, so that what was destroyed is
+-- dead, and calls Begin.
+function Sweep.Prepare()
+  OpenFirstUse()
+  Walk(_G, '', {})
+  for _, class in ipairs(Surface.Classes()) do Describe(class) end
+  Strangers(nil)
+  -- Objects that can be made again come first, so that a batch which destroys one does not spoil the next.
+  for _, class in ipairs(Owners()) do
+    if classes[class].form == 'class' then
+      local object, maker = MakeByComponent(class)
+      if not object then object, maker = MakeByConstructor(class, classes[class]) end
+      if object then Keep(object, maker) end
+    end
+  end
+  KeepWhatVariablesHold(true)
+  local scenes = Engine.Scenes.SceneManager.loadedScenes
+  for i = 0, scenes.Count - 1 do
+    local roots = scenes[i].roots
+    for j = 0, roots.Count - 1 do KeepScene(roots[j]) end
+  end
+  KeepWhatVariablesHold(false)
+  KeepWhatMethodsGive()
+  KeepWhatVariablesHold(false)
+  MakeDead()
+end
+
+function Sweep.Begin(part)
+  for class, members in pairs(classes) do
+    if members and dead[class] and IsAlive(dead[class]) then dead[class] = nil end
+    if members and InPart(members.name, part) then
+      batches[#batches + 1] = {members.name, function() SweepClass(class) end}
+    end
+  end
+  local byOwner = {}
+  for _, each in ipairs(loose) do
+    if InPart(each.owner .. '.', part) then
+      byOwner[each.owner] = byOwner[each.owner] or {}
+      table.insert(byOwner[each.owner], each)
+    end
+  end
+  for owner, functions in pairs(byOwner) do
+    batches[#batches + 1] = {owner, function() SweepLoose(owner, functions) end}
+  end
+  table.sort(batches, function(a, b) return a[1] < b[1] end)
+  return #batches
+end
+
+-- Runs the next batch, and gives its name; nil when all have run.
+function Sweep.Next()
+  local batch = batches[next]
+  if not batch then return nil end
+  next = next + 1
+  batch[2]()
+  return batch[1]
+end
+
+function Sweep.Failures()
+  local text = table.concat(failures, '\n')
+  failures = {}
+  return text
+end
