@@ -59,14 +59,19 @@ local function Value(value, label) return {value = value, label = label} end
 
 local kBad = {
   Value(nil, 'nil'), Value(0, '0'), Value(-1, '-1'), Value(math.huge, 'huge'), Value(-math.huge, '-huge'),
-  Value(0 / 0, 'NaN'), Value(2 ^ 53, '2^53'), Value(-2 ^ 31 - 1, '-2^31-1'), Value(1e308, '1e308'),
-  Value('x', "'x'"), Value('', "''"), Value(true, 'true'), Value({}, '{}'), Value(function() end, 'function'),
+  Value(0 / 0, 'NaN'), Value(2 ^ 53, '2^53'), Value(-2 ^ 31 - 1, '-2^31-1'), Value(1e308, '1e308'), Value(0.5, '0.5'),
+  Value(1e6, '1e6'),
+  Value('x', "'x'"), Value('', "''"), Value('\255\254\0x', 'invalid UTF-8'), Value(true, 'true'), Value({}, '{}'),
+  Value(function() end, 'function'), Value(function() error('thrown by a callback') end, 'a throwing function'),
+  Value(Engine.SceneObject, 'a class table'),
 }
 local stranger  -- a userdata of another class than the one being swept; see Strangers
+local gone = {} -- handles of a destroyed object and of a finalised one; see MakeGone
 
 local function BadValues()
   local values = {unpack(kBad)}
   values[#values + 1] = stranger
+  for _, each in ipairs(gone) do values[#values + 1] = each end
   return values
 end
 
@@ -287,17 +292,31 @@ local function KeepWhatMethodsGive()
   end
 end
 
+-- A destroyed engine object, or a disposed component of the runtime.
 local function MakeDead()
   for class in pairs(classes) do
-    if classes[class] and makers[class] and IsA(class, Engine.Object) then
+    local isObject, isDisposable = IsA(class, Engine.Object), IsA(class, Runtime.Components.Component)
+    if classes[class] and makers[class] and (isObject or isDisposable) then
       local doomed = Made(makers[class])
       if doomed and ClassOf(doomed) and IsA(ClassOf(doomed), class) then
-        local owner = IsA(class, Engine.Component) and doomed.sceneObject or doomed
-        pcall(Engine.Object.Destroy, owner)
+        if isDisposable then
+          pcall(doomed.Dispose, doomed)
+        else
+          pcall(Engine.Object.Destroy, IsA(class, Engine.Component) and doomed.sceneObject or doomed)
+        end
         dead[class] = doomed
       end
     end
   end
+end
+
+-- Arguments that once were objects.
+local function MakeGone()
+  local destroyed = Engine.SceneObject.New('destroyed')
+  Engine.Object.Destroy(destroyed)
+  local finalised = Engine.SceneObject.New('finalised')
+  rawget(Engine.SceneObject, '__gc')(finalised)
+  gone = {Value(destroyed, 'a destroyed SceneObject'), Value(finalised, 'a finalised handle')}
 end
 
 local strangers = {}
@@ -530,11 +549,12 @@ function Sweep.Prepare()
   KeepWhatMethodsGive()
   KeepWhatVariablesHold(false)
   MakeDead()
+  MakeGone()
 end
 
 function Sweep.Begin(part)
   for class, members in pairs(classes) do
-    if members and dead[class] and IsAlive(dead[class]) then dead[class] = nil end
+    if members and dead[class] and IsA(class, Engine.Object) and IsAlive(dead[class]) then dead[class] = nil end
     if members and InPart(members.name, part) then
       batches[#batches + 1] = {members.name, function() SweepClass(class) end}
     end
@@ -559,6 +579,7 @@ function Sweep.Next()
   if not batch then return nil end
   next = next + 1
   batch[2]()
+  collectgarbage()  -- so that the frames after it run the finalisers of what it made
   return batch[1]
 end
 

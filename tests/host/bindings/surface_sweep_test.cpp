@@ -7,6 +7,8 @@
 #include <thread>
 
 #include "base/files.h"
+#include "engine/device/screen.h"
+#include "engine/render/graphics.h"
 #include "script/class_registry.h"
 #include "support/game_test.h"
 
@@ -259,10 +261,14 @@ protected:
         return CurrentState()->GetFunction(function)->Call(arguments);
     }
 
-    /// The frames after a batch run whatever it left behind.
+    /// The frames after a batch run whatever it left behind, and a drawing of the screen draws it.
     void Frames(const std::string& after) {
         progress_.Doing("the frames after " + after);
         RunFrames(kFramesBetweenBatches);
+        progress_.Doing("drawing the screen after " + after);
+        engine::Screen::SetResolution(160,
+                                      120);  // Whatever the calls made it. Small, since it is drawn often.
+        engine::Graphics::CaptureScreen();
         TakeErrors();
     }
 
