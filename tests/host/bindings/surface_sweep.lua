@@ -57,12 +57,24 @@ end
 
 local function Value(value, label) return {value = value, label = label} end
 
+-- A callback that destroys, at once, whatever it is given and the object whose method took it, and lets the
+-- collector run: what re-entry may do to a caller that iterates or holds on.
+local victim
+local function Hostile(...)
+  local destroy = Engine.Object.DestroyNow
+  for i = 1, select('#', ...) do pcall(destroy, (select(i, ...))) end
+  if victim then pcall(destroy, victim) end
+  collectgarbage('step')
+  return 0
+end
+
 local kBad = {
   Value(nil, 'nil'), Value(0, '0'), Value(-1, '-1'), Value(math.huge, 'huge'), Value(-math.huge, '-huge'),
   Value(0 / 0, 'NaN'), Value(2 ^ 53, '2^53'), Value(-2 ^ 31 - 1, '-2^31-1'), Value(1e308, '1e308'), Value(0.5, '0.5'),
   Value(1e6, '1e6'),
   Value('x', "'x'"), Value('', "''"), Value('\255\254\0x', 'invalid UTF-8'), Value(true, 'true'), Value({}, '{}'),
   Value(function() end, 'function'), Value(function() error('thrown by a callback') end, 'a throwing function'),
+  Value(Hostile, 'a destroying function'),
   Value(Engine.SceneObject, 'a class table'),
 }
 local stranger  -- a userdata of another class than the one being swept; see Strangers
@@ -345,6 +357,7 @@ end
 
 local function Call(what, f, list, self)
   local arguments, n = Arguments(list, self)
+  victim = self and self.value
   Try(what .. '(' .. (self and self.label .. (list.label ~= '' and ', ' or '') or '') .. list.label .. ')',
       f, unpack(arguments, 1, n))
 end

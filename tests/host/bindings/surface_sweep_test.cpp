@@ -250,11 +250,20 @@ protected:
         ExpectTheBeatsGoOn();
     }
 
-    /// Whatever the calls left behind, the same scripts still hear every frame.
+    /// Whatever the calls left behind, the same scripts still hear every frame, and a restart leaves all
+    /// that they handed to the program bound to a closed state.
     void ExpectTheBeatsGoOn() {
-        Run("beats = 0 UpdateBeat:Add(function() beats = beats + 1 end)");
+        const auto beatsCount = [this] {
+            Run("beats = 0 UpdateBeat:Add(function() beats = beats + 1 end)");
+            RunFrames(3);
+            EXPECT_EQ(Evaluate<int>("beats"), 3);
+        };
+        beatsCount();
+        const Ref<script::State> swept = CurrentState();
+        Restart();
         RunFrames(3);
-        EXPECT_EQ(Evaluate<int>("beats"), 3);
+        ASSERT_NE(CurrentState(), swept);
+        beatsCount();
     }
 
     Variant Call(const std::string& function, std::initializer_list<Variant> arguments = {}) {
