@@ -34,6 +34,11 @@ local kLeftOut = {
   ['Telvar.GameWorld.isRestart'] = true,
 }
 
+-- Functions whose first argument is always this one: a connection goes to this machine alone.
+local kFirstArgument = {
+  ['netio.connect'] = {value = '127.0.0.1', label = "'127.0.0.1'"},
+}
+
 -- Lua's own libraries are not the host's surface.
 local kLibraries = {
   _G = true, string = true, table = true, math = true, os = true, io = true, debug = true, coroutine = true,
@@ -408,8 +413,9 @@ local function Fresh(class)
   return object
 end
 
+-- No object (the arguments alone), the class table itself, a live object and a destroyed one.
 local function Selves(class, members)
-  local selves = {false}
+  local selves = {false, Value(class, 'the class ' .. members.name)}
   local object = Fresh(class)
   if object then selves[#selves + 1] = Value(object, 'a live ' .. members.name) end
   if dead[class] then selves[#selves + 1] = Value(dead[class], 'a destroyed ' .. members.name) end
@@ -511,7 +517,32 @@ local function SweepLoose(owner, functions)
   for _, each in ipairs(functions) do
     local what = owner .. '.' .. each.name
     if not kLeftOut[what] then
-      for _, list in ipairs(lists) do Call(what, each.f, list) end
+      for _, list in ipairs(lists) do Call(what, each.f, list, kFirstArgument[what]) end
+    end
+  end
+end
+
+-- The native functions of an object that is not of a registered class: what its metatable holds, and what
+-- the table that its __index names holds.
+local function ForeignMethods(object)
+  local found, meta = {}, getmetatable(object)
+  for _, holder in ipairs({meta, type(rawget(meta, '__index')) == 'table' and rawget(meta, '__index') or nil}) do
+    for key, f in pairs(holder) do
+      if type(key) == 'string' and IsNative(f) then found[#found + 1] = {key, f} end
+    end
+  end
+  table.sort(found, function(a, b) return a[1] < b[1] end)
+  return found
+end
+
+local function SweepForeign(owner, object)
+  Strangers(nil)
+  local lists = ArgumentLists(kUnknownForms)
+  local self = Value(object, 'a ' .. owner)
+  for _, each in ipairs(ForeignMethods(object)) do
+    for _, list in ipairs(lists) do
+      Call(owner .. ':' .. each[1], each[2], list)
+      Call(owner .. ':' .. each[1], each[2], list, self)
     end
   end
 end
@@ -539,9 +570,41 @@ Sweep = {}
 
 -- Finds the surface and makes objects to call on. The test then runs frames, so that what was destroyed is
 -- dead, and calls Begin.
+-- What the loose functions give, called with sensible arguments, that is neither a class's object nor Lua's.
+local foreign = {}
+
+local function KeepWhatLooseFunctionsGive()
+  local seenMeta = {}
+  for _, each in ipairs(loose) do
+    local what = each.owner .. '.' .. each.name
+    for _, types in ipairs(kLeftOut[what] and {} or kUnknownForms) do
+      local arguments, count = Arguments(SensibleList(types), kFirstArgument[what])
+      local results = {pcall(each.f, unpack(arguments, 1, count))}
+      for i = 2, #results do
+        local value = results[i]
+        local meta = type(value) == 'userdata' and not ClassOf(value) and getmetatable(value)
+        if type(meta) == 'table' and not seenMeta[meta] then
+          seenMeta[meta] = true
+          foreign[#foreign + 1] = {owner = what .. ' result', value = value}
+        end
+      end
+    end
+  end
+end
+
+-- Modules that scripts `require`, beside what the global table holds.
+local function WalkModules(seen)
+  for name in pairs(package.preload) do pcall(require, name) end
+  for name, module in pairs(package.loaded) do
+    if type(module) == 'table' and not kLibraries[name] then Walk(module, name, seen) end
+  end
+end
+
 function Sweep.Prepare()
   OpenFirstUse()
-  Walk(_G, '', {})
+  local seen = {}
+  Walk(_G, '', seen)
+  WalkModules(seen)
   for _, class in ipairs(Surface.Classes()) do Describe(class) end
   Strangers(nil)
   -- Objects that can be made again come first, so that a batch which destroys one does not spoil the next.
@@ -560,6 +623,7 @@ function Sweep.Prepare()
   end
   KeepWhatVariablesHold(false)
   KeepWhatMethodsGive()
+  KeepWhatLooseFunctionsGive()
   KeepWhatVariablesHold(false)
   MakeDead()
   MakeGone()
@@ -581,6 +645,11 @@ function Sweep.Begin(part)
   end
   for owner, functions in pairs(byOwner) do
     batches[#batches + 1] = {owner, function() SweepLoose(owner, functions) end}
+  end
+  for _, each in ipairs(foreign) do
+    if InPart(each.owner, part) then
+      batches[#batches + 1] = {each.owner, function() SweepForeign(each.owner, each.value) end}
+    end
   end
   table.sort(batches, function(a, b) return a[1] < b[1] end)
   return #batches
