@@ -39,10 +39,12 @@ local kFirstArgument = {
   ['netio.connect'] = {value = '127.0.0.1', label = "'127.0.0.1'"},
 }
 
--- Lua's own libraries are not the host's surface.
+-- Lua's own libraries are not the host's surface, nor is the sweep itself. The sockets of the editors reach
+-- any host, and sleep: left out as a whole.
 local kLibraries = {
   _G = true, string = true, table = true, math = true, os = true, io = true, debug = true, coroutine = true,
-  package = true,
+  package = true, Surface = true, Sweep = true, socket = true, ['socket.core'] = true, mime = true,
+  ['mime.core'] = true,
 }
 
 -- The parts that the test runs apart, by the full names of classes and namespaces. "Rest" takes the others.
@@ -594,7 +596,9 @@ end
 
 -- Modules that scripts `require`, beside what the global table holds.
 local function WalkModules(seen)
-  for name in pairs(package.preload) do pcall(require, name) end
+  for name in pairs(package.preload) do
+    if not kLibraries[name] then pcall(require, name) end
+  end
   for name, module in pairs(package.loaded) do
     if type(module) == 'table' and not kLibraries[name] then Walk(module, name, seen) end
   end
