@@ -434,6 +434,21 @@ local function SweepMethod(class, members, name, method)
   end
 end
 
+-- Each variable keeps one of the bad values that it took while the frames after its batch run, since some
+-- values do harm only when they are used; the next batch puts the old values back.
+local restores, junkTaken = {}, 0
+
+local function LeaveJunk(what, object, name, values)
+  junkTaken = junkTaken + 1
+  local junk = values[junkTaken % #values + 1]
+  Try(what .. ' = ' .. junk.label .. ', left for the frames', function() object[name] = junk.value end)
+end
+
+local function Restore()
+  for i = #restores, 1, -1 do pcall(restores[i]) end
+  restores = {}
+end
+
 local function SweepVariable(class, members, name, variable)
   local what = members.name .. '.' .. name
   local values = BadValues()
@@ -453,7 +468,8 @@ local function SweepVariable(class, members, name, variable)
     for _, value in ipairs(values) do
       Try(what .. ' = ' .. value.label .. ' on ' .. target.label, function() object[name] = value.value end)
     end
-    if kept then pcall(function() object[name] = original end) end
+    LeaveJunk(what .. ' on ' .. target.label, object, name, values)
+    if kept then restores[#restores + 1] = function() object[name] = original end end
   end
   -- The accessors themselves, which scripts can reach in the class table, on what is not an object.
   if not variable.static then
@@ -664,6 +680,7 @@ function Sweep.Next()
   local batch = batches[next]
   if not batch then return nil end
   next = next + 1
+  Restore()
   batch[2]()
   collectgarbage()  -- so that the frames after it run the finalisers of what it made
   return batch[1]
