@@ -18,6 +18,7 @@ local kLeftOut = {
   ['uActor.Sleep'] = true,
   -- start programs or pages
   ['Runtime.Diagnostics.Process.Start'] = true,
+  ['Telvar.Utils.ExecuteProcess'] = true,
   ['SDKInterface.openWebPage'] = true,
   ['WinInterface.OpenBrowser'] = true,
   -- delete or move files
@@ -30,13 +31,20 @@ local kLeftOut = {
   ['Telvar.PlayerPrefs.DeleteKey'] = true,
   ['Telvar.PlayerPrefs.DeleteAll'] = true,
   ['Telvar.AutoUpdatePackager.RemoveFile'] = true,
+  ['Telvar.AutoUpdatePackager.Download'] = true,  -- which first removes what an earlier download left
+  ['Telvar.AutoUpdatePackager.DownloadV2'] = true,
+  ['Telvar.Utils.RemoveFile'] = true,
+  ['Telvar.Utils.DeleteFolder'] = true,
+  ['Telvar.GameWorld.cleanPackDirectory'] = true,
   -- restart the script state, which would end the sweep with it
   ['Telvar.GameWorld.isRestart'] = true,
 }
 
 -- Functions whose first argument is always this one: a connection goes to this machine alone.
+local kThisMachine = {value = '127.0.0.1', label = "'127.0.0.1'"}
 local kFirstArgument = {
-  ['netio.connect'] = {value = '127.0.0.1', label = "'127.0.0.1'"},
+  ['netio.connect'] = kThisMachine,
+  ['Telvar.GameWorld.startTcpConnect'] = kThisMachine,
 }
 
 -- Lua's own libraries are not the host's surface, nor is the sweep itself. The sockets of the editors reach
@@ -101,14 +109,31 @@ local function List(values)
   return {values = values, label = table.concat(labels, ', ')}
 end
 
-local function Arguments(list, self)
+-- The list's values after those of `leading`, which may be nil: the object, a fixed first argument.
+local function Arguments(list, leading)
   local out, n = {}, 0
-  if self then out[1], n = self.value, 1 end
-  for _, each in ipairs(list.values) do
-    n = n + 1
-    out[n] = each.value
+  for _, values in ipairs({leading or {}, list.values}) do
+    for _, each in ipairs(values) do
+      n = n + 1
+      out[n] = each.value
+    end
   end
   return out, n
+end
+
+-- The parameters that the sweep fills, which are all but a fixed first argument.
+local function Swept(overloads, fixed)
+  if not fixed then return overloads end
+  local swept = {}
+  for i, types in ipairs(overloads) do swept[i] = {select(2, unpack(types))} end
+  return swept
+end
+
+local function Leading(self, fixed)
+  local leading = {}
+  if self then leading[#leading + 1] = self end
+  if fixed then leading[#leading + 1] = fixed end
+  return leading
 end
 
 --------------------------------------------------------------------------------------------------------------
@@ -205,7 +230,8 @@ local function Keep(value, maker)
   end
 end
 
-local function Made(maker)
+local function Made(maker, what)
+  Surface.Doing('preparing ' .. (what or 'an object'))
   local ok, value = pcall(maker)
   if ok and ClassOf(value) then return value end
 end
@@ -223,7 +249,7 @@ local function Sensible(typeName)
   end
   local class = byName[typeName]
   if class and classes[class].form == 'enum' then return Value(0, typeName .. ' 0') end
-  if class then return Value(live[class], 'a live ' .. typeName) end
+  if class then return Value(live[class], live[class] and 'a live ' .. typeName or 'nil for ' .. typeName) end
   return Value(function() end, 'function')  -- a delegate, or a function
 end
 
@@ -240,7 +266,7 @@ local function MakeByConstructor(class, members)
     local list = SensibleList(types)
     local arguments, count = Arguments(list)
     local maker = function() return class.New(unpack(arguments, 1, count)) end
-    local value = Made(maker)
+    local value = Made(maker, members.name .. '.New')
     if value then return value, maker end
   end
 end
@@ -280,6 +306,7 @@ local function KeepWhatVariablesHold(static)
     if target then
       for name, variable in pairs(members.variables) do
         if variable.static == static and variable.get and not kLeftOut[members.name .. '.' .. name] then
+          Surface.Doing('preparing: reading ' .. members.name .. '.' .. name)
           local ok, value = pcall(function() return target[name] end)
           if ok then Keep(value, static and function() return class[name] end or nil) end
         end
@@ -301,8 +328,10 @@ local function KeepWhatMethodsGive()
       local self = not method.static and live[class]
       if not kLeftOut[members.name .. '.' .. name] and IsNative(f) and (method.static or self) then
         for _, types in ipairs(method.overloads) do
-          local arguments, count = Arguments(SensibleList(types), self and Value(self, '') or nil)
+          local fixed = kFirstArgument[members.name .. '.' .. name]
+          local arguments, count = Arguments(SensibleList(Swept({types}, fixed)[1]), Leading(self and Value(self, ''), fixed))
           local maker = function() return f(unpack(arguments, 1, count)) end
+          Surface.Doing('preparing: calling ' .. members.name .. '.' .. name)
           local results = {pcall(maker)}
           for i = 2, #results do Keep(results[i], i == 2 and maker or nil) end
         end
@@ -362,11 +391,14 @@ local function Try(what, f, ...)
   end
 end
 
-local function Call(what, f, list, self)
-  local arguments, n = Arguments(list, self)
-  victim = self and self.value
-  Try(what .. '(' .. (self and self.label .. (list.label ~= '' and ', ' or '') or '') .. list.label .. ')',
-      f, unpack(arguments, 1, n))
+local function Call(what, f, list, leading)
+  leading = leading or {}
+  local arguments, n = Arguments(list, leading)
+  victim = leading[1] and leading[1].value
+  local labels = {}
+  for i, each in ipairs(leading) do labels[i] = each.label end
+  if list.label ~= '' then labels[#labels + 1] = list.label end
+  Try(what .. '(' .. table.concat(labels, ', ') .. ')', f, unpack(arguments, 1, n))
 end
 
 -- No arguments, each bad value alone, then for each form: every parameter the same bad value, and sensible
@@ -428,9 +460,10 @@ local function SweepMethod(class, members, name, method)
   local what = members.name .. (method.static and '.' or ':') .. name
   local f = rawget(class, name)
   if not IsNative(f) then return end
-  local lists = ArgumentLists(method.overloads)
+  local fixed = kFirstArgument[members.name .. '.' .. name]
+  local lists = ArgumentLists(Swept(method.overloads, fixed))
   for _, self in ipairs(method.static and {false} or Selves(class, members)) do
-    for _, list in ipairs(lists) do Call(what, f, list, self or nil) end
+    for _, list in ipairs(lists) do Call(what, f, list, Leading(self, fixed)) end
   end
 end
 
@@ -497,7 +530,7 @@ local function SweepRaw(class, members)
   local lists = ArgumentLists(kUnknownForms)
   for _, each in ipairs(found) do
     for _, self in ipairs(Selves(class, members)) do
-      for _, list in ipairs(lists) do Call(each[1], each[2], list, self or nil) end
+      for _, list in ipairs(lists) do Call(each[1], each[2], list, Leading(self)) end
     end
   end
   local finalise = rawget(class, '__gc')
@@ -535,7 +568,7 @@ local function SweepLoose(owner, functions)
   for _, each in ipairs(functions) do
     local what = owner .. '.' .. each.name
     if not kLeftOut[what] then
-      for _, list in ipairs(lists) do Call(what, each.f, list, kFirstArgument[what]) end
+      for _, list in ipairs(lists) do Call(what, each.f, list, Leading(nil, kFirstArgument[what])) end
     end
   end
 end
@@ -560,7 +593,7 @@ local function SweepForeign(owner, object)
   for _, each in ipairs(ForeignMethods(object)) do
     for _, list in ipairs(lists) do
       Call(owner .. ':' .. each[1], each[2], list)
-      Call(owner .. ':' .. each[1], each[2], list, self)
+      Call(owner .. ':' .. each[1], each[2], list, {self})
     end
   end
 end
@@ -596,7 +629,8 @@ local function KeepWhatLooseFunctionsGive()
   for _, each in ipairs(loose) do
     local what = each.owner .. '.' .. each.name
     for _, types in ipairs(kLeftOut[what] and {} or kUnknownForms) do
-      local arguments, count = Arguments(SensibleList(types), kFirstArgument[what])
+      local arguments, count = Arguments(SensibleList(types), Leading(nil, kFirstArgument[what]))
+      Surface.Doing('preparing: calling ' .. what)
       local results = {pcall(each.f, unpack(arguments, 1, count))}
       for i = 2, #results do
         local value = results[i]

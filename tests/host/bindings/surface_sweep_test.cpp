@@ -46,8 +46,10 @@ public:
         current_ = nullptr;
     }
 
-    /// Also notes the previous step when it took too long.
+    /// Also notes the previous step when it took too long. Calls complain loudly, and rightly, so the log is
+    /// off for each, whatever the one before did to it.
     void Doing(std::string_view what) {
+        Log::SetEnabled(false);
         const Clock::time_point now = Clock::now();
         if (now - started_ > kSlow && slow_.empty()) {
             slow_ = std::string(doing_) + " took " +
@@ -215,7 +217,6 @@ protected:
         std::filesystem::create_directories(folder / "work");
         std::filesystem::current_path(folder / "work");
         Boot();
-        Log::SetEnabled(false);  // The sweep's calls complain loudly, and rightly.
         OpenSurface();
         CurrentState()->DoString(files::ReadText(TELVAR_SWEEP_SCRIPT), "@surface_sweep.lua");
     }
