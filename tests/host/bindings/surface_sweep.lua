@@ -83,11 +83,15 @@ local function Hostile(...)
   return 0
 end
 
+local cyclic = {}
+cyclic[1], cyclic.x = cyclic, cyclic
+
 local kBad = {
   Value(nil, 'nil'), Value(0, '0'), Value(-1, '-1'), Value(math.huge, 'huge'), Value(-math.huge, '-huge'),
   Value(0 / 0, 'NaN'), Value(2 ^ 53, '2^53'), Value(-2 ^ 31 - 1, '-2^31-1'), Value(1e308, '1e308'), Value(0.5, '0.5'),
   Value(1e6, '1e6'),
   Value('x', "'x'"), Value('', "''"), Value('\255\254\0x', 'invalid UTF-8'), Value(true, 'true'), Value({}, '{}'),
+  Value(cyclic, 'a table that holds itself'), Value({1, 'x', {}, false, 0 / 0}, 'a mixed sequence'),
   Value(function() end, 'function'), Value(function() error('thrown by a callback') end, 'a throwing function'),
   Value(Hostile, 'a destroying function'),
   Value(Engine.SceneObject, 'a class table'),
