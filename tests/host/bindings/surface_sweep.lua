@@ -246,7 +246,10 @@ local function Sensible(typeName)
     return Value(1, '1')
   elseif typeName == 'string' then return Value('x', "'x'")
   elseif typeName == 'boolean' then return Value(true, 'true')
-  elseif typeName == 'table' or typeName:sub(-2) == '[]' then return Value({}, '{}')
+  elseif typeName == 'table' then return Value({}, '{}')
+  elseif typeName:sub(-2) == '[]' then
+    local item = Sensible(typeName:sub(1, -3))
+    return Value({item.value, item.value}, '{' .. item.label .. ', ' .. item.label .. '}')
   elseif typeName == 'class' then return Value(Engine.Transform, 'Engine.Transform')
   elseif typeName:match('^Vector%d$') or typeName == 'Quaternion' or typeName == 'Color' then
     return Value(_G[typeName].New(1, 1, 1, 1), typeName)
@@ -266,7 +269,17 @@ end
 local function MakeByConstructor(class, members)
   local constructor = members.methods.New
   if not constructor then return end
-  for _, types in ipairs(constructor.overloads) do
+  -- The fullest form first, and of equals one that takes items: a list should have some.
+  local function Weight(types)
+    local weight = #types * 2
+    for _, each in ipairs(types) do
+      if each:sub(-2) == '[]' then weight = weight + 1 end
+    end
+    return weight
+  end
+  local forms = {unpack(constructor.overloads)}
+  table.sort(forms, function(a, b) return Weight(a) > Weight(b) end)
+  for _, types in ipairs(forms) do
     local list = SensibleList(types)
     local arguments, count = Arguments(list)
     local maker = function() return class.New(unpack(arguments, 1, count)) end
@@ -442,13 +455,22 @@ end
 
 local kUnknownForms = {{'any'}, {'any', 'any'}, {'any', 'any', 'any'}}
 
+-- Each member meets an object as its maker makes it, not as the members before left it: a list with its
+-- items, say. One that was found rather than made serves as it is.
+local made = {}  -- engine objects that Fresh made, destroyed once the frames after their batch have run
+
 local function Fresh(class)
-  local object = live[class]
-  if object and IsEngineObject(object) and not IsAlive(object) and makers[class] then
-    object = Made(makers[class]) or object
-    live[class] = object
+  local object = makers[class] and Made(makers[class])
+  if not (object and IsA(ClassOf(object), class)) then return live[class] end
+  if IsEngineObject(object) then
+    made[#made + 1] = IsA(ClassOf(object), Engine.Component) and object.sceneObject or object
   end
   return object
+end
+
+local function DestroyMade()
+  for _, object in ipairs(made) do pcall(Engine.Object.Destroy, object) end
+  made = {}
 end
 
 -- No object (the arguments alone), the class table itself, a live object and a destroyed one.
@@ -719,6 +741,7 @@ function Sweep.Next()
   if not batch then return nil end
   next = next + 1
   Restore()
+  DestroyMade()
   batch[2]()
   collectgarbage()  -- so that the frames after it run the finalisers of what it made
   return batch[1]
