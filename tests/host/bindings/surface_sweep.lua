@@ -443,7 +443,10 @@ local function ArgumentLists(overloads)
     local sensible = SensibleList(types)
     Add(sensible)
     for place = 1, count do
-      for _, each in ipairs(bad) do
+      local class = byName[types[place]]
+      local wrong = {unpack(bad)}
+      if dead[class] then wrong[#wrong + 1] = Value(dead[class], 'a destroyed ' .. types[place]) end
+      for _, each in ipairs(wrong) do
         local values = {unpack(sensible.values)}
         values[place] = each
         Add(List(values))
