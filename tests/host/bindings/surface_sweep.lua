@@ -94,8 +94,15 @@ local kBad = {
   Value(cyclic, 'a table that holds itself'), Value({1, 'x', {}, false, 0 / 0}, 'a mixed sequence'),
   Value(function() end, 'function'), Value(function() error('thrown by a callback') end, 'a throwing function'),
   Value(Hostile, 'a destroying function'),
-  Value(Engine.SceneObject, 'a class table'),
+  Value(Engine.SceneObject, 'a class table'), Value(setmetatable({x = 'x', y = {}}, Vector3), 'a broken Vector3'),
+  Value(Quaternion.New(0, 0, 0, 0), 'a zero Quaternion'),
 }
+-- Each value type with numbers that are not, or not finite.
+for _, name in ipairs({'Vector2', 'Vector3', 'Vector4', 'Quaternion', 'Color'}) do
+  local type_ = _G[name]
+  kBad[#kBad + 1] = Value(type_.New(0 / 0, 0 / 0, 0 / 0, 0 / 0), 'a NaN ' .. name)
+  kBad[#kBad + 1] = Value(type_.New(math.huge, -math.huge, 1e308, -1e308), 'an infinite ' .. name)
+end
 local stranger  -- a userdata of another class than the one being swept; see Strangers
 local gone = {} -- handles of a destroyed object and of a finalised one; see MakeGone
 
@@ -187,6 +194,16 @@ local function Walk(table_, path, seen)
       elseif path ~= '' and not isClass and IsNative(value) and not seenFunctions[value] then
         seenFunctions[value] = true
         loose[#loose + 1] = {owner = path, name = key, f = value}
+      end
+    end
+  end
+  -- A namespace's metatable: how first-use classes come into being. Its functions also get the namespace.
+  local meta = not isClass and path ~= '' and getmetatable(table_)
+  if type(meta) == 'table' then
+    for key, value in pairs(meta) do
+      if type(key) == 'string' and IsNative(value) and not seenFunctions[value] then
+        seenFunctions[value] = true
+        loose[#loose + 1] = {owner = path, name = 'metatable.' .. key, f = value, self = Value(table_, path)}
       end
     end
   end
@@ -597,7 +614,10 @@ local function SweepLoose(owner, functions)
   for _, each in ipairs(functions) do
     local what = owner .. '.' .. each.name
     if not kLeftOut[what] then
-      for _, list in ipairs(lists) do Call(what, each.f, list, Leading(nil, kFirstArgument[what])) end
+      for _, list in ipairs(lists) do
+        Call(what, each.f, list, Leading(nil, kFirstArgument[what]))
+        if each.self then Call(what, each.f, list, {each.self}) end
+      end
     end
   end
 end
