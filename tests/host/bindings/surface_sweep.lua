@@ -719,6 +719,7 @@ function Sweep.Prepare()
     end
   end
   KeepWhatVariablesHold(true)
+  for _, each in pairs(found or {}) do Keep(each) end  -- what the game loaded for the sweep
   local scenes = Engine.Scenes.SceneManager.loadedScenes
   for i = 0, scenes.Count - 1 do
     local roots = scenes[i].roots

@@ -9,6 +9,7 @@
 #include "base/files.h"
 #include "engine/device/screen.h"
 #include "engine/render/graphics.h"
+#include "engine/render/texture.h"
 #include "script/class_registry.h"
 #include "support/game_test.h"
 
@@ -216,9 +217,17 @@ protected:
         // What a call writes by a relative name lands in the test's own folder.
         std::filesystem::create_directories(folder / "work");
         std::filesystem::current_path(folder / "work");
-        Boot();
+        WriteAssets();
+        Boot(R"(local Load = Telvar.AssetBundleLoader.Down
+                found = {Load('sweep/note', 'note', Engine.TextAsset), Load('sweep/picture', 'picture', Engine.Sprite)})");
         OpenSurface();
         CurrentState()->DoString(files::ReadText(TELVAR_SWEEP_SCRIPT), "@surface_sweep.lua");
+    }
+
+    /// What only a load gives: the game leaves it in `found`, for the sweep.
+    void WriteAssets() const {
+        Write("assets/sweep/note.txt", "a note");
+        Write("assets/sweep/picture.png", AsText(engine::Texture2D(4, 4).EncodePng()));
     }
 
     void OpenSurface() {
