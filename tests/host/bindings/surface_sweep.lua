@@ -647,6 +647,27 @@ local function SweepForeign(owner, object)
   end
 end
 
+-- Every kind of component on one object and on its child, which the frames after then run together: a
+-- component that makes the transform a rectangle, or that needs another beside it, meets all the others.
+local function SweepCrowd()
+  local crowd = Engine.SceneObject.New('crowd')
+  local child = Engine.SceneObject.New('crowd child')
+  child.transform.parent = crowd.transform
+  made[#made + 1] = crowd
+  for _, class in ipairs(Owners()) do
+    if IsA(class, Engine.Component) then
+      for _, object in ipairs({crowd, child}) do
+        Try(object.name .. ':AddComponent(' .. classes[class].name .. ')', object.AddComponent, object, class)
+      end
+    end
+  end
+  -- The child loses them again, at once, those that others need among them.
+  local ok, components = pcall(child.GetComponents, child, Engine.Component)
+  for i = ok and components.Count - 1 or -1, 0, -1 do
+    Try('DestroyNow(the component ' .. i .. ' of the crowd child)', Engine.Object.DestroyNow, components[i])
+  end
+end
+
 --------------------------------------------------------------------------------------------------------------
 -- The batches, one a class or a namespace's loose functions, which the test runs with frames in between.
 
@@ -749,6 +770,9 @@ function Sweep.Begin(part)
   end
   for owner, functions in pairs(byOwner) do
     batches[#batches + 1] = {owner, function() SweepLoose(owner, functions) end}
+  end
+  if InPart('Engine.SceneObject', part) then
+    batches[#batches + 1] = {'Engine.SceneObject with every component', SweepCrowd}
   end
   for _, each in ipairs(foreign) do
     if InPart(each.owner, part) then
