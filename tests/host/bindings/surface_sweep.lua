@@ -4,7 +4,9 @@
 -- alone does not: the variables behind __index and __newindex, and the parameter types of each method.
 
 local Surface = Surface
-local pcall, pairs, ipairs, type, rawget, getmetatable, unpack = pcall, pairs, ipairs, type, rawget, getmetatable, unpack
+-- Kept, since a swept call may replace a global.
+local pcall, pairs, ipairs, type, rawget, getmetatable, unpack, select =
+    pcall, pairs, ipairs, type, rawget, getmetatable, unpack, select
 
 -- Members that would quit the test's process, block it, start programs, delete files, or end the script
 -- state under the sweep. Everything else is called.
@@ -59,7 +61,9 @@ local kLibraries = {
 local kParts = {
   Engine = {'^Engine%.'},
   Telvar = {'^Telvar%.'},
-  Namespaces = {'^Runtime%.', '^Motion%.', '^Script%.', '^Framework%.', '^Cutscene%.', '^Voice%.', '^UIEffects%.'},
+  Namespaces = {
+    '^Runtime%.', '^Motion%.', '^Script%.', '^Framework%.', '^Cutscene%.', '^Voice%.', '^UIEffects%.',
+  },
 }
 
 local failures = {}
@@ -88,13 +92,15 @@ cyclic[1], cyclic.x = cyclic, cyclic
 
 local kBad = {
   Value(nil, 'nil'), Value(0, '0'), Value(-1, '-1'), Value(math.huge, 'huge'), Value(-math.huge, '-huge'),
-  Value(0 / 0, 'NaN'), Value(2 ^ 53, '2^53'), Value(-2 ^ 31 - 1, '-2^31-1'), Value(1e308, '1e308'), Value(0.5, '0.5'),
-  Value(1e6, '1e6'),
-  Value('x', "'x'"), Value('', "''"), Value('\255\254\0x', 'invalid UTF-8'), Value(true, 'true'), Value({}, '{}'),
+  Value(0 / 0, 'NaN'), Value(2 ^ 53, '2^53'), Value(-2 ^ 31 - 1, '-2^31-1'), Value(1e308, '1e308'),
+  Value(0.5, '0.5'), Value(1e6, '1e6'),
+  Value('x', "'x'"), Value('', "''"), Value('\255\254\0x', 'invalid UTF-8'), Value(true, 'true'),
+  Value({}, '{}'),
   Value(cyclic, 'a table that holds itself'), Value({1, 'x', {}, false, 0 / 0}, 'a mixed sequence'),
   Value(function() end, 'function'), Value(function() error('thrown by a callback') end, 'a throwing function'),
   Value(Hostile, 'a destroying function'),
-  Value(Engine.SceneObject, 'a class table'), Value(setmetatable({x = 'x', y = {}}, Vector3), 'a broken Vector3'),
+  Value(Engine.SceneObject, 'a class table'),
+  Value(setmetatable({x = 'x', y = {}}, Vector3), 'a broken Vector3'),
   Value(Quaternion.New(0, 0, 0, 0), 'a zero Quaternion'),
 }
 -- Each value type with numbers that are not, or not finite.
@@ -363,7 +369,8 @@ local function KeepWhatMethodsGive()
       if not kLeftOut[members.name .. '.' .. name] and IsNative(f) and (method.static or self) then
         for _, types in ipairs(method.overloads) do
           local fixed = kFirstArgument[members.name .. '.' .. name]
-          local arguments, count = Arguments(SensibleList(Swept({types}, fixed)[1]), Leading(self and Value(self, ''), fixed))
+          local list = SensibleList(Swept({types}, fixed)[1])
+          local arguments, count = Arguments(list, Leading(self and Value(self, ''), fixed))
           local maker = function() return f(unpack(arguments, 1, count)) end
           Surface.Doing('preparing: calling ' .. members.name .. '.' .. name)
           local results = {pcall(maker)}
@@ -584,7 +591,9 @@ local function SweepRaw(class, members)
     for _, list in ipairs(lists) do Call(members.name .. '.__gc', finalise, list) end
     local doomed = makers[class] and Made(makers[class])
     if doomed then Try(members.name .. '.__gc(a fresh ' .. members.name .. ')', finalise, doomed) end
-    if dead[class] then Try(members.name .. '.__gc(a destroyed ' .. members.name .. ')', finalise, dead[class]) end
+    if dead[class] then
+      Try(members.name .. '.__gc(a destroyed ' .. members.name .. ')', finalise, dead[class])
+    end
   end
 end
 
@@ -595,7 +604,9 @@ local function SweepClass(class)
   for name in pairs(members.methods) do names[#names + 1] = name end
   table.sort(names)
   for _, name in ipairs(names) do
-    if not kLeftOut[members.name .. '.' .. name] then SweepMethod(class, members, name, members.methods[name]) end
+    if not kLeftOut[members.name .. '.' .. name] then
+      SweepMethod(class, members, name, members.methods[name])
+    end
   end
   names = {}
   for name in pairs(members.variables) do names[#names + 1] = name end
@@ -626,7 +637,8 @@ end
 -- the table that its __index names holds.
 local function ForeignMethods(object)
   local found, meta = {}, getmetatable(object)
-  for _, holder in ipairs({meta, type(rawget(meta, '__index')) == 'table' and rawget(meta, '__index') or nil}) do
+  local index = rawget(meta, '__index')
+  for _, holder in ipairs({meta, type(index) == 'table' and index or nil}) do
     for key, f in pairs(holder) do
       if type(key) == 'string' and IsNative(f) then found[#found + 1] = {key, f} end
     end

@@ -219,7 +219,8 @@ protected:
         std::filesystem::current_path(folder / "work");
         WriteAssets();
         Boot(R"(local Load = Telvar.AssetBundleLoader.Down
-                found = {Load('sweep/note', 'note', Engine.TextAsset), Load('sweep/picture', 'picture', Engine.Sprite)})");
+                found = {Load('sweep/note', 'note', Engine.TextAsset),
+                         Load('sweep/picture', 'picture', Engine.Sprite)})");
         OpenSurface();
         CurrentState()->DoString(files::ReadText(TELVAR_SWEEP_SCRIPT), "@surface_sweep.lua");
     }
