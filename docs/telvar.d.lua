@@ -694,6 +694,36 @@ function ResourceMgr:UpdateFileRefCount(arg1, arg2) end
 function ResourceMgr:UpdateRefCountAndDepend(arg1, arg2, arg3) end
 function ResourceMgr:printLog() end
 
+---@class uActor
+uActor = {}
+---@param arg1 string
+---@param arg2 Engine.Transform
+---@param arg3 number
+---@param arg4 number
+---@param arg5 number
+---@param arg6 number
+---@param arg7 number
+function uActor.DebugMesh(arg1, arg2, arg3, arg4, arg5, arg6, arg7) end
+---@param arg1 string
+function uActor.DestroyActor(arg1) end
+---@param arg1 Vector3
+---@param arg2 Vector3
+---@param arg3 Color
+---@param arg4 number
+function uActor.DrawLine(arg1, arg2, arg3, arg4) end
+---@return uActor
+function uActor.New() end
+---@param arg1 number
+---@param arg2 number
+---@param arg3 number
+---@param arg4 number
+---@param arg5 number
+---@param arg6 number
+---@param arg7 number
+function uActor.ShowBox(arg1, arg2, arg3, arg4, arg5, arg6, arg7) end
+---@param arg1 number
+function uActor.Sleep(arg1) end
+
 ---@class SkinnedMeshBone : Engine.Behaviour
 ---@field bones string[]
 SkinnedMeshBone = {}
@@ -1796,6 +1826,7 @@ function Motion.Tweens.UiShortcuts.AnchoredMove(arg1, arg2, arg3, arg4) end
 ---@param arg2 number
 ---@param arg3 number
 ---@return Motion.Tweens.Tweener
+---@overload fun(arg1: Engine.UI.Graphic, arg2: number, arg3: number): Motion.Tweens.Tweener
 function Motion.Tweens.UiShortcuts.Fade(arg1, arg2, arg3) end
 ---@param arg1 Engine.UI.Graphic
 ---@param arg2 Color
@@ -2253,6 +2284,7 @@ Engine.Layers = {}
 function Engine.Layers.Find(arg1) end
 ---@param arg1 number
 ---@return number
+---@overload fun(arg1: string[]): number
 function Engine.Layers.Mask(arg1) end
 ---@param arg1 number
 ---@return string
@@ -2732,12 +2764,14 @@ Engine.Physics = {}
 ---@param arg3? number
 ---@param arg4? number
 ---@return Engine.RaycastHit
+---@overload fun(arg1: Engine.Ray, arg2?: number, arg3?: number): Engine.RaycastHit
 function Engine.Physics.Raycast(arg1, arg2, arg3, arg4) end
 ---@param arg1 Vector3
 ---@param arg2 Vector3
 ---@param arg3? number
 ---@param arg4? number
 ---@return Engine.RaycastHit[]
+---@overload fun(arg1: Engine.Ray, arg2?: number, arg3?: number): Engine.RaycastHit[]
 function Engine.Physics.RaycastAll(arg1, arg2, arg3, arg4) end
 
 ---@class Engine.RaycastHit
@@ -4961,6 +4995,9 @@ function Runtime.Convert.ToDigits(arg1, arg2) end
 ---@param arg1 number[]
 ---@return string
 function Runtime.Convert.ToHex(arg1) end
+---@param arg1 string
+---@return number
+function Runtime.Convert.ToNumber(arg1) end
 
 ---@class Runtime.GarbageCollector
 ---@field bytesInUse number @read-only
@@ -5119,6 +5156,9 @@ Runtime.Files.Directory = {}
 ---@return string[]
 function Runtime.Files.Directory.AllFiles(arg1) end
 ---@param arg1 string
+---@param arg2 string
+function Runtime.Files.Directory.Copy(arg1, arg2) end
+---@param arg1 string
 function Runtime.Files.Directory.Create(arg1) end
 ---@param arg1 string
 ---@param arg2? boolean
@@ -5139,6 +5179,7 @@ Runtime.Diagnostics = {}
 
 ---@class Runtime.Diagnostics.Stopwatch
 ---@field elapsed Runtime.TimeSpan @read-only
+---@field elapsedMilliseconds number @read-only
 ---@field elapsedSeconds number @read-only
 ---@field isRunning boolean @read-only
 Runtime.Diagnostics.Stopwatch = {}
