@@ -155,7 +155,7 @@ private:
     }
 
     ClassBuilder& Add(const char* name, bool isStatic, Overload&& overload, Defaults&& defaults) {
-        overload.defaults = std::move(defaults);
+        overload.SetDefaults(std::move(defaults));
         registry_.AddMethod(record_, name, isStatic, std::move(overload));
         return *this;
     }
@@ -214,7 +214,7 @@ EnumBuilder<E> State::Enum(std::string name) {
 template <class Function>
 void RegisterFunction(State& state, const char* name, Function function, Defaults defaults = {}) {
     Overload overload = MakeOverload<false>(function);
-    overload.defaults = std::move(defaults);
+    overload.SetDefaults(std::move(defaults));
     state.Classes().AddFunction(name, std::move(overload));
 }
 

@@ -300,17 +300,19 @@ ClassRecord& ClassRegistry::BeginStatic(const Type* enumType, std::string name) 
 }
 
 void ClassRegistry::AddMethod(ClassRecord& record, std::string_view name, bool isStatic, Overload overload) {
-    Method*& method = record.methods[std::string(name)];
-    if (!method) {
-        method = &methods_.emplace_back(
-            Method{std::string(name), record.fullName + "." + std::string(name), isStatic});
-        method->Push(Lua());
+    auto found = record.methods.find(name);
+    if (found == record.methods.end()) {
+        Method& method = methods_.emplace_back(
+            Method{std::string(name), fmt::format("{}.{}", record.fullName, name), isStatic});
+        method.Push(Lua());
         SetField(record.table, name);
+        found = record.methods.emplace(method.name, &method).first;
     }
-    method->Add(std::move(overload));
+    found->second->Add(std::move(overload));
 }
 
 void ClassRegistry::AddVariable(ClassRecord& record, Variable variable) {
+    // A name given again keeps its first text as the key: the earlier variable stays stored.
     Variable& stored = variables_.emplace_back(std::move(variable));
     record.variables[stored.name] = &stored;
 }

@@ -19,8 +19,9 @@ struct ClassRecord : Lineage {
     std::string fullName;
     int table = LUA_NOREF;  ///< The class table, which is also the metatable of its handles.
     int cache = LUA_NOREF;  ///< Where the names asked of it so far were found.
-    std::map<std::string, Method*, std::less<>> methods;
-    std::map<std::string, Variable*, std::less<>> variables;
+    /// By the members' own names, which outlive the maps.
+    std::map<std::string_view, Method*> methods;
+    std::map<std::string_view, Variable*> variables;
     std::map<int, std::string> enumNames;
 
     const ClassRecord* Base() const { return static_cast<const ClassRecord*>(base); }

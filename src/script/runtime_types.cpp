@@ -9,7 +9,8 @@ namespace {
 /// For the few members that work on the stack themselves.
 Overload RawOverload(int (*invoke)(lua_State*, const Overload&), const void* data = nullptr) {
     static constexpr const Kind* kAnything[] = {&detail::kKind<Variant>};
-    Overload overload{invoke, {}, kAnything, kAnything, true};
+    static constexpr Signature kAnyValues{kAnything, kAnything, true};
+    Overload overload{invoke, {}, &kAnyValues, nullptr};
     std::memcpy(overload.callable, &data, sizeof data);
     return overload;
 }
