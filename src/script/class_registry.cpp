@@ -17,6 +17,13 @@ void Fetch(lua_State* lua, int reference) {
     lua_rawgeti(lua, LUA_REGISTRYINDEX, reference);
 }
 
+/// Builds a member's full name in one allocation: there are thousands of them.
+std::string Joined(std::string_view scope, std::string_view separator, std::string_view name) {
+    std::string joined;
+    joined.reserve(scope.size() + separator.size() + name.size());
+    return joined.append(scope).append(separator).append(name);
+}
+
 int Depth(const Lineage& lineage) {
     return lineage.base ? Depth(*lineage.base) + 1 : 0;
 }
@@ -277,10 +284,15 @@ ClassRecord& ClassRegistry::BeginClass(const Type& type, const Type* base, std::
     }
     standIns_.clear();
 
-    PushBound(record, Guarded<Metamethods::Index>);
-    SetField(record.table, "__index");
-    PushBound(record, Guarded<Metamethods::NewIndex>);
-    SetField(record.table, "__newindex");
+    // Handles look members up as the class table does, so they share its functions.
+    const std::pair<const char*, lua_CFunction> lookups[] = {{"__index", Guarded<Metamethods::Index>},
+                                                             {"__newindex", Guarded<Metamethods::NewIndex>}};
+    for (const auto& [name, metamethod] : lookups) {
+        Fetch(Lua(), record.table);
+        if (!luaL_getmetafield(Lua(), -1, name)) PushBound(record, metamethod);
+        lua_replace(Lua(), -2);
+        SetField(record.table, name);
+    }
     Fetch(Lua(), finaliser_);
     SetField(record.table, "__gc");
     Fetch(Lua(), textForm_);
@@ -302,8 +314,8 @@ ClassRecord& ClassRegistry::BeginStatic(const Type* enumType, std::string name) 
 void ClassRegistry::AddMethod(ClassRecord& record, std::string_view name, bool isStatic, Overload overload) {
     auto found = record.methods.find(name);
     if (found == record.methods.end()) {
-        Method& method = methods_.emplace_back(
-            Method{std::string(name), fmt::format("{}.{}", record.fullName, name), isStatic});
+        Method& method =
+            methods_.emplace_back(Method{std::string(name), Joined(record.fullName, ".", name), isStatic});
         method.Push(Lua());
         SetField(record.table, name);
         found = record.methods.emplace(method.name, &method).first;
@@ -324,7 +336,7 @@ void ClassRegistry::AddConstant(const ClassRecord& record, const char* name, con
 
 void ClassRegistry::AddFunction(std::string_view name, Overload overload) {
     const Namespace& space = Open();
-    Method& method = methods_.emplace_back(Method{std::string(name), space.prefix + std::string(name), true});
+    Method& method = methods_.emplace_back(Method{std::string(name), Joined(space.prefix, "", name), true});
     method.Add(std::move(overload));
     method.Push(Lua());
     SetField(space.table, name);
