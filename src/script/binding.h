@@ -181,8 +181,9 @@ public:
 
     EnumBuilder& Value(const char* name, E value) {
         const detail::EnumAccess access{&TypeOf<E>(), static_cast<int>(value)};
-        registry_.AddVariable(record_, {name, true, MakeFunctorOverload<false, Ref<EnumValue>>(access)});
-        record_.enumNames.emplace(access.number, name);
+        const Variable& stored =
+            registry_.AddVariable(record_, {name, true, MakeFunctorOverload<false, Ref<EnumValue>>(access)});
+        record_.enumNames.emplace(access.number, stored.name);
         return *this;
     }
 

@@ -62,8 +62,8 @@ struct Metamethods {
         if (lua_type(lua, 2) != LUA_TSTRING) return LUA_TNIL;
         const std::string_view name = Stack<std::string_view>::Read(lua, 2);
         for (const ClassRecord* record = &Upvalue<ClassRecord>(lua, 2); record; record = record->Base()) {
-            if (const auto found = record->variables.find(name); found != record->variables.end()) {
-                lua_pushlightuserdata(lua, found->second);
+            if (Variable* variable = record->variables.Find(name)) {
+                lua_pushlightuserdata(lua, variable);
                 return Remember(lua);
             }
             Fetch(lua, record->table);
@@ -267,7 +267,7 @@ void ClassRegistry::Publish(ClassRecord& record, ClassRecord::Form form, const s
     const Namespace& space = Open();
     record.form = form;
     record.fullName = space.prefix + name;
-    record.methods.clear();
+    record.methods.Clear();
     entries_.push_back({Entry::Kind::Class, record.fullName, &record});
     Fetch(Lua(), record.table);
     SetField(space.table, name);
@@ -312,21 +312,21 @@ ClassRecord& ClassRegistry::BeginStatic(const Type* enumType, std::string name) 
 }
 
 void ClassRegistry::AddMethod(ClassRecord& record, std::string_view name, bool isStatic, Overload overload) {
-    auto found = record.methods.find(name);
-    if (found == record.methods.end()) {
-        Method& method =
-            methods_.emplace_back(Method{std::string(name), Joined(record.fullName, ".", name), isStatic});
-        method.Push(Lua());
+    Method* method = record.methods.Find(name);
+    if (!method) {
+        method =
+            &methods_.emplace_back(Method{std::string(name), Joined(record.fullName, ".", name), isStatic});
+        method->Push(Lua());
         SetField(record.table, name);
-        found = record.methods.emplace(method.name, &method).first;
+        record.methods.Set(method->name, method);
     }
-    found->second->Add(std::move(overload));
+    method->Add(std::move(overload));
 }
 
-void ClassRegistry::AddVariable(ClassRecord& record, Variable variable) {
-    // A name given again keeps its first text as the key: the earlier variable stays stored.
+const Variable& ClassRegistry::AddVariable(ClassRecord& record, Variable variable) {
     Variable& stored = variables_.emplace_back(std::move(variable));
-    record.variables[stored.name] = &stored;
+    record.variables.Set(stored.name, &stored);
+    return stored;
 }
 
 void ClassRegistry::AddConstant(const ClassRecord& record, const char* name, const Variant& value) {

@@ -51,8 +51,11 @@ void RegisterCollections(State& state) {
 int EnumToString(lua_State* lua, const Overload&) {
     const Ref<EnumValue> value = Stack<EnumValue>::Read(lua, 1);
     const ClassRecord* record = State::Of(lua).Classes().Find(value->type);
-    const bool isNamed = record && record->enumNames.contains(value->number);
-    Push(lua, isNamed ? record->enumNames.at(value->number) : std::to_string(value->number));
+    if (record && record->enumNames.contains(value->number)) {
+        Push(lua, record->enumNames.at(value->number));
+    } else {
+        Push(lua, std::to_string(value->number));
+    }
     return 1;
 }
 
