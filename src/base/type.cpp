@@ -3,7 +3,6 @@
 #include <cxxabi.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cstdlib>
 #include <optional>
 #include <string_view>
@@ -14,8 +13,12 @@ namespace Telvar {
 
 namespace {
 
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
 bool IsNameCharacter(char c) {
-    return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
+    return IsDigit(c) || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_';
 }
 
 /// The last name of a type that is no template and lies outside std, read straight from the compiler's
@@ -29,7 +32,7 @@ std::optional<std::string_view> PlainName(std::string_view encoded) {
     while (!encoded.empty()) {
         std::size_t length = 0, digits = 0;
         if (encoded.front() == '0') return std::nullopt;
-        while (digits < encoded.size() && std::isdigit(static_cast<unsigned char>(encoded[digits]))) {
+        while (digits < encoded.size() && IsDigit(encoded[digits])) {
             length = length * 10 + static_cast<std::size_t>(encoded[digits++] - '0');
             if (length > encoded.size()) return std::nullopt;
         }

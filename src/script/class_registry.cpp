@@ -17,13 +17,6 @@ void Fetch(lua_State* lua, int reference) {
     lua_rawgeti(lua, LUA_REGISTRYINDEX, reference);
 }
 
-/// Builds a member's full name in one allocation: there are thousands of them.
-std::string Joined(std::string_view scope, std::string_view separator, std::string_view name) {
-    std::string joined;
-    joined.reserve(scope.size() + separator.size() + name.size());
-    return joined.append(scope).append(separator).append(name);
-}
-
 int Depth(const Lineage& lineage) {
     return lineage.base ? Depth(*lineage.base) + 1 : 0;
 }
@@ -195,7 +188,7 @@ void ClassRegistry::OpenNamespace(std::string_view path) {
     const ScopeExit balance([&] { lua_settop(lua, top); });
 
     const bool fromGlobal = path.empty() || open_.empty();
-    std::string prefix = fromGlobal ? "" : Open().prefix;
+    std::string prefix = fromGlobal ? "" : *Open().prefix;
     fromGlobal ? lua_pushvalue(lua, LUA_GLOBALSINDEX) : Fetch(lua, Open().table);
     for (const std::string& name : path.empty() ? std::vector<std::string>() : Split(path, '.')) {
         Push(lua, name);
@@ -211,7 +204,7 @@ void ClassRegistry::OpenNamespace(std::string_view path) {
         if (!lua_istable(lua, -1)) throw ScriptError("create table {} fail", name);
         prefix += name + ".";
     }
-    open_.push_back({Store(lua), std::move(prefix)});
+    open_.push_back({Store(lua), &*prefixes_.insert(std::move(prefix)).first});
 }
 
 void ClassRegistry::CloseNamespace() {
@@ -266,7 +259,7 @@ ClassRecord& ClassRegistry::RecordOf(const Type* type) {
 void ClassRegistry::Publish(ClassRecord& record, ClassRecord::Form form, const std::string& name) {
     const Namespace& space = Open();
     record.form = form;
-    record.fullName = space.prefix + name;
+    record.fullName = *space.prefix + name;
     record.methods.Clear();
     entries_.push_back({Entry::Kind::Class, record.fullName, &record});
     Fetch(Lua(), record.table);
@@ -314,8 +307,7 @@ ClassRecord& ClassRegistry::BeginStatic(const Type* enumType, std::string name) 
 void ClassRegistry::AddMethod(ClassRecord& record, std::string_view name, bool isStatic, Overload overload) {
     Method* method = record.methods.Find(name);
     if (!method) {
-        method =
-            &methods_.emplace_back(Method{std::string(name), Joined(record.fullName, ".", name), isStatic});
+        method = &methods_.emplace_back(Method{std::string(name), &record.fullName, false, isStatic});
         method->Push(Lua());
         SetField(record.table, name);
         record.methods.Set(method->name, method);
@@ -336,11 +328,11 @@ void ClassRegistry::AddConstant(const ClassRecord& record, const char* name, con
 
 void ClassRegistry::AddFunction(std::string_view name, Overload overload) {
     const Namespace& space = Open();
-    Method& method = methods_.emplace_back(Method{std::string(name), Joined(space.prefix, "", name), true});
+    Method& method = methods_.emplace_back(Method{std::string(name), space.prefix, true, true});
     method.Add(std::move(overload));
     method.Push(Lua());
     SetField(space.table, name);
-    entries_.push_back({Entry::Kind::Function, method.fullName, nullptr, &method});
+    entries_.push_back({Entry::Kind::Function, method.FullName(), nullptr, &method});
 }
 
 void ClassRegistry::AddFirstUse(FirstUse added) {

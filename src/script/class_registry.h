@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <deque>
 #include <map>
+#include <set>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -130,7 +131,7 @@ private:
 
     struct Namespace {
         int table;
-        std::string prefix;  ///< Empty, or ending in ".".
+        const std::string* prefix;  ///< Empty, or ending in ".". One of prefixes_.
     };
 
     lua_State* Lua() const { return state_.Lua(); }
@@ -148,6 +149,7 @@ private:
 
     State& state_;
     std::vector<Namespace> open_;
+    std::set<std::string, std::less<>> prefixes_;
     std::deque<ClassRecord> records_;
     std::deque<Method> methods_;
     std::deque<Variable> variables_;

@@ -37,7 +37,7 @@ public:
     }
 
     void Function(const std::string& owner, const Method& method, bool ofObjects) {
-        if (const DelegateType* type = ConstructedBy(method)) return Constructor(method.fullName, *type);
+        if (const DelegateType* type = ConstructedBy(method)) return Constructor(method.FullName(), *type);
         const bool takesSelf = ofObjects && !method.isStatic;
         const Overload& first = method.overloads.front();
         Signature(first, takesSelf);

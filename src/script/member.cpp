@@ -52,8 +52,8 @@ const Overload& Choose(lua_State* lua, const Method& method, int count) {
         }
     }
     if (best) return *best;
-    if (isConstructor) throw ArgumentError("invalid arguments to ctor method: {}", method.fullName);
-    throw ArgumentError("invalid arguments to method: {}", method.fullName);
+    if (isConstructor) throw ArgumentError("invalid arguments to ctor method: {}", method.FullName());
+    throw ArgumentError("invalid arguments to method: {}", method.FullName());
 }
 
 [[gnu::noinline]] int ChooseAndInvoke(lua_State* lua, const Method& method, int count) {
@@ -103,6 +103,10 @@ void Overload::SetDefaults(Defaults values) {
 bool Overload::Takes(int count) const {
     const int fixed = static_cast<int>(signature->parameters.size()) - signature->variadic;
     return count >= fixed - std::ssize(DefaultValues()) && (signature->variadic || count <= fixed);
+}
+
+std::string Method::FullName() const {
+    return inNamespace ? *scope + name : *scope + "." + name;
 }
 
 void Method::Add(Overload overload) {

@@ -44,12 +44,17 @@ struct Overload {
 /// A function of a class or a namespace.
 struct Method {
     std::string name;
-    std::string fullName;
+    /// The full name of its class, or the prefix of its namespace, which the registry keeps.
+    const std::string* scope;
+    bool inNamespace;
     bool isStatic;
     std::vector<Overload> overloads;
 
     /// When it has just one form, how many arguments that takes; otherwise -1.
     int plainCount = -1;
+
+    /// Made when asked for, which is only for messages and the reference.
+    std::string FullName() const;
 
     void Add(Overload overload);
 
