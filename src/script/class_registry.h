@@ -21,13 +21,13 @@ public:
     using Entry = std::pair<std::string_view, Member*>;
 
     Member* Find(std::string_view name) const {
-        const auto found = LowerBound(name);
+        const auto found = LowerBound(*this, name);
         return found != entries_.end() && found->first == name ? found->second : nullptr;
     }
 
     /// A name given again keeps its first key, which the earlier member still holds.
     void Set(std::string_view name, Member* member) {
-        const auto found = LowerBound(name);
+        const auto found = LowerBound(*this, name);
         if (found != entries_.end() && found->first == name) {
             found->second = member;
         } else {
@@ -36,16 +36,13 @@ public:
     }
 
     void Clear() { entries_.clear(); }
-    std::size_t Size() const { return entries_.size(); }
     auto begin() const { return entries_.begin(); }
     auto end() const { return entries_.end(); }
 
 private:
-    auto LowerBound(std::string_view name) const {
-        return std::ranges::lower_bound(entries_, name, {}, &Entry::first);
-    }
-    auto LowerBound(std::string_view name) {
-        return std::ranges::lower_bound(entries_, name, {}, &Entry::first);
+    template <class Self>
+    static auto LowerBound(Self& self, std::string_view name) {
+        return std::ranges::lower_bound(self.entries_, name, {}, &Entry::first);
     }
 
     std::vector<Entry> entries_;
