@@ -44,6 +44,13 @@ fuzz:
 format: packages
 	@clang-format -i $(SOURCES)
 
+# The reference of what scripts see, written from the registrations.
+.PHONY: docs
+docs: packages
+	@$(call compile,release,telvar_reference)
+	@build/telvar_reference docs/telvar.d.lua
+	@echo "wrote docs/telvar.d.lua"
+
 packages:
 	@tools/install-packages
 

@@ -5,7 +5,8 @@
 namespace Telvar {
 
 void uActorWrap::Register(script::State& state) {
-    state.StaticClass("uActor")
+    state.Class<uActor>()
+        .Constructor<>()
         .Static("DestroyActor", &uActor::DestroyActor)
         .Static("ShowBox", &uActor::ShowBox)
         .Static("DrawLine", &uActor::DrawLine)

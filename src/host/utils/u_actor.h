@@ -10,11 +10,10 @@
 namespace Telvar {
 
 /// What scripts draw to see what the game logic works out: area shapes and lines that go after a while,
-/// and marker discs that stay, kept by actor id and index. Everything hangs under the debug view root.
-class uActor {
+/// and marker discs that stay, kept by actor id and index. Everything hangs under the debug view root. Its
+/// members are all static; an object of it, which scripts may make, holds nothing.
+class uActor : public RefCounted {
 public:
-    uActor() = delete;
-
     /// The line drawer. The first line makes one under the debug view root, and so does the first after
     /// it has gone.
     static Ref<LightningBolt>& lineDraw() { return Immortal<Ref<LightningBolt>>(); }
