@@ -1,0 +1,212 @@
+#include "script/safe_libraries.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+
+#include "base/files.h"
+#include "engine/scene/application.h"
+#include "script/stack.h"
+
+namespace Telvar::script {
+namespace {
+
+// Lua's matcher recurses once for each capture and each quantified item, with no limit of its own.
+constexpr int kMostPatternNesting = 200;
+
+/// A wrapper's first upvalue is the function it stands for.
+int CallOriginal(lua_State* lua) {
+    lua_pushvalue(lua, lua_upvalueindex(1));
+    lua_insert(lua, 1);
+    lua_call(lua, lua_gettop(lua) - 1, LUA_MULTRET);
+    return lua_gettop(lua);
+}
+
+/// nil and the reason, as the loaders answer a chunk they cannot take.
+int Refuse(lua_State* lua, const std::string& reason) {
+    lua_pushnil(lua);
+    Push(lua, reason);
+    return 2;
+}
+
+int RefuseCompiled(lua_State* lua) {
+    return Refuse(lua, "compiled code is refused: scripts load source text only");
+}
+
+int LoadText(lua_State* lua, std::string_view code, const char* chunkName) {
+    if (IsCompiled(code)) return RefuseCompiled(lua);
+    if (luaL_loadbuffer(lua, code.data(), code.size(), chunkName) == 0) return 1;
+    lua_pushnil(lua);
+    lua_insert(lua, -2);
+    return 2;
+}
+
+int LoadString(lua_State* lua) {
+    std::size_t size = 0;
+    const char* code = luaL_checklstring(lua, 1, &size);
+    return LoadText(lua, {code, size}, luaL_optstring(lua, 2, code));
+}
+
+/// The reader's pieces are gathered first, so that the whole chunk is known to be text before Lua sees it.
+int Load(lua_State* lua) {
+    luaL_checktype(lua, 1, LUA_TFUNCTION);
+    const std::string chunkName = luaL_optstring(lua, 2, "=(load)");
+    std::string code;
+    for (;;) {
+        lua_settop(lua, 2);
+        lua_pushvalue(lua, 1);
+        lua_call(lua, 0, 1);
+        if (lua_isnil(lua, -1)) break;
+        if (!lua_isstring(lua, -1)) return Refuse(lua, "reader function must return a string");
+        const std::string_view piece = Stack<std::string_view>::Read(lua, -1);
+        if (piece.empty()) break;
+        code += piece;
+    }
+    return LoadText(lua, code, chunkName.c_str());
+}
+
+/// Like Lua's own, it skips a first line that starts with "#", and keeps the line count.
+int LoadFileAt(lua_State* lua, const std::string& path) {
+    std::string code;
+    try {
+        code = std::string(AsText(files::ReadBytes(path)));
+    } catch (const IoError& error) {
+        return Refuse(lua, "cannot open " + path + ": " + error.what());
+    }
+    if (code.starts_with('#')) code.erase(0, std::min(code.find('\n'), code.size()));
+    if (IsCompiled(std::string_view(code).substr(code.starts_with('\n') ? 1 : 0))) return RefuseCompiled(lua);
+    return LoadText(lua, code, ("@" + path).c_str());
+}
+
+/// Lua's own would read the console without a name, and wait for it.
+int LoadFile(lua_State* lua) {
+    return LoadFileAt(lua, luaL_checkstring(lua, 1));
+}
+
+int DoFile(lua_State* lua) {
+    const std::string path = luaL_checkstring(lua, 1);
+    lua_settop(lua, 0);
+    if (LoadFileAt(lua, path) != 1) return lua_error(lua);
+    lua_call(lua, 0, LUA_MULTRET);
+    return lua_gettop(lua);
+}
+
+/// The thread that a debug function works on, and where its own arguments begin.
+lua_State* ThreadArgument(lua_State* lua, int& first) {
+    first = lua_isthread(lua, 1) ? 2 : 1;
+    return first == 2 ? lua_tothread(lua, 1) : lua;
+}
+
+/// What the compiler and the native side keep in a frame has a name in parentheses, and the code that
+/// uses it trusts its type.
+int SetLocal(lua_State* lua) {
+    int first = 1;
+    lua_State* thread = ThreadArgument(lua, first);
+    lua_Debug frame;
+    if (lua_getstack(thread, luaL_checkint(lua, first), &frame)) {
+        const char* name = lua_getlocal(thread, &frame, luaL_checkint(lua, first + 1));
+        if (name) {
+            lua_pop(thread, 1);
+            if (name[0] == '(') return luaL_argerror(lua, first + 1, "only named local variables can be set");
+        }
+    }
+    return CallOriginal(lua);
+}
+
+/// The native side tells its userdata apart by their metatables and environments, and native functions
+/// find their own data in their environments.
+template <bool kNativeFunctionsToo>
+int LeavesNativeValues(lua_State* lua) {
+    const bool native = lua_type(lua, 1) == LUA_TUSERDATA || (kNativeFunctionsToo && lua_iscfunction(lua, 1));
+    if (native) return luaL_argerror(lua, 1, "it belongs to the native side");
+    return CallOriginal(lua);
+}
+
+/// Where the set that begins at `at` ends, as the matcher reads it: a "]" straight after the "[" or "[^"
+/// belongs to the set.
+std::size_t SetEnd(std::string_view pattern, std::size_t at) {
+    if (at < pattern.size() && pattern[at] == '^') ++at;
+    do {
+        if (at >= pattern.size()) return at;
+        if (pattern[at++] == '%') ++at;
+    } while (at < pattern.size() && pattern[at] != ']');
+    return at;
+}
+
+/// Sets, escapes and the delimiters of "%b" do not nest.
+int PatternNesting(std::string_view pattern) {
+    int nesting = 0;
+    for (std::size_t at = 0; at < pattern.size(); ++at) {
+        switch (pattern[at]) {
+            case '%': at += pattern.substr(at + 1).starts_with('b') ? 3 : 1; break;
+            case '[': at = SetEnd(pattern, at + 1); break;
+            case '(':
+            case ')':
+            case '?':
+            case '*':
+            case '+':
+            case '-': ++nesting; break;
+            default: break;
+        }
+    }
+    return nesting;
+}
+
+/// `string.find` takes a fourth argument that makes the pattern plain text.
+template <bool kMayBePlain>
+int CheckedPattern(lua_State* lua) {
+    std::size_t size = 0;
+    const char* pattern = lua_isstring(lua, 2) ? lua_tolstring(lua, 2, &size) : nullptr;
+    const bool plain = kMayBePlain && lua_toboolean(lua, 4);
+    if (pattern && !plain && PatternNesting({pattern, size}) > kMostPatternNesting)
+        return luaL_argerror(lua, 2, "pattern too complex");
+    return CallOriginal(lua);
+}
+
+int Exit(lua_State* lua) {
+    engine::Application::Quit(lua_isboolean(lua, 1) ? (lua_toboolean(lua, 1) ? EXIT_SUCCESS : EXIT_FAILURE)
+                                                    : luaL_optint(lua, 1, EXIT_SUCCESS));
+    return 0;
+}
+
+struct Restriction {
+    const char* library;
+    const char* name;
+    lua_CFunction replacement;  ///< Null takes the function away.
+};
+
+constexpr Restriction kRestrictions[] = {
+    {"_G", "loadstring", Guarded<LoadString>},
+    {"_G", "load", Guarded<Load>},
+    {"_G", "loadfile", Guarded<LoadFile>},
+    {"_G", "dofile", Guarded<DoFile>},
+    {"debug", "getregistry", nullptr},
+    {"debug", "debug", nullptr},
+    {"debug", "setlocal", SetLocal},
+    {"debug", "setmetatable", LeavesNativeValues<false>},
+    {"debug", "getfenv", LeavesNativeValues<true>},
+    {"debug", "setfenv", LeavesNativeValues<true>},
+    {"string", "find", CheckedPattern<true>},
+    {"string", "match", CheckedPattern<false>},
+    {"string", "gmatch", CheckedPattern<false>},
+    {"string", "gsub", CheckedPattern<false>},
+    {"os", "exit", Guarded<Exit>},
+};
+
+}  // namespace
+
+void RestrictLibraries(lua_State* lua) {
+    for (const Restriction& restriction : kRestrictions) {
+        lua_getglobal(lua, restriction.library);
+        if (restriction.replacement) {
+            lua_getfield(lua, -1, restriction.name);
+            lua_pushcclosure(lua, restriction.replacement, 1);
+        } else {
+            lua_pushnil(lua);
+        }
+        lua_setfield(lua, -2, restriction.name);
+        lua_pop(lua, 1);
+    }
+}
+
+}  // namespace Telvar::script

@@ -1,0 +1,100 @@
+#include "support/game_test.h"
+
+namespace Telvar::test {
+namespace {
+
+/// A script that tries to break the process, and what it must get instead.
+struct Hostile {
+    const char* name;
+    const char* script;
+    const char* error;  ///< Part of the script error that the script's run gives; null when it gives none.
+    const char* logged = nullptr;  ///< Part of an error that the frames after it log.
+};
+
+void PrintTo(const Hostile& row, std::ostream* out) {
+    *out << row.name;
+}
+
+// Compiled code that the loader's own checks let through: it skips the loop's preparation, so that any
+// value passes for a number, its address included.
+constexpr const char* kForgedChunk = R"(
+    forged = (string.dump(function(x) for i = x, 0 do return i end end):gsub('\96%z%z\128', '\22\0\0\128'))
+    written = Telvar.GameWorld.PACTH_DIRECTORY .. 'lua/arm64/'
+    Runtime.Files.Directory.Create(written)
+    local file = io.open(written .. 'forged.luac', 'wb')
+    file:write(forged)
+    file:close()
+)";
+
+const Hostile kRows[] = {
+    {"LoadstringOfCompiledCode", "assert(loadstring(forged))", "compiled code is refused"},
+    {"LoadOfCompiledCode",
+     "local rest = forged assert(load(function() local piece = rest:sub(1, 5) rest = rest:sub(6) return "
+     "piece end))",
+     "compiled code is refused"},
+    {"LoadfileOfCompiledCode",
+     "local file = io.open(written .. 'x', 'wb') file:write('#!\\n', forged) file:close() "
+     "assert(loadfile(written .. 'x'))",
+     "compiled code is refused"},
+    {"DofileOfCompiledCode", "dofile(written .. 'forged.luac')", "compiled code is refused"},
+    {"RequireOfCompiledCodeAScriptWrote", "Telvar.FileUtils.Instance.gmSkipZtp = true require 'forged'",
+     "compiled code is refused here"},
+    {"MetatableOfAHandle",
+     "local o = Engine.SceneObject.New('x') debug.setmetatable(o, debug.getmetatable(io.stdout)) "
+     "o:write('x')",
+     "belongs to the native side"},
+    {"EnvironmentOfAFile", "debug.setfenv(io.stdout, {}) io.stdout:close()", "belongs to the native side"},
+    {"EnvironmentOfANativeFunction",
+     "debug.getfenv(io.open).__close = 42 io.open(written .. 'forged.luac'):close()",
+     "belongs to the native side"},
+    {"LocalOfANativeFrame", "table.sort({3, 2, 1}, function(a, b) debug.setlocal(2, 1, 42) return a < b end)",
+     "only named local variables"},
+    {"Registry",
+     "local registry = debug.getregistry() for key in pairs(registry) do if type(key) == 'number' then "
+     "registry[key] = 42 end end Engine.SceneObject.New('x').name = 'y'",
+     "getregistry"},
+    {"FinaliserThatFails",
+     "getmetatable(newproxy(true)).__gc = function() error('finalised') end collectgarbage()", "finalised"},
+    {"StringToExhaustion", "local s = ('x'):rep(2^20) while true do s = s .. s end", "not enough memory"},
+    {"TableToExhaustion", "local t = {} for i = 1, 2^26 do t[i] = {} end", "not enough memory"},
+    {"DeepPattern", "string.find(('a'):rep(1e6), ('a?'):rep(1e6))", "pattern too complex"},
+    {"RecursionThroughTheHost", "local function f(d) Telvar.LuaHelper.OnCallLuaFunc(d, f) end f('x')",
+     "stack overflow"},
+    {"ExitOfTheProcess", "os.exit(3)", nullptr},
+    {"ErrorWithNil", "error(nil)", "(the error value is a nil)"},
+    {"ErrorWithATableInABeat",
+     "UpdateBeat:Add(function() if not failed then failed = true error({}) end end)", nullptr,
+     "(the error value is a table)"},
+    {"ErrorWhoseTextFailsInARoutine",
+     "coroutine.start(function() coroutine.step() error(setmetatable({}, {__tostring = function() "
+     "error('again') end})) end)",
+     nullptr, "again"},
+};
+
+class HostileScriptTest : public GameTest, public testing::WithParamInterface<Hostile> {};
+
+TEST_P(HostileScriptTest, FailsTheScriptAndTheFramesGoOn) {
+    Write("game.json", R"({"scriptMemoryMiB": 64})");
+    Boot();
+    Run(kForgedChunk);
+    const Hostile& row = GetParam();
+    const std::string error = ErrorOf(row.script);
+    if (row.error) {
+        EXPECT_THAT(error, HasSubstr(row.error));
+    } else {
+        EXPECT_EQ(error, "nothing thrown");
+    }
+    RunFrames(3);
+    const std::string logged = TakeErrors();
+    if (row.logged) {
+        EXPECT_THAT(logged, HasSubstr(row.logged));
+    }
+    Run("debug.sethook() assert(Engine.SceneObject.New('after').name == 'after')");
+    RunFrames();
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, HostileScriptTest, testing::ValuesIn(kRows),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+}  // namespace
+}  // namespace Telvar::test
