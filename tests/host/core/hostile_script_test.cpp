@@ -1,3 +1,4 @@
+#include "engine/scene/application.h"
 #include "support/game_test.h"
 
 namespace Telvar::test {
@@ -60,11 +61,10 @@ const Hostile kRows[] = {
     {"DeepPattern", "string.find(('a'):rep(1e6), ('a?'):rep(1e6))", "pattern too complex"},
     {"RecursionThroughTheHost", "local function f(d) Telvar.LuaHelper.OnCallLuaFunc(d, f) end f('x')",
      "stack overflow"},
-    {"ExitOfTheProcess", "os.exit(3)", nullptr},
     {"ErrorWithNil", "error(nil)", "(the error value is a nil)"},
     {"ErrorWithATableInABeat",
      "UpdateBeat:Add(function() if not failed then failed = true error({}) end end)", nullptr,
-     "(the error value is a table)"},
+     "(the error value is a table)\nstack traceback:"},
     {"ErrorWhoseTextFailsInARoutine",
      "coroutine.start(function() coroutine.step() error(setmetatable({}, {__tostring = function() "
      "error('again') end})) end)",
@@ -95,6 +95,15 @@ TEST_P(HostileScriptTest, FailsTheScriptAndTheFramesGoOn) {
 
 INSTANTIATE_TEST_SUITE_P(Rows, HostileScriptTest, testing::ValuesIn(kRows),
                          [](const auto& row) { return std::string(row.param.name); });
+
+using ScriptExitTest = GameTest;
+
+TEST_F(ScriptExitTest, AsksTheApplicationToQuitInsteadOfEndingTheProcess) {
+    Boot();
+    Run("os.exit(3) done = Engine.SceneObject.New('after')");
+    RunFrames();
+    EXPECT_EQ(engine::Application::ExitCode(), 3);
+}
 
 }  // namespace
 }  // namespace Telvar::test
