@@ -96,6 +96,20 @@ TEST_P(HostileScriptTest, FailsTheScriptAndTheFramesGoOn) {
 INSTANTIATE_TEST_SUITE_P(Rows, HostileScriptTest, testing::ValuesIn(kRows),
                          [](const auto& row) { return std::string(row.param.name); });
 
+using ScriptCloseTest = GameTest;
+
+// Closing finalises what the state held when it began; a handle made by a finaliser then would never be.
+TEST_F(ScriptCloseTest, FinalisersGetNoHandlesOnceTheStateCloses) {
+    Boot(R"(kept = newproxy(true)
+            getmetatable(kept).__gc = function()
+              print('made late: ' .. tostring(Engine.SceneObject.New('late')))
+              print('delegate late: ' .. tostring(Runtime.Action_int(print)))
+            end)");
+    ScriptHost()->Close();
+    EXPECT_EQ(log.Count("made late: nil"), 1);
+    EXPECT_EQ(log.Count("delegate late: nil"), 1);
+}
+
 using ScriptExitTest = GameTest;
 
 TEST_F(ScriptExitTest, AsksTheApplicationToQuitInsteadOfEndingTheProcess) {
