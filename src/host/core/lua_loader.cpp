@@ -21,8 +21,10 @@ std::optional<Bytes> LuaLoader::ReadStreamingFile(const std::string& fileName) {
 }
 
 bool LuaLoader::TrustsCompiled(const std::string& fileName) {
-    const bool readsPackages = GameWorld::ZtpIsBeInit && FileUtils::Instance().IsReadZtp;
-    return !readsPackages || ZtpIO::IsIOExistFile(CompiledPath(fileName));
+    // A file in a package resolves to its own name.
+    return !FileUtils::Instance()
+                .fullPathForFilename(CompiledPath(fileName))
+                .starts_with(GameWorld::PACTH_DIRECTORY());
 }
 
 std::string LuaLoader::FindFileError(const std::string& fileName) {

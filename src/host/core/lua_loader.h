@@ -6,9 +6,9 @@
 
 namespace Telvar {
 
-/// Reads compiled scripts through the virtual file system. Compiled code runs only from the packages, since
-/// scripts can write into the folders that the file system also searches; with the packages switched off,
-/// a development mode, the folders hold the game's scripts.
+/// Reads compiled scripts through the virtual file system. Compiled code runs from the packages and the
+/// installed folders, but not from the write directory: scripts write there, and what they write is not
+/// the game's own code.
 class LuaLoader final : public script::FileLoader {
 public:
     static constexpr std::string_view LUA_BYTE_FILE_POSTFIX = ".luac";

@@ -54,6 +54,9 @@ const Hostile kRows[] = {
      "local registry = debug.getregistry() for key in pairs(registry) do if type(key) == 'number' then "
      "registry[key] = 42 end end Engine.SceneObject.New('x').name = 'y'",
      "getregistry"},
+    {"HookThatAlwaysFails", "debug.sethook(function() error('hooked') end, 'l')", nullptr, "hooked"},
+    {"YieldAcrossTheHost",
+     "coroutine.wrap(function() Telvar.LuaHelper.OnCallLuaFunc('x', coroutine.yield) end)()", "yield"},
     {"FinaliserThatFails",
      "getmetatable(newproxy(true)).__gc = function() error('finalised') end collectgarbage()", "finalised"},
     {"StringToExhaustion", "local s = ('x'):rep(2^20) while true do s = s .. s end", "not enough memory"},
@@ -89,12 +92,26 @@ TEST_P(HostileScriptTest, FailsTheScriptAndTheFramesGoOn) {
     if (row.logged) {
         EXPECT_THAT(logged, HasSubstr(row.logged));
     }
-    Run("debug.sethook() assert(Engine.SceneObject.New('after').name == 'after')");
+    lua_sethook(CurrentState()->Lua(), nullptr, 0, 0);
+    Run("assert(Engine.SceneObject.New('after').name == 'after')");
     RunFrames();
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, HostileScriptTest, testing::ValuesIn(kRows),
                          [](const auto& row) { return std::string(row.param.name); });
+
+using ScriptLoaderTest = GameTest;
+
+TEST_F(ScriptLoaderTest, RunsCompiledScriptsFromTheInstalledFolders) {
+    options.platform = "mac";
+    Boot();
+    Run(R"(local folder = Engine.Application.streamingPath .. '/lua/arm64/'
+           Runtime.Files.Directory.Create(folder)
+           local file = io.open(folder .. 'Installed.luac', 'wb')
+           file:write(string.dump(function() return 'compiled' end))
+           file:close()
+           assert(require 'Installed' == 'compiled'))");
+}
 
 using ScriptCloseTest = GameTest;
 
