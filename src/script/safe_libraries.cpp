@@ -160,7 +160,8 @@ int CheckedPattern(lua_State* lua) {
     const bool plain = kMayBePlain && lua_toboolean(lua, 4);
     if (pattern && !plain && PatternNesting({pattern, size}) > kMostPatternNesting)
         return luaL_argerror(lua, 2, "pattern too complex");
-    return CallOriginal(lua);
+    // The string library's own functions work on the arguments alone, so the check costs no second call.
+    return lua_tocfunction(lua, lua_upvalueindex(1))(lua);
 }
 
 int Exit(lua_State* lua) {

@@ -100,6 +100,18 @@ TEST_P(HostileScriptTest, FailsTheScriptAndTheFramesGoOn) {
 INSTANTIATE_TEST_SUITE_P(Rows, HostileScriptTest, testing::ValuesIn(kRows),
                          [](const auto& row) { return std::string(row.param.name); });
 
+using ScriptPatternTest = GameTest;
+
+TEST_F(ScriptPatternTest, CountsOnlyWhatNests) {
+    Boot();
+    Run(R"(local dashes = ('-'):rep(300)
+           assert(dashes:find(('%-'):rep(300)) == 1 and dashes:match(('[-]'):rep(300)) == dashes)
+           assert(dashes:find(('-'):rep(300), 1, true) == 1)
+           assert(('x]y'):match('[]x]+') == 'x]' and ('(a)'):match('%b()') == '(a)')
+           assert(('a'):rep(200):find(('a?'):rep(200)) == 1)
+           assert(select(2, pcall(string.gsub, 'a', ('a?'):rep(201), '')):find('pattern too complex')))");
+}
+
 using ScriptLoaderTest = GameTest;
 
 TEST_F(ScriptLoaderTest, RunsCompiledScriptsFromTheInstalledFolders) {
