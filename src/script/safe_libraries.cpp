@@ -1,10 +1,11 @@
 #include "script/safe_libraries.h"
 
-#include <algorithm>
+#include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string>
+#include <utility>
 
-#include "base/files.h"
 #include "engine/scene/application.h"
 #include "script/stack.h"
 
@@ -22,6 +23,8 @@ int CallOriginal(lua_State* lua) {
     return lua_gettop(lua);
 }
 
+constexpr const char* kCompiledRefused = "compiled code is refused: scripts load source text only";
+
 /// nil and the reason, as the loaders answer a chunk they cannot take.
 int Refuse(lua_State* lua, const std::string& reason) {
     lua_pushnil(lua);
@@ -29,53 +32,73 @@ int Refuse(lua_State* lua, const std::string& reason) {
     return 2;
 }
 
-int RefuseCompiled(lua_State* lua) {
-    return Refuse(lua, "compiled code is refused: scripts load source text only");
-}
-
-int LoadText(lua_State* lua, std::string_view code, const char* chunkName) {
-    if (IsCompiled(code)) return RefuseCompiled(lua);
-    if (luaL_loadbuffer(lua, code.data(), code.size(), chunkName) == 0) return 1;
-    lua_pushnil(lua);
-    lua_insert(lua, -2);
-    return 2;
-}
-
 int LoadString(lua_State* lua) {
     std::size_t size = 0;
     const char* code = luaL_checklstring(lua, 1, &size);
-    return LoadText(lua, {code, size}, luaL_optstring(lua, 2, code));
+    if (IsCompiled({code, size})) return Refuse(lua, kCompiledRefused);
+    return CallOriginal(lua);
 }
 
-/// The reader's pieces are gathered first, so that the whole chunk is known to be text before Lua sees it.
+/// Stands for `load`'s reader, whose first piece of text it checks. Its upvalues are the reader and whether
+/// that has been done.
+int TextPieces(lua_State* lua) {
+    lua_pushvalue(lua, lua_upvalueindex(1));
+    lua_call(lua, 0, 1);
+    if (lua_toboolean(lua, lua_upvalueindex(2)) || !lua_isstring(lua, -1) || lua_objlen(lua, -1) == 0)
+        return 1;
+    if (IsCompiled(Stack<std::string_view>::Read(lua, -1))) return luaL_error(lua, kCompiledRefused);
+    lua_pushboolean(lua, true);
+    lua_replace(lua, lua_upvalueindex(2));
+    return 1;
+}
+
 int Load(lua_State* lua) {
     luaL_checktype(lua, 1, LUA_TFUNCTION);
-    const std::string chunkName = luaL_optstring(lua, 2, "=(load)");
-    std::string code;
-    for (;;) {
-        lua_settop(lua, 2);
-        lua_pushvalue(lua, 1);
-        lua_call(lua, 0, 1);
-        if (lua_isnil(lua, -1)) break;
-        if (!lua_isstring(lua, -1)) return Refuse(lua, "reader function must return a string");
-        const std::string_view piece = Stack<std::string_view>::Read(lua, -1);
-        if (piece.empty()) break;
-        code += piece;
-    }
-    return LoadText(lua, code, chunkName.c_str());
+    lua_pushvalue(lua, 1);
+    lua_pushboolean(lua, false);
+    lua_pushcclosure(lua, TextPieces, 2);
+    lua_replace(lua, 1);
+    return CallOriginal(lua);
 }
 
-/// Like Lua's own, it skips a first line that starts with "#", and keeps the line count.
-int LoadFileAt(lua_State* lua, const std::string& path) {
-    std::string code;
-    try {
-        code = std::string(AsText(files::ReadBytes(path)));
-    } catch (const IoError& error) {
-        return Refuse(lua, "cannot open " + path + ": " + error.what());
+/// Gives a file to the parser a block at a time. Like Lua's own, it skips a first line that starts with "#",
+/// keeping the line count.
+struct FileReader {
+    std::FILE* file;
+    bool started = false;
+    char block[LUAL_BUFFERSIZE];
+
+    static const char* Read(lua_State* lua, void* data, std::size_t* size) {
+        auto& reader = *static_cast<FileReader*>(data);
+        if (!std::exchange(reader.started, true) && reader.SkipsFirstLine(lua)) {
+            *size = 1;
+            return "\n";
+        }
+        *size = std::fread(reader.block, 1, sizeof reader.block, reader.file);
+        return *size > 0 ? reader.block : nullptr;
     }
-    if (code.starts_with('#')) code.erase(0, std::min(code.find('\n'), code.size()));
-    if (IsCompiled(std::string_view(code).substr(code.starts_with('\n') ? 1 : 0))) return RefuseCompiled(lua);
-    return LoadText(lua, code, ("@" + path).c_str());
+
+    bool SkipsFirstLine(lua_State* lua) {
+        int first = std::getc(file);
+        const bool skips = first == '#';
+        if (skips) {
+            while (first != EOF && first != '\n') first = std::getc(file);
+            first = std::getc(file);
+        }
+        if (first == LUA_SIGNATURE[0]) luaL_error(lua, kCompiledRefused);
+        if (first != EOF) std::ungetc(first, file);
+        return skips;
+    }
+};
+
+int LoadFileAt(lua_State* lua, const std::string& path) {
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), std::fclose);
+    if (!file) return Refuse(lua, "cannot open " + path);
+    FileReader reader{file.get()};
+    if (lua_load(lua, FileReader::Read, &reader, ("@" + path).c_str()) == 0) return 1;
+    lua_pushnil(lua);
+    lua_insert(lua, -2);
+    return 2;
 }
 
 /// Lua's own would read the console without a name, and wait for it.

@@ -37,6 +37,7 @@ const Hostile kRows[] = {
      "local file = io.open(written .. 'x', 'wb') file:write('#!\\n', forged) file:close() "
      "assert(loadfile(written .. 'x'))",
      "compiled code is refused"},
+    {"LoadfileOfAnEndlessFile", "assert(loadfile('/dev/zero'))", "unexpected symbol"},
     {"DofileOfCompiledCode", "dofile(written .. 'forged.luac')", "compiled code is refused"},
     {"RequireOfCompiledCodeAScriptWrote", "Telvar.FileUtils.Instance.gmSkipZtp = true require 'forged'",
      "compiled code is refused here"},
