@@ -86,7 +86,8 @@ void LoadChunk(lua_State* lua, std::string_view code, const std::string& chunkNa
 void LoadScript(lua_State* lua, const std::string& name, std::string_view code,
                 const std::string& chunkName) {
     if (IsCompiled(code) && !FileLoader::Current()->TrustsCompiled(name))
-        throw ScriptError("{}: compiled code is refused here: only the game's packages may hold it", name);
+        throw ScriptError(
+            "{}: compiled code is refused here, outside the game's packages and installed folders", name);
     LoadChunk(lua, code, chunkName);
 }
 
@@ -149,9 +150,13 @@ void* State::Allocate(void* state, void* block, std::size_t oldSize, std::size_t
         return nullptr;
     }
     // Lua counts on a block that shrinks never failing.
-    if (size > oldSize && owner.memoryInUse_ - oldSize + size > owner.memoryLimit_) return nullptr;
-    void* moved = std::realloc(block, size);
-    if (moved) owner.memoryInUse_ = owner.memoryInUse_ - oldSize + size;
+    const bool fits = size <= oldSize || owner.memoryInUse_ - oldSize + size <= owner.memoryLimit_;
+    void* moved = fits ? std::realloc(block, size) : nullptr;
+    if (moved) {
+        owner.memoryInUse_ = owner.memoryInUse_ - oldSize + size;
+    } else {
+        owner.exhausted_ = true;
+    }
     return moved;
 }
 
@@ -287,6 +292,7 @@ void State::CollectGarbage() {
 }
 
 void State::CollectAfterExhaustion() {
+    exhausted_ = false;
     // Collecting takes a little memory of its own.
     const ScopedValue slack(memoryLimit_, memoryLimit_ + kCollectionSlack);
     if (lua_cpcall(lua_, CollectAll, nullptr) != 0) lua_pop(lua_, 1);

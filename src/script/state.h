@@ -127,13 +127,15 @@ private:
     void FreeInterpreter();
 
     /// Lua does not collect when an allocation fails, so what a failed script left would go on failing
-    /// the next ones until the collector came round.
+    /// the next ones until the collector came round. A call does this on its way out when an allocation has
+    /// failed, even if a script caught the error.
     void CollectAfterExhaustion();
 
     static void* Allocate(void* state, void* block, std::size_t oldSize, std::size_t size);
 
     std::size_t memoryLimit_;
     std::size_t memoryInUse_ = 0;
+    bool exhausted_ = false;
     lua_State* lua_ = nullptr;
     int tracebackHandler_ = 0;
     int callDepth_ = 0;

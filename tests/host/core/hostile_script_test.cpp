@@ -62,6 +62,10 @@ const Hostile kRows[] = {
      "getmetatable(newproxy(true)).__gc = function() error('finalised') end collectgarbage()", "finalised"},
     {"StringToExhaustion", "local s = ('x'):rep(2^20) while true do s = s .. s end", "not enough memory"},
     {"TableToExhaustion", "local t = {} for i = 1, 2^26 do t[i] = {} end", "not enough memory"},
+    {"TableToExhaustionInABeat",
+     "UpdateBeat:Add(function() if not filled then filled = true local t = {} for i = 1, 2^26 do t[i] = {} "
+     "end end end)",
+     nullptr, "not enough memory"},
     {"DeepPattern", "string.find(('a'):rep(1e6), ('a?'):rep(1e6))", "pattern too complex"},
     {"RecursionThroughTheHost", "local function f(d) Telvar.LuaHelper.OnCallLuaFunc(d, f) end f('x')",
      "stack overflow"},
