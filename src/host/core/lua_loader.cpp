@@ -21,10 +21,10 @@ std::optional<Bytes> LuaLoader::ReadStreamingFile(const std::string& fileName) {
 }
 
 bool LuaLoader::TrustsCompiled(const std::string& fileName) {
-    // A file in a package resolves to its own name.
-    return !FileUtils::Instance()
-                .fullPathForFilename(CompiledPath(fileName))
-                .starts_with(GameWorld::PACTH_DIRECTORY());
+    const std::string path = CompiledPath(fileName);
+    FileUtils& fileSystem = FileUtils::Instance();
+    if (fileSystem.UsesPackages() && ZtpIO::IsIOExistFile(path)) return true;
+    return !fileSystem.fullPathForFilename(path).starts_with(GameWorld::PACTH_DIRECTORY());
 }
 
 std::string LuaLoader::FindFileError(const std::string& fileName) {

@@ -69,6 +69,7 @@ const Hostile kRows[] = {
     {"DeepPattern", "string.find(('a'):rep(1e6), ('a?'):rep(1e6))", "pattern too complex"},
     {"RecursionThroughTheHost", "local function f(d) Telvar.LuaHelper.OnCallLuaFunc(d, f) end f('x')",
      "stack overflow"},
+    {"ErrorWhoseTextFails", "error(setmetatable({}, {__tostring = function() error('again') end}))", "again"},
     {"ErrorWithNil", "error(nil)", "(the error value is a nil)"},
     {"ErrorWithATableInABeat",
      "UpdateBeat:Add(function() if not failed then failed = true error({}) end end)", nullptr,
@@ -142,6 +143,12 @@ TEST_F(ScriptCloseTest, FinalisersGetNoHandlesOnceTheStateCloses) {
     ScriptHost()->Close();
     EXPECT_EQ(log.Count("made late: nil"), 1);
     EXPECT_EQ(log.Count("delegate late: nil"), 1);
+}
+
+TEST_F(ScriptCloseTest, AFinaliserThatFailsAsTheStateClosesLeavesTheRestartWhole) {
+    Boot("kept = newproxy(true) getmetatable(kept).__gc = function() error('finalised') end");
+    Restart();
+    Run("assert(Engine.SceneObject.New('again'))");
 }
 
 using ScriptExitTest = GameTest;
