@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <utility>
@@ -15,12 +16,11 @@ namespace {
 // Lua's matcher recurses once for each capture and each quantified item, with no limit of its own.
 constexpr int kMostPatternNesting = 200;
 
-/// A wrapper's first upvalue is the function it stands for.
-int CallOriginal(lua_State* lua) {
-    lua_pushvalue(lua, lua_upvalueindex(1));
-    lua_insert(lua, 1);
-    lua_call(lua, lua_gettop(lua) - 1, LUA_MULTRET);
-    return lua_gettop(lua);
+/// Runs the library function that a wrapper stands for, its first upvalue, in the wrapper's own frame. The
+/// libraries' functions keep nothing in upvalues of their own, and a stack level means to them what it
+/// would have meant without the wrapper.
+int RunOriginal(lua_State* lua) {
+    return lua_tocfunction(lua, lua_upvalueindex(1))(lua);
 }
 
 constexpr const char* kCompiledRefused = "compiled code is refused: scripts load source text only";
@@ -36,7 +36,7 @@ int LoadString(lua_State* lua) {
     std::size_t size = 0;
     const char* code = luaL_checklstring(lua, 1, &size);
     if (IsCompiled({code, size})) return Refuse(lua, kCompiledRefused);
-    return CallOriginal(lua);
+    return RunOriginal(lua);
 }
 
 /// Stands for `load`'s reader, whose first piece of text it checks. Its upvalues are the reader and whether
@@ -58,7 +58,7 @@ int Load(lua_State* lua) {
     lua_pushboolean(lua, false);
     lua_pushcclosure(lua, TextPieces, 2);
     lua_replace(lua, 1);
-    return CallOriginal(lua);
+    return RunOriginal(lua);
 }
 
 /// Gives a file to the parser a block at a time. Like Lua's own, it skips a first line that starts with "#",
@@ -133,7 +133,17 @@ int SetLocal(lua_State* lua) {
             if (name[0] == '(') return luaL_argerror(lua, first + 1, "only named local variables can be set");
         }
     }
-    return CallOriginal(lua);
+    return RunOriginal(lua);
+}
+
+/// Asked for a stack level, Lua would take whatever lies on top of that thread's stack for the function that
+/// ">" names.
+int GetInfo(lua_State* lua) {
+    int first = 1;
+    ThreadArgument(lua, first);
+    const char* options = lua_isstring(lua, first + 1) ? lua_tostring(lua, first + 1) : "";
+    if (std::strchr(options, '>')) return luaL_argerror(lua, first + 1, "invalid option");
+    return RunOriginal(lua);
 }
 
 /// The native side tells its userdata apart by their metatables and environments, and native functions
@@ -142,7 +152,7 @@ template <bool kNativeFunctionsToo>
 int LeavesNativeValues(lua_State* lua) {
     const bool native = lua_type(lua, 1) == LUA_TUSERDATA || (kNativeFunctionsToo && lua_iscfunction(lua, 1));
     if (native) return luaL_argerror(lua, 1, "it belongs to the native side");
-    return CallOriginal(lua);
+    return RunOriginal(lua);
 }
 
 /// Where the set that begins at `at` ends, as the matcher reads it: a "]" straight after the "[" or "[^"
@@ -183,8 +193,7 @@ int CheckedPattern(lua_State* lua) {
     const bool plain = kMayBePlain && lua_toboolean(lua, 4);
     if (pattern && !plain && PatternNesting({pattern, size}) > kMostPatternNesting)
         return luaL_argerror(lua, 2, "pattern too complex");
-    // The string library's own functions work on the arguments alone, so the check costs no second call.
-    return lua_tocfunction(lua, lua_upvalueindex(1))(lua);
+    return RunOriginal(lua);
 }
 
 int Exit(lua_State* lua) {
@@ -206,6 +215,7 @@ constexpr Restriction kRestrictions[] = {
     {"_G", "dofile", Guarded<DoFile>},
     {"debug", "getregistry", nullptr},
     {"debug", "debug", nullptr},
+    {"debug", "getinfo", GetInfo},
     {"debug", "setlocal", SetLocal},
     {"debug", "setmetatable", LeavesNativeValues<false>},
     {"debug", "getfenv", LeavesNativeValues<true>},

@@ -51,6 +51,7 @@ const Hostile kRows[] = {
      "belongs to the native side"},
     {"LocalOfANativeFrame", "table.sort({3, 2, 1}, function(a, b) debug.setlocal(2, 1, 42) return a < b end)",
      "only named local variables"},
+    {"InfoOfAStackLevelAsAFunction", "debug.getinfo(1, '>S')", "invalid option"},
     {"Registry",
      "local registry = debug.getregistry() for key in pairs(registry) do if type(key) == 'number' then "
      "registry[key] = 42 end end Engine.SceneObject.New('x').name = 'y'",
@@ -116,6 +117,23 @@ TEST_F(ScriptPatternTest, CountsOnlyWhatNests) {
            assert(('x]y'):match('[]x]+') == 'x]' and ('(a)'):match('%b()') == '(a)')
            assert(('a'):rep(200):find(('a?'):rep(200)) == 1)
            assert(select(2, pcall(string.gsub, 'a', ('a?'):rep(201), '')):find('pattern too complex')))");
+}
+
+using ScriptDebugTest = GameTest;
+
+TEST_F(ScriptDebugTest, KeepsWhatFindsOutAndTraces) {
+    Boot();
+    Run(R"(local function here() return debug.getinfo(2, 'Sl') end
+           local function caller()
+             local info = here()
+             local level = debug.getinfo(1, 'n')
+             local value = 1
+             debug.setlocal(1, 3, 2)
+             return info, level, value
+           end
+           local info, level, value = caller()
+           assert(info.short_src == 'test' and info.currentline == 3 and level.name == 'caller' and value == 2)
+           assert(debug.traceback('x'):find('test:11: in main chunk') and select(2, debug.getlocal(1, 1)) == here))");
 }
 
 using ScriptLoaderTest = GameTest;
