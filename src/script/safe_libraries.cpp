@@ -1,8 +1,10 @@
 #include "script/safe_libraries.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <memory>
 #include <string>
 #include <utility>
@@ -114,6 +116,19 @@ int DoFile(lua_State* lua) {
     return lua_gettop(lua);
 }
 
+/// Lua's own counts the values in an int, and the optimiser may drop its check for the overflow.
+int Unpack(lua_State* lua) {
+    luaL_checktype(lua, 1, LUA_TTABLE);
+    const int first = luaL_optint(lua, 2, 1);
+    const int last = lua_isnoneornil(lua, 3) ? luaL_getn(lua, 1) : luaL_checkint(lua, 3);
+    if (first > last) return 0;
+    const std::int64_t count = std::int64_t{last} - first + 1;
+    if (count > std::numeric_limits<int>::max() || !lua_checkstack(lua, static_cast<int>(count)))
+        return luaL_error(lua, "too many results to unpack");
+    for (std::int64_t at = first; at <= last; ++at) lua_rawgeti(lua, 1, static_cast<int>(at));
+    return static_cast<int>(count);
+}
+
 /// The thread that a debug function works on, and where its own arguments begin.
 lua_State* ThreadArgument(lua_State* lua, int& first) {
     first = lua_isthread(lua, 1) ? 2 : 1;
@@ -213,6 +228,7 @@ constexpr Restriction kRestrictions[] = {
     {"_G", "load", Guarded<Load>},
     {"_G", "loadfile", Guarded<LoadFile>},
     {"_G", "dofile", Guarded<DoFile>},
+    {"_G", "unpack", Unpack},
     {"debug", "getregistry", nullptr},
     {"debug", "debug", nullptr},
     {"debug", "getinfo", GetInfo},

@@ -11,7 +11,8 @@ namespace Telvar::script {
 /// - `debug` keeps what finds out and traces, but cannot reach the registry, give a userdata another
 ///   metatable or environment, change a native function's environment or a value that is no named local
 ///   variable, take a stack value for a function, or wait for the console.
-/// - The string library refuses a pattern that would nest deeper than the native stack allows.
+/// - `unpack` counts its values without an overflow, and the string library refuses a pattern that would
+///   nest deeper than the native stack allows.
 /// - `os.exit` asks the application to quit at the end of the frame, as Engine.Application.Quit does.
 void RestrictLibraries(lua_State* lua);
 

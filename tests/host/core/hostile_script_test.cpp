@@ -68,6 +68,7 @@ const Hostile kRows[] = {
      "end end end)",
      nullptr, "not enough memory"},
     {"DeepPattern", "string.find(('a'):rep(1e6), ('a?'):rep(1e6))", "pattern too complex"},
+    {"UnpackOfEveryIndex", "unpack({}, -2^31, 2^31 - 1)", "too many results to unpack"},
     {"RecursionThroughTheHost", "local function f(d) Telvar.LuaHelper.OnCallLuaFunc(d, f) end f('x')",
      "stack overflow"},
     {"ErrorWhoseTextFails", "error(setmetatable({}, {__tostring = function() error('again') end}))", "again"},
@@ -106,6 +107,17 @@ TEST_P(HostileScriptTest, FailsTheScriptAndTheFramesGoOn) {
 
 INSTANTIATE_TEST_SUITE_P(Rows, HostileScriptTest, testing::ValuesIn(kRows),
                          [](const auto& row) { return std::string(row.param.name); });
+
+using ScriptLibraryTest = GameTest;
+
+TEST_F(ScriptLibraryTest, UnpacksAndLoadsTextAsBefore) {
+    Boot();
+    Run(R"(assert(select('#', unpack({1, nil, 3}, 1, 3)) == 3 and select(2, unpack({4, 5})) == 5)
+           assert(select('#', unpack({}, 2, 1)) == 0 and unpack({7}, 1) == 7)
+           assert(loadstring('return 1 + ...', '=sum')(2) == 3 and select(2, loadstring('(', '=bad')):find('bad:1'))
+           local pieces = {'return ', '4', ''}
+           assert(load(function() return table.remove(pieces, 1) end)() == 4))");
+}
 
 using ScriptPatternTest = GameTest;
 
