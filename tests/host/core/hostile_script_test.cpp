@@ -52,7 +52,7 @@ const Hostile kRows[] = {
     {"LocalOfANativeFrame", "table.sort({3, 2, 1}, function(a, b) debug.setlocal(2, 1, 42) return a < b end)",
      "only named local variables"},
     {"InfoOfAStackLevelAsAFunction", "debug.getinfo(1, '>S')", "invalid option"},
-    {"Registry",
+    {"RegistryRewritten",
      "local registry = debug.getregistry() for key in pairs(registry) do if type(key) == 'number' then "
      "registry[key] = 42 end end Engine.SceneObject.New('x').name = 'y'",
      "getregistry"},
