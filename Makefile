@@ -5,7 +5,7 @@ JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 120
 SOURCES = $(shell find src tests bench fuzz -name '*.h' -o -name '*.cpp')
 
-.PHONY: run build test bench sanitize fuzz format packages clean
+.PHONY: run build test bench sanitize sanitize-addresses sanitize-threads fuzz format packages clean
 
 # $(call compile,PRESET,TARGET)
 compile = cmake --preset $(1) --log-level=WARNING >/dev/null && \
@@ -26,9 +26,13 @@ bench: packages
 	@$(call compile,release,telvar_bench)
 	@build/telvar_bench
 
-sanitize: packages
+sanitize: sanitize-addresses sanitize-threads
+
+sanitize-addresses: packages
 	@$(call compile,sanitize,all)
 	@ctest --preset sanitize --parallel $(JOBS)
+
+sanitize-threads: packages
 	@$(call compile,threads,all)
 	@ctest --preset threads --parallel $(JOBS)
 
@@ -39,6 +43,13 @@ fuzz:
 
 format: packages
 	@clang-format -i $(SOURCES)
+
+# The reference of what scripts see, written from the registrations.
+.PHONY: docs
+docs: packages
+	@$(call compile,release,telvar_reference)
+	@build/telvar_reference docs/telvar.d.lua
+	@echo "wrote docs/telvar.d.lua"
 
 packages:
 	@tools/install-packages

@@ -83,11 +83,20 @@ void ReportRatio(std::string_view figure, double time, double baseline, double m
                 fmt::format("{:.3g}x", mostTimes), time <= baseline * mostTimes);
 }
 
+void ReportTimeBeyond(std::string_view figure, double time, double baseline, double most) {
+    PrintFigure(figure, "+" + TimeText(time - baseline), TimeText(baseline), "+" + TimeText(most),
+                time - baseline <= most);
+}
+
 void ReportAmount(std::string_view figure, double amount, double most, std::string_view unit) {
     const auto text = [unit](double value) {
         return std::string(Trim(fmt::format("{:.4g} {}", value, unit)));
     };
     PrintFigure(figure, text(amount), "", text(most), amount <= most);
+}
+
+void ReportTimeBeside(std::string_view figure, double time, double baseline, double most) {
+    PrintFigure(figure, TimeText(time), TimeText(baseline), TimeText(most), time <= most);
 }
 
 void Compare(std::string_view figure, const Work& work, const Work& baseline, double operations,

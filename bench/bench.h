@@ -19,7 +19,12 @@ double Measure(const Work& work, double operations = 1);
 /// Rows of the table. Times are seconds.
 void ReportTime(std::string_view figure, double time, double most);
 void ReportRatio(std::string_view figure, double time, double baseline, double mostTimes);
+/// For a cost that comes on top of the baseline's: it shows the difference, which must be at most `most`.
+void ReportTimeBeyond(std::string_view figure, double time, double baseline, double most);
 void ReportAmount(std::string_view figure, double amount, double most, std::string_view unit = "");
+
+/// A time against a fixed target, beside a baseline that shows what the machine can do.
+void ReportTimeBeside(std::string_view figure, double time, double baseline, double most);
 
 /// Measures the two in turns, so that a busy machine slows both alike, and reports their ratio.
 void Compare(std::string_view figure, const Work& work, const Work& baseline, double operations,

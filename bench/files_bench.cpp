@@ -107,7 +107,7 @@ const Group kMerge("Patch merge", [] {
         files::Replace(folder / "res.ztp", test::ZipOf(scripts, ZipMethod::Deflated));
     };
     compressAll();
-    const std::string patch = folder.Write("patch", test::PatchOf({{NameOf(0), "changed"}}));
+    const std::string patch = folder.Write("patch", test::PatchOf({{NameOf(0), "changed"}}, scripts));
     zt_SetOption(zt_kPatchPublicKey, test::kPublicKey.c_str());
     const auto merge = [&] {
         if (zt_ZTP_PackagePatch(folder.Path().c_str(), patch.c_str()) != 1) throw IoError("the merge failed");

@@ -16,6 +16,8 @@ void RunFrames() {
 }
 
 const Group kWeaponTrails("Weapon trails", [] {
+    Time::SetStep(0.02);
+    const double empty = Measure(RunFrames, kFrames);
     TrailTrack track{"blade"};
     for (int i = 0; i < kSamples; ++i) track.samples.push_back({Vector3(i, 0, 0), kUp, i / 60.0f - 0.5f});
     WeaponAnimManager& trails = WeaponAnimManager::GetInstance();
@@ -29,8 +31,8 @@ const Group kWeaponTrails("Weapon trails", [] {
         look->NoiseWidth = 1;
         trails.PlayAnim(*character, "cut", 0);
     }
-    Time::SetStep(0.02);
-    ReportTime("frame with 100 playing trails of 60 samples", Measure(RunFrames, kFrames), 0.2e-3);
+    ReportTimeBeyond("frame with 100 playing trails of 60 samples, beyond none", Measure(RunFrames, kFrames),
+                     empty, 0.2e-3);
     ReportAmount("allocations in 200 such frames", static_cast<double>(test::AllocationsIn(RunFrames)), 0);
 });
 

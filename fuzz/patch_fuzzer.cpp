@@ -14,9 +14,10 @@ const test::FileSet kChanges = {{"changed", "new"}, {"added", std::string(200, '
 }  // namespace
 
 std::vector<std::string> Seeds() {
-    const std::string patch = test::PatchOf(kChanges);
+    const std::string patch = test::PatchOf(kChanges, kOld);
     return {patch, test::ZipOf(test::FilesOf(ZipReader::OpenBytes(ToBytes(patch), "seed"))),
-            test::PatchOf({{"changed", "forged"}}, test::kStrangersKey)};
+            test::PatchOf({{"changed", "forged"}}, kOld, test::kStrangersKey),
+            test::PatchOf(kChanges, {{"changed", "older"}})};
 }
 
 void Try(std::string_view input) {

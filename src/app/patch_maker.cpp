@@ -10,14 +10,7 @@ void WritePatch(const std::string& oldGame, const std::string& newGame, const st
                 const std::string& out) {
     RequireGame(oldGame);
     RequireGame(newGame);
-    const Files before = PackageContent(oldGame);
-    Files changed = PackageContent(newGame);
-    std::erase_if(changed, [&before](const auto& file) {
-        const auto old = before.find(file.first);
-        return old != before.end() && old->second == file.second;
-    });
-
-    const Bytes patch = MakePatch(std::move(changed), files::ReadText(keyFile));
+    const Bytes patch = MakePatch(PackageContent(oldGame), PackageContent(newGame), files::ReadText(keyFile));
     if (const std::string folder = files::FolderOf(out); !folder.empty()) files::CreateFolders(folder);
     files::Replace(out, patch);
 }

@@ -5,7 +5,8 @@
 namespace Telvar::app {
 
 /// Writes the signed patch that brings the package of one game folder up to that of another: the files that
-/// are new or changed. Errors are as for Pack.
+/// are new or changed, each with what it was in the old package, so that the patch fits no other. Errors are
+/// as for Pack.
 void WritePatch(const std::string& oldGame, const std::string& newGame, const std::string& keyFile,
                 const std::string& out);
 

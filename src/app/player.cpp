@@ -156,6 +156,9 @@ void Player::PlayFrame() {
 
 int Player::Finish() {
     const bool failedToStart = HasFailedToStart();
+    // Scenes without the host run no script, which would otherwise pass without a word.
+    if (!failedToStart && !GameWorld::Initialize && Time::FrameCount() > 2)
+        Log::Warning("no scene has brought a GameWorld, so lua/Main.lua has not run");
     if (!options_.screenshot.empty() && !failedToStart)
         RunLogged([this] { SaveScreenshot(options_.screenshot); });
     FrameLoop::Shutdown();

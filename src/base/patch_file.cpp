@@ -1,5 +1,8 @@
 #include "base/patch_file.h"
 
+#include <algorithm>
+#include <optional>
+
 #include "base/ciphers.h"
 #include "base/encodings.h"
 #include "base/files.h"
@@ -12,14 +15,34 @@ constexpr std::string_view kListName = ".patch/list";
 constexpr std::string_view kSignatureName = ".patch/signature";
 
 /// Keeps a signature that the key made for any other purpose from passing for a patch's.
-constexpr std::string_view kHeading = "telvar patch 1\n";
+constexpr std::string_view kHeading = "telvar patch 2\n";
+
+/// The lists of the first kind say nothing of what they replace, so nothing can tell an old one from a
+/// current one: a replayed patch would put old files over new ones.
+constexpr std::string_view kFirstHeading = "telvar patch 1\n";
+
+/// What stands for the file that a new file replaces.
+constexpr std::string_view kNew = "new";
 
 /// The list has to be read before it can be trusted.
 constexpr std::uint64_t kLargestList = 64 << 20;
 
-/// "DIGEST SIZE NAME".
-std::string LineFor(std::string_view name, ByteView content) {
-    return fmt::format("{} {} {}", ToHex(ciphers::Sha256(content)), content.size(), name);
+std::string DigestOf(ByteView content) {
+    return ToHex(ciphers::Sha256(content));
+}
+
+/// "DIGEST SIZE BEFORE NAME".
+std::string LineFor(std::string_view name, ByteView content, std::string_view before) {
+    return fmt::format("{} {} {} {}", DigestOf(content), content.size(), before, name);
+}
+
+/// Of a file that `before` lacks, kNew.
+std::optional<std::string> ChangedFrom(const std::map<std::string, Bytes>& before, const std::string& name,
+                                       ByteView content) {
+    const auto old = before.find(name);
+    if (old == before.end()) return std::string(kNew);
+    if (std::ranges::equal(old->second, content)) return std::nullopt;
+    return DigestOf(old->second);
 }
 
 /// Takes a word and its blank off the front.
@@ -29,15 +52,33 @@ std::string_view TakeWord(std::string_view& text) {
     return word;
 }
 
+/// The first archive that holds the name answers for it.
+std::string CurrentDigest(std::span<const ZipReader> package, std::string_view name) {
+    for (const ZipReader& archive : package) {
+        if (const ZipEntry* entry = archive.Find(name)) return DigestOf(archive.Read(*entry));
+    }
+    return std::string(kNew);
+}
+
+std::string Mismatch(std::string_view name, std::string_view before, std::string_view current) {
+    if (before == kNew)
+        return fmt::format("the package already holds another \"{}\" than this patch adds", name);
+    if (current == kNew) return fmt::format("the package has no \"{}\" for this patch to replace", name);
+    return fmt::format("the package's \"{}\" is not the one that this patch was made from", name);
+}
+
 }  // namespace
 
-Bytes MakePatch(std::map<std::string, Bytes> files, std::string_view privateKey) {
+Bytes MakePatch(const std::map<std::string, Bytes>& before, std::map<std::string, Bytes> after,
+                std::string_view privateKey) {
     ZipWriter patch;
     std::string list(kHeading);
-    for (auto& [name, content] : files) {
+    for (auto& [name, content] : after) {
+        const std::optional<std::string> replaced = ChangedFrom(before, name, content);
+        if (!replaced) continue;
         if (Contains(name, "\n"))
             throw ArgumentError("a patch cannot hold \"{}\": its name has two lines", name);
-        list += LineFor(name, content) + "\n";
+        list += LineFor(name, content, *replaced) + "\n";
         patch.Add(name, std::move(content));
     }
     patch.Add(kListName, ToBytes(list));
@@ -54,11 +95,20 @@ VerifiedPatch::VerifiedPatch(const std::string& path, std::string_view publicKey
         throw SignatureError("the patch holds files that were not signed");
 }
 
+void VerifiedPatch::RequireBase(std::span<const ZipReader> package) const {
+    for (const auto& [name, file] : files_) {
+        const std::string current = CurrentDigest(package, name);
+        if (current != file.before && current != file.digest)
+            throw PatchBaseError("the patch is not for this package: {}",
+                                 Mismatch(file.entry->name, file.before, current));
+    }
+}
+
 void VerifiedPatch::MergeInto(ZipWriter& merged, const ZipReader* package) const {
     for (const ZipEntry& entry : package ? package->Entries() : std::span<const ZipEntry>()) {
         if (!files_.contains(ToLower(entry.name))) merged.Copy(*package, entry);
     }
-    for (const auto& [name, entry] : files_) merged.Copy(archive_, *entry);
+    for (const auto& [name, file] : files_) merged.Copy(archive_, *file.entry);
 }
 
 std::string VerifiedPatch::ReadSignedList(std::string_view publicKey) const {
@@ -69,25 +119,29 @@ std::string VerifiedPatch::ReadSignedList(std::string_view publicKey) const {
         throw FormatError("the patch's list is too large");
 
     const Bytes list = archive_.Read(*listEntry);
-    if (!ciphers::IsSigned(list, archive_.Read(*signature), publicKey) ||
-        !AsText(list).starts_with(kHeading)) {
+    if (!ciphers::IsSigned(list, archive_.Read(*signature), publicKey))
         throw SignatureError("the patch was not signed with this game's key");
-    }
+    if (AsText(list).starts_with(kFirstHeading))
+        throw PatchBaseError(
+            "the patch is of the first kind, which does not say what it replaces: make it again");
+    if (!AsText(list).starts_with(kHeading))
+        throw SignatureError("the patch was not signed with this game's key");
     return std::string(AsText(list).substr(kHeading.size()));
 }
 
 void VerifiedPatch::Verify(std::string_view line) {
     std::string_view name = line;
-    TakeWord(name);
+    const std::string_view digest = TakeWord(name);
     const std::string_view size = TakeWord(name);
+    const std::string_view before = TakeWord(name);
 
     // The size comes first, so that a forged entry is never expanded beyond it.
     const ZipEntry* entry = archive_.Find(name);
     if (!entry || std::to_string(entry->size) != size ||
-        LineFor(entry->name, archive_.Read(*entry)) != line) {
+        LineFor(entry->name, archive_.Read(*entry), before) != line) {
         throw SignatureError("\"{}\" is not the file that was signed", name);
     }
-    files_[ToLower(name)] = entry;
+    files_[ToLower(name)] = {entry, std::string(digest), std::string(before)};
 }
 
 }  // namespace Telvar

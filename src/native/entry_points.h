@@ -95,10 +95,20 @@ TELVAR_ENTRY_POINT int zt_ZTP_Memory_Stream_Seek(zt_Stream* stream, int offset, 
 
 // Patches. Any thread may call these.
 
-enum zt_MergeError { zt_kMerged, zt_kNoKey, zt_kPatchUnreadable, zt_kPatchNotSigned, zt_kPackageNotWritten };
+/// zt_kPatchNotForPackage: the patch was made for other contents of the package, or does not say for which.
+enum zt_MergeError {
+    zt_kMerged,
+    zt_kNoKey,
+    zt_kPatchUnreadable,
+    zt_kPatchNotSigned,
+    zt_kPackageNotWritten,
+    zt_kPatchNotForPackage
+};
 
-/// Checks the whole patch against the key, and only then replaces the folder's "res.ztp", wholly or not at
-/// all, with one that also holds the patch's files. 1 is success. The open packages follow at zt_Init_LuaReg.
+/// Checks the whole patch against the key, and each of its files against the package as the game reads it
+/// (the folder's "res.ztp" over the open packages listed before it): the file must be as the patch was made
+/// from, or already as the patch brings it. Only then replaces the folder's "res.ztp", wholly or not at all,
+/// with one that also holds the patch's files. 1 is success. The open packages follow at zt_Init_LuaReg.
 TELVAR_ENTRY_POINT int zt_ZTP_PackagePatch(const char* targetDir, const char* patchFilename);
 
 /// The zt_MergeError of this thread's last merge. Its text goes into the buffer, cut to fit.

@@ -10,6 +10,7 @@
 #include "base/patch_file.h"
 #include "native/entry_points.h"
 #include "native/library.h"
+#include "native/packages.h"
 
 namespace Telvar::native {
 namespace {
@@ -62,6 +63,10 @@ void Merge(const VerifiedPatch& patch, const std::string& folder) {
 
     const std::string path = std::filesystem::path(folder) / kPackageName;
     const std::optional<ZipReader> package = OpenIfSound(path);
+    std::vector<ZipReader> asRead = Packages::Instance().Under(path);
+    if (package) asRead.insert(asRead.begin(), *package);
+    patch.RequireBase(asRead);
+
     ZipWriter merged;
     patch.MergeInto(merged, package ? &*package : nullptr);
     merged.Save(path);
@@ -78,6 +83,8 @@ Failure TryMerge(const std::string& folder, const std::string& patchPath) {
         return {};
     } catch (const SignatureError& error) {
         return {zt_kPatchNotSigned, error.what()};
+    } catch (const PatchBaseError& error) {
+        return {zt_kPatchNotForPackage, error.what()};
     } catch (const std::exception& error) {
         if (patch) return {zt_kPackageNotWritten, error.what()};
         if (!dynamic_cast<const ArgumentError*>(&error)) return {zt_kPatchUnreadable, error.what()};

@@ -2,6 +2,9 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <filesystem>
+
 #include "base/error.h"
 #include "base/ref.h"
 #include "native/entry_points.h"
@@ -24,6 +27,25 @@ std::optional<ZipReader> OpenPackage(const std::string& path) {
     return file.Find(name) ? std::optional(file.OpenInner(name)) : std::nullopt;
 }
 
+/// None for one that cannot be read, which is logged.
+std::optional<ZipReader> OpenOrSkip(const std::string& path) {
+    try {
+        return OpenPackage(path);
+    } catch (const Error& error) {
+        LogProblem(fmt::format("skipping the package {}: {}", path, error.what()));
+        return std::nullopt;
+    }
+}
+
+/// Whether two paths, either of which may be relative or not there yet, name one file.
+bool SameFile(const std::string& one, const std::string& other) {
+    std::error_code failed;
+    const std::filesystem::path first = std::filesystem::weakly_canonical(one, failed);
+    if (failed) return false;
+    const std::filesystem::path second = std::filesystem::weakly_canonical(other, failed);
+    return !failed && first == second;
+}
+
 }  // namespace
 
 Packages& Packages::Instance() {
@@ -31,9 +53,32 @@ Packages& Packages::Instance() {
 }
 
 void Packages::Open(std::vector<std::string> paths) {
+    {
+        const std::lock_guard lock(pathsLock_);
+        paths_ = paths;
+    }
     listed_.clear();
     for (std::string& path : paths) listed_.push_back({std::move(path)});
     Refresh();
+}
+
+std::vector<ZipReader> Packages::Under(const std::string& path) const {
+    std::vector<std::string> paths;
+    {
+        const std::lock_guard lock(pathsLock_);
+        paths = paths_;
+    }
+    const auto top = std::ranges::find_if(
+        paths.rbegin(), paths.rend(), [&path](const std::string& listed) { return SameFile(listed, path); });
+    if (top == paths.rend()) return {};
+
+    // As Refresh would, a missing or damaged package is skipped.
+    std::vector<ZipReader> under;
+    for (auto below = std::next(top); below != paths.rend(); ++below) {
+        if (Identify(FileOf(*below)) == FileIdentity{}) continue;
+        if (std::optional<ZipReader> package = OpenOrSkip(*below)) under.push_back(std::move(*package));
+    }
+    return under;
 }
 
 void Packages::Refresh() {
@@ -72,12 +117,8 @@ void Packages::Refresh(Listed& package) {
     package.reader.reset();
     if (identity == FileIdentity{}) return;
 
-    try {
-        package.reader = OpenPackage(package.path);
-        if (package.reader) LogDetail(fmt::format("opened the package {}", package.path));
-    } catch (const Error& error) {
-        LogProblem(fmt::format("skipping the package {}: {}", package.path, error.what()));
-    }
+    package.reader = OpenOrSkip(package.path);
+    if (package.reader) LogDetail(fmt::format("opened the package {}", package.path));
 }
 
 TELVAR_ENTRY_POINT int zt_ZTP_File_Exists(const char* path) {

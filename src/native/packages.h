@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,7 +20,8 @@ struct PackageFile {
     Bytes Read() const { return package.Read(*entry); }
 };
 
-/// The open resource packages: ZIP archives, of which the last that holds a name answers. Main thread only.
+/// The open resource packages: ZIP archives, of which the last that holds a name answers. Main thread only,
+/// but for Under.
 class Packages {
 public:
     static Packages& Instance();
@@ -32,6 +34,10 @@ public:
 
     /// The answer lasts until the next call of any of these.
     const std::optional<PackageFile>& Find(std::string_view name);
+
+    /// The packages that the one at `path` stands over, the newest first, opened afresh for the caller; none
+    /// when the list does not hold `path`. Any thread.
+    std::vector<ZipReader> Under(const std::string& path) const;
 
 private:
     /// Device, inode, size and time of change; all 0 for a missing file.
@@ -48,6 +54,9 @@ private:
     std::optional<PackageFile> Search(std::string_view name) const;
 
     std::vector<Listed> listed_;
+
+    mutable std::mutex pathsLock_;
+    std::vector<std::string> paths_;  ///< Of listed_, for Under.
 
     // One read asks for its name three times: whether it exists, for its length and for its bytes.
     std::string lastName_;

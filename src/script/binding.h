@@ -198,7 +198,7 @@ ClassBuilder<T> State::Class(std::string name) {
         static_assert(std::derived_from<T, Base> && Counted<Base>);
         base = &TypeOf<Base>();
     }
-    if (name.empty()) name = TypeOf<T>().Name();
+    if (name.empty()) name = DefaultName(TypeOf<T>());
     ClassRecord& record = classes_->BeginClass(TypeOf<detail::Held<T>>(), base, std::move(name));
     if constexpr (std::derived_from<T, engine::Object>) classes_->AddEngineEquality(record);
     return {*classes_, record};
@@ -207,7 +207,7 @@ ClassBuilder<T> State::Class(std::string name) {
 template <class E>
 EnumBuilder<E> State::Enum(std::string name) {
     return {*classes_,
-            classes_->BeginStatic(&TypeOf<E>(), name.empty() ? TypeOf<E>().Name() : std::move(name))};
+            classes_->BeginStatic(&TypeOf<E>(), name.empty() ? DefaultName(TypeOf<E>()) : std::move(name))};
 }
 
 /// Stores a function in the open namespace.
@@ -220,5 +220,8 @@ void RegisterFunction(State& state, const char* name, Function function, Default
 
 /// Stores a delegate constructor in the open namespace: `Name(function)` or `Name(function, self)`.
 void RegisterDelegateConstructor(State& state, std::string_view name, const DelegateType& type);
+
+/// The callback type that the function constructs; null for any other function.
+const DelegateType* ConstructedBy(const Method& function);
 
 }  // namespace Telvar::script

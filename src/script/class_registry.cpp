@@ -23,6 +23,13 @@ int Depth(const Lineage& lineage) {
 
 }  // namespace
 
+const std::string& DefaultName(const Type& type) {
+    static std::unordered_map<const Type*, std::string> names;
+    const auto [found, isNew] = names.try_emplace(&type);
+    if (isNew) found->second = type.Name();
+    return found->second;
+}
+
 /// What class tables and handles do. Scripts can reach these functions and call them with anything.
 ///
 /// A lookup walks up the class chain once and leaves what it found in the class's cache: a Variable, or
@@ -192,6 +199,7 @@ void ClassRegistry::OpenNamespace(std::string_view path) {
             Push(lua, name);
             lua_pushvalue(lua, -2);
             lua_rawset(lua, -4);
+            entries_.push_back({Entry::Kind::Namespace, prefix + name});
         }
         if (!lua_istable(lua, -1)) throw ScriptError("create table {} fail", name);
         prefix += name + ".";
@@ -253,6 +261,7 @@ void ClassRegistry::Publish(ClassRecord& record, ClassRecord::Form form, const s
     record.form = form;
     record.fullName = space.prefix + name;
     record.methods.clear();
+    entries_.push_back({Entry::Kind::Class, record.fullName, &record});
     Fetch(Lua(), record.table);
     SetField(space.table, name);
 }
@@ -317,6 +326,7 @@ void ClassRegistry::AddFunction(std::string_view name, Overload overload) {
     method.Add(std::move(overload));
     method.Push(Lua());
     SetField(space.table, name);
+    entries_.push_back({Entry::Kind::Function, method.fullName, nullptr, &method});
 }
 
 void ClassRegistry::AddFirstUse(FirstUse added) {

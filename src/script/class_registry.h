@@ -26,6 +26,10 @@ struct ClassRecord : Lineage {
     const ClassRecord* Base() const { return static_cast<const ClassRecord*>(base); }
 };
 
+/// A type's own name, which a class table takes unless it is given another. Every state of the process asks
+/// for the same names, so they are made once. Main thread only.
+const std::string& DefaultName(const Type& type);
+
 /// A state's namespaces, classes and object table. Bindings reach it through script/binding.h.
 class ClassRegistry {
 public:
@@ -34,6 +38,15 @@ public:
         std::string space;
         std::string name;
         void (*registration)(State&);
+    };
+
+    /// One table or function that a registration stored, by its full script name.
+    struct Entry {
+        enum class Kind { Namespace, Class, Function };
+        Kind kind;
+        std::string fullName;
+        const ClassRecord* record = nullptr;  ///< Of a class.
+        const Method* function = nullptr;     ///< Of a function.
     };
 
     explicit ClassRegistry(State& state);
@@ -69,6 +82,10 @@ public:
     std::string NameOf(const Type& type) const;
     const std::deque<ClassRecord>& All() const { return records_; }
 
+    /// What the registrations stored so far, in their order: new namespace tables, class, static and
+    /// enumeration tables, and functions of namespaces. Hidden classes are not among them.
+    const std::vector<Entry>& Entries() const { return entries_; }
+
 private:
     friend struct Metamethods;
 
@@ -96,6 +113,7 @@ private:
     std::deque<Method> methods_;
     std::deque<Variable> variables_;
     std::deque<FirstUse> firstUses_;
+    std::vector<Entry> entries_;
     std::unordered_map<const std::type_info*, ClassRecord*> byType_;
     std::unordered_map<const std::type_info*, const ClassRecord*> standIns_;
     std::unordered_set<const std::type_info*> warned_;

@@ -162,4 +162,12 @@ void RegisterDelegateConstructor(State& state, std::string_view name, const Dele
     state.Classes().AddFunction(name, RawOverload(ConstructDelegate, &type));
 }
 
+const DelegateType* ConstructedBy(const Method& function) {
+    if (function.overloads.size() != 1 || function.overloads.front().invoke != ConstructDelegate)
+        return nullptr;
+    const DelegateType* type = nullptr;
+    std::memcpy(&type, function.overloads.front().callable, sizeof type);
+    return type;
+}
+
 }  // namespace Telvar::script

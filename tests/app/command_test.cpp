@@ -98,6 +98,16 @@ TEST_F(Command, RefusesABadCommandLineOrGameFolder) {
     ExpectOneComplaint(Play(""), 2, "game.json: layers.Enemy");
 }
 
+TEST_F(Command, SaysSoWhenNoSceneBringsTheHost) {
+    Write("game.json", R"({"firstScene": "start/title"})");
+    Write("assets/start.archive/title.scene", R"({"objects": [{"name": "box"}]})");
+    const CommandResult run = Play("print('ran')");
+    EXPECT_EQ(run.status, 0);
+    EXPECT_THAT(run.output, Not(HasSubstr("ran")));
+    EXPECT_THAT(run.errors, HasSubstr("no scene has brought a GameWorld"));
+    EXPECT_EQ(Play("print('ran')", {"--frames", "2"}).errors, "");
+}
+
 TEST_F(Command, FailsToStartOnDamagedFilesOrAnUnusableDataFolder) {
     Write("lua/Main.lua", "Engine.Application.Quit(0)");
     Pack("android");

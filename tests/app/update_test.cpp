@@ -49,9 +49,10 @@ protected:
         return Replace(Replace(kUpdater, "URL", server.Url("/patch")), "WHILE_WAITING", whileWaiting);
     }
 
-    CommandResult Publish(const std::string& key) {
+    CommandResult Publish(const std::string& key, const std::string& from = "game",
+                          const std::string& to = "new") {
         CommandResult made =
-            Telvar({"patch", "game", "new", "--key", folder.Write("key", key), "--out", "www/patch"});
+            Telvar({"patch", from, to, "--key", folder.Write("key", key), "--out", "www/patch"});
         if (made.status == 0) server.Serve("/patch", files::ReadText(folder / "www/patch"));
         return made;
     }
@@ -79,6 +80,16 @@ TEST_F(Update, AGameDownloadsMergesRestartsAndRunsTheNewScript) {
 
     server.Misbehave(Fault::Refused);
     EXPECT_THAT(Run().output, HasSubstr("new script"));
+}
+
+TEST_F(Update, APatchForAnotherReleaseIsRefusedAndNamesTheFile) {
+    folder.Write("newer/lua/Main.lua", files::ReadText(folder / "new/lua/Main.lua"));
+    folder.Write("newer/data/motd", "newest news");
+    ASSERT_EQ(Publish(kPrivateKey, "new", "newer").status, 0);
+    const CommandResult run = Run();
+    EXPECT_EQ(run.status, 9);
+    EXPECT_THAT(run.errors, HasSubstr("nErr: 5"));
+    EXPECT_THAT(run.errors, HasSubstr("the package's \"motd\" is not the one that this patch was made from"));
 }
 
 TEST_F(Update, AShippedGameFetchesAnArchiveAndResumesAPatchThatWasCutOff) {

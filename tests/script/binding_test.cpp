@@ -2,6 +2,7 @@
 
 #include <numeric>
 
+#include "script/definitions.h"
 #include "script/typed_bridge.h"
 #include "support/script_test.h"
 
@@ -204,6 +205,29 @@ TEST_P(FirstUse, OpensTheClass) {
 
 INSTANTIATE_TEST_SUITE_P(By, FirstUse,
                          testing::Values("require 'Farm.Cat'", "Farm.Cat", "getmetatable(Tools.Make(true))"));
+
+TEST_F(Bindings, TheReferenceListsWhatScriptsSee) {
+    const std::string reference = script::WriteDefinitions(*state);
+    for (const char* expected : {
+             "---@class Farm.Yard.Dog : Farm.Yard.Animal\n",
+             "---@field legs number @read-only\n",
+             "---@field secret number @write-only\n",
+             "---@field Eyes number @constant\n",
+             "---@field fed Delegate\n",
+             "---@param arg1 number\n---@return number\nfunction Farm.Yard.Animal:Feed(arg1) end\n",
+             "---@return Farm.Yard.Mood\nfunction Farm.Yard.Mood.IntToEnum(arg1) end\n",
+             "---@overload fun(arg1: Farm.Yard.Dog, arg2: Delegate<void (int), void>|function, arg3?: "
+             "number): string\n",
+             "---@overload fun(arg1: string): string\n",
+             "---@param arg1 number\n---@param arg2? number\n---@return number, number\n"
+             "function Farm.Yard.Tools.Divide(arg1, arg2) end\n",
+             "---@param arg1 number\n---@param ... number\n",
+         }) {
+        EXPECT_THAT(reference, HasSubstr(expected));
+    }
+    EXPECT_LT(reference.find("---@class Farm.Yard.Dog"), reference.find("---@class Farm.Yard.Stone"));
+    EXPECT_THAT(reference, Not(HasSubstr("Farm.Cat")));
+}
 
 }  // namespace
 }  // namespace Telvar::test

@@ -25,10 +25,23 @@ inline const std::string kStrangersKey =
 inline const std::string kTrustingConfig =
     R"({"settings": {"patchPublicKey": ")" + Replace(kPublicKey, "\n", "\\n") + "\"}}";
 
-inline std::string PatchOf(const FileSet& files, const std::string& key = kPrivateKey) {
+inline std::map<std::string, Bytes> BytesOf(const FileSet& files) {
     std::map<std::string, Bytes> contents;
     for (const auto& [name, content] : files) contents[name] = ToBytes(content);
-    return std::string(AsText(MakePatch(std::move(contents), key)));
+    return contents;
+}
+
+inline std::string PatchFrom(const FileSet& before, const FileSet& after,
+                             const std::string& key = kPrivateKey) {
+    return std::string(AsText(MakePatch(BytesOf(before), BytesOf(after), key)));
+}
+
+/// Brings `changes` to a package that holds `before`.
+inline std::string PatchOf(const FileSet& changes, const FileSet& before,
+                           const std::string& key = kPrivateKey) {
+    FileSet after = before;
+    for (const auto& [name, content] : changes) after[name] = content;
+    return PatchFrom(before, after, key);
 }
 
 }  // namespace Telvar::test

@@ -26,6 +26,30 @@ protected:
         return function.Object<script::Function>()->Call().As<T>();
     }
 
+    /// A row of a table of cases: an expression and the text of its value, or "error: " and a part of the
+    /// error that it raises.
+    struct Case {
+        std::string expression;
+        std::string expected;
+    };
+
+    void Check(std::initializer_list<Case> cases) {
+        constexpr std::string_view kError = "error: ";
+        for (const Case& row : cases) {
+            SCOPED_TRACE(row.expression);
+            if (row.expected.starts_with(kError)) {
+                EXPECT_THAT(ErrorOf("return " + row.expression),
+                            HasSubstr(row.expected.substr(kError.size())));
+            } else {
+                const std::string error = ErrorOf("shown = tostring(" + row.expression + ")");
+                EXPECT_EQ(error, "nothing thrown");
+                if (error == "nothing thrown") {
+                    EXPECT_EQ(Evaluate("shown"), row.expected);
+                }
+            }
+        }
+    }
+
     template <class T>
     void SetGlobal(const char* name, const T& value) {
         script::Push(CurrentState()->Lua(), value);

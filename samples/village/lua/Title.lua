@@ -36,15 +36,28 @@ function Title.LogIn()
   return json.decode(answer).account
 end
 
--- Gives "knight", "ranger" or "mage".
+-- The hero whom the selection effect stands under: the one that the camera has flown to.
+local function ChosenHero()
+  local mark = stage:Find("select_effect").position
+  for _, hero in ipairs { "ranger", "knight", "mage" } do
+    if Vector3.Distance(stage:Find("Heroes/" .. hero).position, mark) < 0.01 then return hero end
+  end
+end
+
+-- Gives "knight", "ranger" or "mage". The stage's chooser does the choosing: it enlarges the hero under the
+-- pointer, flies the camera to one that is clicked, and then shows the buttons named "back" and "enter". Back
+-- flies the camera back; entering is ours.
 function Title.ChooseHero(account)
   local screen = Widgets.Screen("choice")
   Widgets.Caption(Widgets.Node(screen, 0, -24, 1000, 60, Widgets.TOP), 38, "choose", account)
 
   local hero = Wait(function(done)
-    for i, look in ipairs { "ranger", "knight", "mage" } do
-      Widgets.Button(Widgets.Node(screen, (i - 2) * 260, 50, 220, 68, Widgets.BOTTOM), look, function() done(look) end)
-    end
+    local back = Widgets.Button(Widgets.Node(screen, 48, 40, 220, 68, Widgets.BOTTOM_LEFT), "back", nil, Widgets.WOOD)
+    local enter = Widgets.Button(Widgets.Node(screen, -48, 40, 220, 68, Widgets.BOTTOM_RIGHT), "enter", function()
+      done(ChosenHero())
+    end)
+    back.name, enter.name = "back", "enter" -- The chooser finds them by these names.
+    stage:Find("Chooser").sceneObject.active = true -- It finds the buttons when it starts, and hides them.
   end)
 
   Engine.Object.Destroy(screen.sceneObject)

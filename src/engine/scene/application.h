@@ -4,6 +4,7 @@
 #include <string>
 
 #include "base/delegate.h"
+#include "engine/scene/event.h"
 
 namespace Telvar::engine {
 
@@ -47,6 +48,9 @@ public:
     static inline Action<bool> focusChanged;
     static inline Func<bool> wantsToQuit;
     static inline Action<> quitting;
+
+    /// Each frame after the late steps, before the UI is rebuilt and the cameras draw.
+    static inline Callback<> beforeRender;
 };
 
 }  // namespace Telvar::engine

@@ -44,4 +44,8 @@ void detail::ReadValue(Rect& value, const JsonNode& node, References&) {
     value = {numbers.x, numbers.y, numbers.z, numbers.w};
 }
 
+void detail::ReadValue(Bounds& value, const JsonNode& node, References&) {
+    value = {node["center"].AsVector3(), node["extents"].AsVector3()};
+}
+
 }  // namespace Telvar::engine

@@ -100,6 +100,7 @@ inline void ReadValue(Color& value, const JsonNode& node, References&) {
     value = node.AsColor();
 }
 void ReadValue(Rect& value, const JsonNode& node, References&);
+void ReadValue(Bounds& value, const JsonNode& node, References&);
 
 template <class V>
 void ReadValue(V& value, const JsonNode& node, References& references) {
@@ -165,8 +166,8 @@ inline constexpr bool kHoldsReferences = !std::is_trivially_copyable_v<V> && !st
 /// What a scene may set, what a clone copies and what destruction drops. A component, or a record inside
 /// one, lists them in `static void Describe(engine::Fields<T>&)`.
 ///
-/// A field is a bool, int, float, double, enumeration (by number), text, vector, rotation, colour or
-/// rectangle; a Ref to an engine object; a record; or an optional, vector, Array or List of those.
+/// A field is a bool, int, float, double, enumeration (by number), text, vector, rotation, colour,
+/// rectangle or bounds; a Ref to an engine object; a record; or an optional, vector, Array or List of those.
 template <class T>
 class Fields {
 public:

@@ -60,6 +60,7 @@ void FrameLoop::RunFrame() {
     RunPhase(Phase::Tweens);
     RunPhase(Phase::Animation);
     Behaviour::RunAll(Step::Late);
+    Raise(Application::beforeRender);
     RunPhase(Phase::UiRebuild);
     RunPhase(Phase::Cameras);
     Behaviour::RunAll(Step::Gui);

@@ -35,6 +35,16 @@ void Layers::SetName(int layer, std::string name) {
     Immortal<LayerNames>()[Checked(layer)] = std::move(name);
 }
 
+int Layers::Mask(const std::vector<std::string>& names) {
+    int mask = 0;
+    for (const std::string& name : names) {
+        const int layer = Find(name);
+        if (layer < 0) throw ArgumentError("no layer is named \"{}\"", name);
+        mask |= Mask(layer);
+    }
+    return mask;
+}
+
 int Layers::Checked(int layer) {
     if (!IsLayer(layer))
         throw ArgumentError("there is no layer {}: they run from 0 to {}", layer, kCount - 1);

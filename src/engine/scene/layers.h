@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Telvar::engine {
 
@@ -18,6 +19,8 @@ public:
 
     /// 0 for a number that is no layer.
     static constexpr int Mask(int layer) { return IsLayer(layer) ? static_cast<int>(1u << layer) : 0; }
+    /// The layers of those names; an ArgumentError names one that no layer has.
+    static int Mask(const std::vector<std::string>& names);
     static constexpr bool IsLayer(int layer) { return layer >= 0 && layer < kCount; }
 
     /// The number, or an ArgumentError when it is no layer.

@@ -67,6 +67,11 @@ Ref<Tweener> Fade(CanvasGroup& group, float alpha, float duration) {
     return Property(group, &CanvasGroup::Alpha, &CanvasGroup::SetAlpha, alpha, duration);
 }
 
+Ref<Tweener> Fade(ui::Graphic& graphic, float alpha, float duration) {
+    return Targeting(graphic, ToAlpha({&graphic, &ui::Graphic::GetColor}, {&graphic, &ui::Graphic::SetColor},
+                                      alpha, duration));
+}
+
 Ref<Tweener> Recolor(ui::Graphic& graphic, const Color& end, float duration) {
     return Property(graphic, &ui::Graphic::GetColor, &ui::Graphic::SetColor, end, duration);
 }

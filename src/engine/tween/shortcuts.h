@@ -28,6 +28,7 @@ Ref<Tweener> UniformScale(Transform& transform, float end, float duration);
 Ref<Tweener> AnchoredMove(RectTransform& transform, const Vector2& end, float duration,
                           bool snapping = false);
 Ref<Tweener> Fade(CanvasGroup& group, float alpha, float duration);
+Ref<Tweener> Fade(ui::Graphic& graphic, float alpha, float duration);  ///< Its colour's alpha alone.
 Ref<Tweener> Recolor(ui::Graphic& graphic, const Color& end, float duration);
 
 }  // namespace tweens

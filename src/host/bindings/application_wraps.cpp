@@ -3,6 +3,7 @@
 #include "engine/scene/application.h"
 #include "engine/scene/log_events.h"
 #include "engine/scene/preferences.h"
+#include "engine/scene/profiler.h"
 #include "engine/scene/random.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/scene/time.h"
@@ -46,6 +47,7 @@ void Engine_ApplicationWrap::Register(script::State& state) {
         .Event("focusChanged", &Application::focusChanged)
         .Event("wantsToQuit", &Application::wantsToQuit)
         .Event("quitting", &Application::quitting)
+        .Event("beforeRender", &Application::beforeRender)
         .Static("Quit", &Application::Quit, {0});
 }
 
@@ -77,6 +79,16 @@ void Engine_TimeWrap::Register(script::State& state) {
         .StaticProperty("realTime", &Time::RealTime)
         .StaticProperty("timeScale", &Time::TimeScale, &Time::SetTimeScale)
         .StaticProperty("frameCount", &Time::FrameCount);
+}
+
+void Engine_Profiling_ProfilerWrap::Register(script::State& state) {
+    state.StaticClass("Profiler")
+        .Static("BeginSample", &Profiler::BeginSample)
+        .Static("EndSample", &Profiler::EndSample)
+        .Static("GetSeconds", &Profiler::Seconds)
+        .Static("GetCount", &Profiler::Count)
+        .StaticProperty("openSamples", &Profiler::OpenSamples)
+        .Static("Clear", &Profiler::Clear);
 }
 
 void Engine_RandomWrap::Register(script::State& state) {

@@ -1,6 +1,9 @@
 #include "host/bindings/audio_wraps.h"
 
-#include "engine/audio/audio_source.h"
+#include <algorithm>
+#include <cmath>
+
+#include "engine/audio/mixer.h"
 #include "script/binding.h"
 
 namespace Telvar {
@@ -40,6 +43,30 @@ void Engine_AudioListenerWrap::Register(script::State& state) {
     state.Class<AudioListener, Behaviour>()
         .Variable("volume", &AudioListener::volume)
         .Variable("paused", &AudioListener::paused);
+}
+
+namespace {
+
+int PlayingCount() {
+    return static_cast<int>(std::ranges::count_if(
+        Mixer::Voices(), [](const Ref<MixerVoice>& voice) { return voice->IsAlive(); }));
+}
+
+/// The loudest sample of the latest frame, from 0 to 1 and beyond when it clips.
+float Level() {
+    float loudest = 0;
+    for (const float sample : Mixer::LatestBlock()) loudest = std::max(loudest, std::abs(sample));
+    return loudest;
+}
+
+}  // namespace
+
+void Engine_AudioMixerWrap::Register(script::State& state) {
+    state.StaticClass("AudioMixer")
+        .Constant("rate", Mixer::kRate)
+        .Constant("mostVoices", static_cast<int>(Mixer::kMostVoices))
+        .StaticProperty("playingCount", PlayingCount)
+        .StaticProperty("level", Level);
 }
 
 }  // namespace Telvar

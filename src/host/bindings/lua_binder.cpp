@@ -73,6 +73,7 @@ std::vector<Scope> Scopes() {
             CommonWrap::Register,
             MathUtilityWrap::Register,
             ResourceMgrWrap::Register,
+            uActorWrap::Register,
             SkinnedMeshBoneWrap::Register,
             SkinnedMeshHelperWrap::Register,
             SceneLogicWrap::Register,
@@ -169,6 +170,7 @@ std::vector<Scope> Scopes() {
             Engine_AudioClipWrap::Register,
             Engine_AudioSourceWrap::Register,
             Engine_AudioListenerWrap::Register,
+            Engine_AudioMixerWrap::Register,
             // Animation
             Engine_CurveWrap::Register,
             Engine_CurveKeyWrap::Register,
@@ -284,6 +286,7 @@ std::vector<Scope> Scopes() {
             Engine_EventSystem_TriggerEntryWrap::Register,
         }},
         {"Engine.Profiling", {
+            Engine_Profiling_ProfilerWrap::Register,
         }},
         {"Engine.Events", {
             Engine_Events_EventBaseWrap::Register,
@@ -333,11 +336,11 @@ std::vector<Scope> Scopes() {
             Telvar_FileUtilsIOSWrap::Register,
             Telvar_FileUtilsAndroidWrap::Register,
             Telvar_UIWrapAutoAligningWrap::Register,
+            Telvar_UIGroupMenuWrap::Register,
+            Telvar_SpriteAnimationWrap::Register,
             Telvar_AutoPlaySequenceWrap::Register,
             Telvar_GameObjectUtilWrap::Register,
             Telvar_TransfromUtilWrap::Register,
-            Telvar_UIGroupMenuWrap::Register,
-            Telvar_SpriteAnimationWrap::Register,
             Telvar_QRCodeUtilsWrap::Register,
             Telvar_LanMgrWrap::Register,
             Telvar_ButtonRectWrap::Register,
@@ -434,7 +437,9 @@ void Fill(script::State& state, const Scope& scope) {
 
 void LuaBinder::Bind(script::State& state) {
     const float start = engine::Time::RealTime();
+    state.OpenNamespace("");
     for (const Scope& scope : Scopes()) Fill(state, scope);
+    state.CloseNamespace();
     for (const auto& [type, name, registration] : FirstUseClasses()) {
         state.AddFirstUse(type, "Engine", name, registration);
     }

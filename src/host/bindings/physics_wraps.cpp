@@ -39,7 +39,9 @@ auto Cast(const Vector3& origin, const Vector3& direction, float distance, int l
 void Engine_PhysicsWrap::Register(script::State& state) {
     state.StaticClass("Physics")
         .Static("Raycast", &Cast<Physics::Raycast>, {Physics::kUnlimited, Physics::kAllLayers})
+        .Static("Raycast", &Physics::Raycast, {Physics::kUnlimited, Physics::kAllLayers})
         .Static("RaycastAll", &Cast<Physics::RaycastAll>, {Physics::kUnlimited, Physics::kAllLayers})
+        .Static("RaycastAll", &Physics::RaycastAll, {Physics::kUnlimited, Physics::kAllLayers})
         .Variable("gravity", &Physics::gravity);
 }
 

@@ -5,6 +5,7 @@
 #include "base/encodings.h"
 #include "base/file_operations.h"
 #include "base/files.h"
+#include "base/numbers.h"
 #include "base/stopwatch.h"
 #include "host/core/facade.h"
 #include "host/core/lua_manager.h"
@@ -61,7 +62,11 @@ void Runtime_TimeSpanWrap::Register(script::State& state) {
         .Property("totalMilliseconds", &TimeSpan::TotalMilliseconds)
         .Method("__tostring", &TimeSpan::ToText)
         .Method("__add", &TimeSpan::operator+)
-        .Method("__sub", &TimeSpan::operator-)
+        .Method("__sub", static_cast<TimeSpan (TimeSpan::*)(TimeSpan) const>(&TimeSpan::operator-))
+        .Static("__unm", [](TimeSpan span, TimeSpan) { return -span; })
+        .Static("__mul", [](TimeSpan span, double factor) { return span * factor; })
+        .Static("__mul", [](double factor, TimeSpan span) { return span * factor; })
+        .Static("__div", [](TimeSpan span, double divisor) { return span / divisor; })
         .Method("__eq", [](TimeSpan a, TimeSpan b) { return a == b; })
         .Method("__lt", [](TimeSpan a, TimeSpan b) { return a < b; })
         .Method("__le", [](TimeSpan a, TimeSpan b) { return a <= b; });
@@ -74,7 +79,8 @@ void Runtime_ConvertWrap::Register(script::State& state) {
         .Static("ToHex", [](const Bytes& bytes) { return ToHex(bytes); })
         .Static("FromHex", &FromHex)
         .Static("ToDigits", &ToDigits, {10})
-        .Static("FromDigits", &FromDigits, {10});
+        .Static("FromDigits", &FromDigits, {10})
+        .Static("ToNumber", &Parse<double>);
 }
 
 void Runtime_GarbageCollectorWrap::Register(script::State& state) {
@@ -108,6 +114,7 @@ void Runtime_Files_DirectoryWrap::Register(script::State& state) {
         .Static("Files", &files::ListFiles)
         .Static("Folders", &files::ListFolders)
         .Static("AllFiles", &files::ListRecursively)
+        .Static("Copy", &files::CopyFolder)
         .Static("Move", &files::Move)
         .Static("Delete", &files::RemoveFolder, {false});
 }
@@ -122,6 +129,7 @@ void Runtime_Diagnostics_StopwatchWrap::Register(script::State& state) {
         .Method("Restart", &Stopwatch::Restart)
         .Property("isRunning", &Stopwatch::IsRunning)
         .Property("elapsedSeconds", &Stopwatch::ElapsedSeconds)
+        .Property("elapsedMilliseconds", [](const Stopwatch& watch) { return watch.ElapsedSeconds() * 1000; })
         .Property("elapsed",
                   [](const Stopwatch& watch) { return TimeSpan::FromSeconds(watch.ElapsedSeconds()); });
 }

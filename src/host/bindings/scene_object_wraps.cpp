@@ -144,7 +144,8 @@ void Engine_LayersWrap::Register(script::State& state) {
     state.StaticClass("Layers")
         .Static("Find", &Layers::Find)
         .Static("Name", &Layers::Name)
-        .Static("Mask", &Layers::Mask);
+        .Static("Mask", static_cast<int (*)(int)>(&Layers::Mask))
+        .Static("Mask", static_cast<int (*)(const std::vector<std::string>&)>(&Layers::Mask));
 }
 
 void Engine_RectWrap::Register(script::State& state) {

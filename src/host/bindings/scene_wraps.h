@@ -17,6 +17,7 @@ TELVAR_WRAP(Engine_Layers);
 TELVAR_WRAP(Engine_Application);
 TELVAR_WRAP(Engine_Platform);
 TELVAR_WRAP(Engine_Time);
+TELVAR_WRAP(Engine_Profiling_Profiler);
 TELVAR_WRAP(Engine_Random);
 TELVAR_WRAP(Engine_AsyncOperation);
 TELVAR_WRAP(Engine_Preferences);

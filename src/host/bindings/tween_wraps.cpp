@@ -161,7 +161,8 @@ void Motion_Tweens_ShortcutsWrap::Register(script::State& state) {
 void Motion_Tweens_UiShortcutsWrap::Register(script::State& state) {
     state.StaticClass("UiShortcuts")
         .Static("AnchoredMove", &tweens::AnchoredMove, {false})
-        .Static("Fade", &tweens::Fade)
+        .Static("Fade", static_cast<Ref<Tweener> (*)(CanvasGroup&, float, float)>(&tweens::Fade))
+        .Static("Fade", static_cast<Ref<Tweener> (*)(ui::Graphic&, float, float)>(&tweens::Fade))
         .Static("Recolor", &tweens::Recolor);
 }
 

@@ -11,5 +11,6 @@ TELVAR_WRAP(Telvar_GameObjectUtil);
 TELVAR_WRAP(Telvar_TransfromUtil);
 TELVAR_WRAP(Telvar_Utils);
 TELVAR_WRAP(Telvar_XxteaCipher);
+TELVAR_WRAP(uActor);
 
 }  // namespace Telvar

@@ -38,7 +38,7 @@ void ShowOn(ui::Image& image, const Ref<Texture>& texture) {
 
 OptionalText DecodeQRCodeTexture() {
     const auto& [camera, paused, x, y, width, height] = State();
-    if (!camera) {
+    if (!camera || camera->Width() <= 0 || camera->Height() <= 0) {
         Log::Info("DecodeQRCodeTexture error. webCamTexture is nil.");
         return std::nullopt;
     }

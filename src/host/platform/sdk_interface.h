@@ -106,6 +106,14 @@ public:
 
     static void Describe(engine::Fields<SDKInterface>& fields);
 
+    /// What the iOS side is sent for role data, as one JSON object with the members in this order.
+    struct AdvanceFeaturesData_SubmitUserInfo {
+        std::string domain = "game";
+        std::string feature = "submit_user_info";
+        std::string roleInfoJson;
+        bool bcreate = false;
+    };
+
 private:
     struct LogMessage {
         std::int64_t Id;

@@ -32,10 +32,12 @@ Operation* Bridge(Operation* android, Operation* ios) {
 
 void SubmitUserInfoOnIos(const std::string& roleInfoJson, bool bcreate) {
     using Json = nlohmann::ordered_json;
-    const Json request = {{"domain", "game"},
-                          {"feature", "submit_user_info"},
-                          {"roleInfoJson", roleInfoJson},
-                          {"bcreate", bcreate}};
+    const SDKInterface::AdvanceFeaturesData_SubmitUserInfo data{.roleInfoJson = roleInfoJson,
+                                                                .bcreate = bcreate};
+    const Json request = {{"domain", data.domain},
+                          {"feature", data.feature},
+                          {"roleInfoJson", data.roleInfoJson},
+                          {"bcreate", data.bcreate}};
     const std::string text = request.dump(-1, ' ', false, Json::error_handler_t::replace);
     Log::Info("call advanceFeatures : " + text);
     Ios::advanceFeatures(text);

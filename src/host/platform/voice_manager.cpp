@@ -165,6 +165,7 @@ int VoiceManager::VoiceInit(std::uint32_t appid, const std::string& key, const s
     if (state.isInit) {
         state.m_fileID.clear();
         state.m_transCallCount = 0;
+        // The volume function stays, unless it belonged to a script state that a restart has closed.
         if (!state.VolumeChangeCallback) std::swap(state.VolumeChangeCallback, changeVolume);
         script::Release(changeVolume);
         return 0;

@@ -96,6 +96,12 @@ void CameraShakeV2::End() {
     SetEnabled(false);
 }
 
+// A shake that goes with its object, at a scene load say, would leave the camera off its place for good.
+void CameraShakeV2::Release() {
+    if (timeall >= timeout || gShake().Get() != this) return;
+    if (const Ref<GameWorld> world = GameWorld::Instance()) world->mShaking = false;
+}
+
 void CameraShakeV2Test::Describe(engine::Fields<CameraShakeV2Test>& fields) {
     fields.Add("arg", &CameraShakeV2Test::arg);
 }

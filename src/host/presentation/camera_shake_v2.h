@@ -6,7 +6,8 @@
 namespace Telvar {
 
 /// Works out a triangle wave along one world axis and publishes it as GameWorld::mShakeOffset, for the
-/// scripts to apply to the camera. Time is counted in whole milliseconds.
+/// scripts to apply to the camera, and sets GameWorld::mShaking while it runs, or until it is destroyed. Time
+/// is counted in whole milliseconds.
 class CameraShakeV2 : public engine::Behaviour {
 public:
     enum class eForWard { Up, Right, Depth };
@@ -34,6 +35,7 @@ public:
 
 private:
     void FrameStep() override;
+    void Release() override;
     bool IsShaking() const { return IsEnabled() && timeall < timeout; }
     float Displacement() const;
     void End();

@@ -34,8 +34,12 @@ bool SkinnedMeshHelper::ChangeMesh(Renderer& target, Renderer& res, const std::v
 }
 
 bool SkinnedMeshHelper::ChangeMesh(Renderer& target, Renderer& res, const Ref<Transform>& targetModelRoot) {
+    if (!res.rootBone.Get()) throw ArgumentError("the part \"{}\" has no root bone", res.Name());
     std::vector<std::string> names = {res.rootBone->Name()};
-    for (const Ref<Transform>& bone : res.bones) names.push_back(bone->Name());
+    // A bone that the part lacks is left out, as a name that the model lacks is.
+    for (const Ref<Transform>& bone : res.bones) {
+        if (bone.Get()) names.push_back(bone->Name());
+    }
     return ChangeMesh(target, res, names, targetModelRoot);
 }
 

@@ -1,5 +1,7 @@
 #include "host/resources/archive_opening.h"
 
+#include <optional>
+
 #include "host/core/file_utils.h"
 #include "host/core/lan_mgr.h"
 #include "host/resources/kit/nimbra.h"
@@ -12,14 +14,15 @@ bool Exists(const std::string& key) {
     return FileUtils::Instance().isAseetbundleFileExist(key);
 }
 
+/// None when opening failed with an error, which is logged.
 template <class Result, class Open>
-Result WithFullPath(const std::string& key, const Open& open) {
+std::optional<Result> WithFullPath(const std::string& key, const Open& open) {
     try {
         return open(FileUtils::Instance().fullPathForAssetBundleFilename(LanMgr::AssetBundleParseFile(key)));
     } catch (const std::exception& error) {
         Log::Error("loadfile error:{}", key);
         Log::Error(error.what());
-        return nullptr;
+        return std::nullopt;
     }
 }
 
@@ -31,9 +34,11 @@ bool MayOpenArchive(const std::string& key) {
     return false;
 }
 
-Ref<engine::Archive> OpenArchive(const std::string& key) {
-    return WithFullPath<Ref<engine::Archive>>(
+Ref<engine::Archive> OpenArchive(const std::string& key, std::string_view whenNone) {
+    const auto archive = WithFullPath<Ref<engine::Archive>>(
         key, [](const std::string& path) { return Nimbra::Instance().NimbraAssetBundle(path); });
+    if (archive && !*archive && !whenNone.empty()) Log::Info("{}{}", whenNone, key);
+    return archive.value_or(nullptr);
 }
 
 Ref<NimbraAssetBundleCreateRequest> OpenArchiveAsync(const std::string& key) {
@@ -41,8 +46,8 @@ Ref<NimbraAssetBundleCreateRequest> OpenArchiveAsync(const std::string& key) {
         Log::Info("异步加载资源文件失败,文件不存在 {}", key);
         return nullptr;
     }
-    const auto request = WithFullPath<decltype(OpenArchiveAsync(key))>(
-        key, [](const std::string& path) { return Nimbra::Instance().NimbraAssetBundleAsync(path); });
+    const auto open = [](const std::string& path) { return Nimbra::Instance().NimbraAssetBundleAsync(path); };
+    const auto request = WithFullPath<decltype(OpenArchiveAsync(key))>(key, open).value_or(nullptr);
     if (!request) ABLogger::Log(ABLogger::Hight, "UpdateLoadAB failed {}", key);
     return request;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "engine/assets/archive.h"
 
@@ -14,7 +15,8 @@ class NimbraAssetBundleCreateRequest;
 /// The check before a blocking open, where the settings ask for one. It logs a missing file.
 bool MayOpenArchive(const std::string& key);
 
-Ref<engine::Archive> OpenArchive(const std::string& key);
+/// Where the kit gives no archive without an error, `whenNone` and the key are logged.
+Ref<engine::Archive> OpenArchive(const std::string& key, std::string_view whenNone = "");
 
 /// Makes its own check, and logs why there is no request.
 Ref<NimbraAssetBundleCreateRequest> OpenArchiveAsync(const std::string& key);

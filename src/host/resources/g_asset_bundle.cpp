@@ -63,7 +63,10 @@ Ref<engine::AssetRequest> GAssetBundle::LoadAssetAsync(const std::string& name, 
         return nullptr;
     }
     ABLogger::Log(ABLogger::Low, "LoadAssetAsync: FileName = {}--assetName = {}", mFileName, name);
-    return IsStreamedScene() ? nullptr : mAssetBundle->LoadAssetAsync(name, type);
+    if (IsStreamedScene()) return nullptr;
+    Ref<engine::AssetRequest> request = mAssetBundle->LoadAssetAsync(name, type);
+    if (!request) Log::Info("LoadAssetAsync 失败: FileName = {}--assetName = {}", mFileName, name);
+    return request;
 }
 
 bool GAssetBundle::CheckDependIsDone(const ResourceMgr& manager) {

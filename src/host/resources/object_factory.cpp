@@ -158,6 +158,13 @@ void ObjectFactory::Update() {
     }
 }
 
+void ObjectFactory::DestroyObj(std::string_view path) {
+    const std::string key = ToLower(path);
+    Kind* kind = KindOf(key);
+    if (!kind) return;
+    if (auto entry = kind->m_objects.extract(key)) entry.mapped().DestroyAfter(0);
+}
+
 void ObjectFactory::DestroyAll() {
     for (Kind& kind : kinds_) {
         for (auto& [path, cache] : kind.m_objects) cache.DestroyAfter(0);

@@ -35,6 +35,9 @@ public:
     /// Once a minute, shrinks each effect's list to what was needed lately.
     void Update();
 
+    /// Destroys the pooled instances of one path, lent out or not, and forgets the path.
+    void DestroyObj(std::string_view path);
+
     void DestroyAll();
     void Restart() { DestroyAll(); }
 

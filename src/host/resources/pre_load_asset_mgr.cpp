@@ -64,7 +64,8 @@ void PreLoadAssetMgr::StopPreLoadAssets() {
 
 engine::Routine PreLoadAssetMgr::PreLoad() {
     const LoadCallback hold = [this](const Variant& asset, const Variant& archive) {
-        if (!asset.IsNone()) m_preLoadAssets[archive.As<std::string>()] = asset;
+        const auto name = archive.As<std::string>();
+        if (!asset.IsNone() && !name.empty()) m_preLoadAssets[name] = asset;
     };
     if (GameWorld::USE_ASSET_BUNDLE()) {
         Log::Info("预加载资源数量: {}", m_preLoadAssetNames.size());
@@ -79,6 +80,7 @@ engine::Routine PreLoadAssetMgr::PreLoad() {
         }
     }
     co_await engine::NextFrame();
+    m_loadRoutine = nullptr;
 }
 
 }  // namespace Telvar

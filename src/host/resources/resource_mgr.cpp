@@ -131,10 +131,8 @@ Ref<GAssetBundle> ResourceMgr::getAssetBundle(const std::string& key, bool main)
 void ResourceMgr::LoadAssetBundleFile(const std::string& key, bool main) {
     if (!MayOpenArchive(key)) return;
     ABLogger::Log(ABLogger::Low, "LoadAssetBundleFile {}", key);
-    if (const Ref<engine::Archive> archive = OpenArchive(key)) {
+    if (const Ref<engine::Archive> archive = OpenArchive(key, "创建AssetBundle文件失败 LoadFromFile() ")) {
         OnLoadABFinish(key, archive, main);
-    } else {
-        Log::Info("创建AssetBundle文件失败 LoadFromFile() {}", key);
     }
 }
 

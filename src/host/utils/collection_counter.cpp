@@ -13,6 +13,10 @@ struct Sentinel {
 
 }  // namespace
 
+bool GCTest::isalive() {
+    return static_cast<bool>(Immortal<Sentinel>().home);
+}
+
 void GCTest::Start() {
     Ref<script::State>& home = Immortal<Sentinel>().home;
     const Ref<LuaManager_zt> scripts = GameFacade::Instance().GetLuaManager_zt();

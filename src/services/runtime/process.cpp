@@ -14,7 +14,8 @@ struct Watched : std::vector<Ref<Process>> {};
 }  // namespace
 
 void Process::Start() {
-    if (child_ || IsDisposed()) throw StateError("a process can be started only once");
+    if (IsDisposed()) throw StateError("the process has been disposed of");
+    if (child_) throw StateError("a process can be started only once");
     child_.emplace(Command{program, SplitArguments(arguments), workingFolder});
 
     [[maybe_unused]] static const bool joined =

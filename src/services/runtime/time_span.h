@@ -33,6 +33,9 @@ public:
     TimeSpan operator-(TimeSpan other) const {
         return FromMilliseconds(TotalMilliseconds() - other.TotalMilliseconds());
     }
+    TimeSpan operator-() const { return TimeSpan() - *this; }
+    TimeSpan operator*(double factor) const { return FromMilliseconds(TotalMilliseconds() * factor); }
+    TimeSpan operator/(double divisor) const { return FromMilliseconds(TotalMilliseconds() / divisor); }
     auto operator<=>(const TimeSpan&) const = default;
 
 private:

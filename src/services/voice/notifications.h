@@ -14,7 +14,9 @@ struct Member final : RefCounted {
     OptionalText info;
 };
 
-/// What a voice engine reports, always from inside its Poll. Each event has a handler type of its own.
+/// What a voice engine reports, always from inside its Poll. Each event has a handler type of its own. An
+/// engine raises those of the requests that it serves: the stand-in serves voice messages alone, so the
+/// events of rooms, streamed recognition and spoken text are never raised by it.
 class Notifications : public RefCounted {
 public:
     using RoomJoined =

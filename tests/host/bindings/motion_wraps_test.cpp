@@ -17,6 +17,9 @@ TEST_F(MotionWrapsTest, ScriptsCastRaysAtFirstUseColliders) {
         assert(hit.transform.name == "ball" and hit.collider.radius == 2 and math.abs(hit.distance - 7) < 1e-4)
         assert(Engine.Physics.Raycast(above, down, 6) == nil)
         assert(Engine.Physics.RaycastAll(above, down, 10, 1).Count == 1)
+        local ray = Engine.Ray.New(above, down)
+        assert(Engine.Physics.Raycast(ray).transform.name == "ball" and Engine.Physics.Raycast(ray, 6) == nil)
+        assert(Engine.Physics.RaycastAll(ray, 10, 2).Count == 0 and Engine.Physics.RaycastAll(ray).Count == 1)
 
         local walker = Engine.SceneObject.New("walker"):AddComponent(require "Engine.CharacterController")
         for _, odd in ipairs{0, -1, 0/0, 1/0, 1e30} do

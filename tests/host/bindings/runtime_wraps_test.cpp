@@ -64,6 +64,29 @@ TEST_F(RuntimeTest, ListsSurviveTheirCallbacks) {
     Run("Is(list, '3 2 1 3 2 1')");
 }
 
+TEST_F(RuntimeTest, ListsIndexFromZeroAndRefuseWhatTheyCannotHold) {
+    Run(R"(List = Typed.List_int
+           function Edited(...)
+             local list = List.New{1, 3}
+             for _, edit in ipairs{...} do edit(list) end
+             return table.concat(list:ToTable(), ' ') .. ' #' .. list.Count
+           end)");
+    Check({
+        {"List.New{5, 7}[0] + List.New{5, 7}[1]", "12"},
+        {"Edited(function(l) l:Insert(1, 2) end, function(l) l:Add(4) end)", "1 2 3 4 #4"},
+        {"Edited(function(l) l:Insert(2, 9) end, function(l) l:RemoveAt(0) end, function(l) l[0] = 5 end)",
+         "5 9 #2"},
+        {"Edited(function(l) assert(l:Contains(3) and not l:Contains(2)) l:Clear() end)", " #0"},
+        {"List.New{1}[1]", "error: index 1 is out of range"},
+        {"List.New{1}[-1]", "error: index -1 is out of range"},
+        {"List.New{1}:Insert(2, 0)", "error: index 2 is out of range"},
+        {"List.New():RemoveAt(0)", "error: index 0 is out of range"},
+        {"Edited(function(l) l[2] = 0 end)", "error: index 2 is out of range"},
+        {"List.New{1}:Add('one')", "error: int expected, got string"},
+        {"Typed.List_Vector3.New{Vector3.New(1, 2, 3)}:IndexOf(Vector3.New(1, 2, 3))", "0"},
+    });
+}
+
 TEST_F(RuntimeTest, ConvertsTimesAndNumbers) {
     Run(R"(local Span, Convert = Runtime.TimeSpan, Runtime.Convert
            local left = Span.New(1, 25, 0, 3.5) - Span.FromSeconds(60)
@@ -76,6 +99,46 @@ TEST_F(RuntimeTest, ConvertsTimesAndNumbers) {
            assert(Convert.ToDigits(Convert.FromDigits('-ff', 16), 2) == '-11111111')
            assert(#Convert.ToDigits('-9223372036854775808', 2) == 65)
            assert(not pcall(Convert.ToDigits, 1, 1) and not pcall(Convert.FromDigits, '12', 2)))");
+}
+
+TEST_F(RuntimeTest, TimeSpansScaleAndNumbersParseOneWay) {
+    Run("Span, Convert = Runtime.TimeSpan, Runtime.Convert");
+    Check({
+        {"Span.FromSeconds(90) * 2", "00:03:00"},
+        {"2 * Span.FromSeconds(90) == Span.FromSeconds(90) + Span.FromSeconds(90)", "true"},
+        {"Span.FromSeconds(90) / 4", "00:00:22.500"},
+        {"-Span.FromSeconds(1.5)", "-00:00:01.500"},
+        {"(Span.FromSeconds(1) / 3).totalMilliseconds", "333"},
+        {"Span.FromSeconds(1) / 0", "error: no time span"},
+        {"Span.FromSeconds(1) * 'twice'", "error: invalid arguments to method: Runtime.TimeSpan.__mul"},
+        {"Convert.ToNumber(' -2.5 ') + Convert.ToNumber('1e3')", "997.5"},
+        {"Convert.ToNumber('2,5')", "error: \"2,5\" is not a number"},
+        {"Convert.ToNumber('0x10')", "error: is not a number"},
+        {"Convert.ToNumber('')", "error: is not a number"},
+        {"Convert.FromBase64('no base 64!')", "error: not Base64"},
+        {"Convert.FromDigits('1.5')", "error: is no integer of radix 10"},
+        {"Convert.FromDigits('99999999999999999999')", "error: is no integer"},
+    });
+}
+
+TEST_F(RuntimeTest, AStopwatchCountsOnlyWhileItRuns) {
+    Run(R"(watch = Runtime.Diagnostics.Stopwatch.StartNew()
+           idle = Runtime.Diagnostics.Stopwatch.New()
+           assert(watch.isRunning and not idle.isRunning and idle.elapsedSeconds == 0))");
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    Run(R"(watch:Stop()
+           stopped = watch.elapsedMilliseconds
+           assert(stopped >= 20 and stopped < 5000, stopped)
+           assert(math.abs(watch.elapsed.totalMilliseconds - stopped) < 1))");
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    Run(R"(assert(watch.elapsedMilliseconds == stopped)
+           watch:Start())");
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    Run(R"(assert(watch.elapsedMilliseconds >= stopped + 20)
+           watch:Reset()
+           assert(not watch.isRunning and watch.elapsedSeconds == 0)
+           watch:Restart()
+           assert(watch.isRunning and watch.elapsedSeconds < stopped / 1000))");
 }
 
 TEST_F(RuntimeTest, FilesAreNeverReplacedByAccident) {
@@ -91,8 +154,34 @@ TEST_F(RuntimeTest, FilesAreNeverReplacedByAccident) {
            Is(Directory.Files(home), 'b')
            Is(Directory.Folders(home), 'inner')
            assert(not pcall(Directory.Delete, home) and not pcall(Directory.Delete, home .. 'b', true))
+           Directory.Copy(home, home .. '../copy')
+           Is(Directory.AllFiles(home .. '../copy'), 'b inner/a')
+           assert(not pcall(Directory.Copy, home, home .. 'inner/again'))
            Directory.Delete(home, true)
            assert(not Directory.Exists(home)))");
+}
+
+TEST_F(RuntimeTest, MissingFilesAndDeadProcessesAreNamed) {
+    SetGlobal("home", folder / "home/");
+    Run(R"(File, Directory, Process = Runtime.Files.File, Runtime.Files.Directory, Runtime.Diagnostics.Process
+           function Disposed() local process = Process.New('true') process:Dispose() return process end
+           function Finished() local process = Process.New('true') process:Start() process:WaitForExit() return process end)");
+    Check({
+        {"File.ReadText(home .. 'none')", "error: cannot open \"" + (folder / "home/none\"")},
+        {"File.ReadBytes(home .. 'none')", "error: cannot open"},
+        {"File.Size(home .. 'none')", "error: cannot measure"},
+        {"File.Write(home .. 'no/folder', 'x')", "error: cannot write"},
+        {"File.Delete(home .. 'none')", "false"},
+        {"File.Exists(home .. 'none') or Directory.Exists(home .. 'none')", "false"},
+        {"Directory.Files(home .. 'none')", "error: cannot list"},
+        {"Process.New('/no/such/program'):Start()", "error: cannot start \"/no/such/program\""},
+        {"Process.New('true'):WaitForExit()", "error: has not been started"},
+        {"Process.New('true').exitCode", "error: has not been started"},
+        {"Disposed():Start()", "error: has been disposed of"},
+        {"Finished():Start()", "error: can be started only once"},
+        {"Finished().exitCode + Finished():WaitForExit()", "0"},
+        {"(function() local p = Finished() p:Kill() return p.exitCode end)()", "0"},
+    });
 }
 
 TEST_F(RuntimeTest, AProcessReportsItsLinesAndThenItsEnd) {
@@ -118,6 +207,21 @@ TEST_F(RuntimeTest, AProcessReportsItsLinesAndThenItsEnd) {
            talker:Start()
            assert(talker:WaitForExit() == 0 and lines == 1))");
     RunFrames();
+}
+
+TEST_F(RuntimeTest, AProcessTakesItsArgumentsFolderAndAHandlerMadeByName) {
+    SetGlobal("home", folder.Path());
+    Run(R"(local Diagnostics = Runtime.Diagnostics
+           lines = {}
+           local process = Diagnostics.Process.New('sh', [[-c "echo \"[$1] [$2]\"; pwd" - one "two words"]])
+           process.workingFolder = home
+           process.outputReceived = Diagnostics.DataReceivedHandler(function(sender, received)
+             assert(sender == process)
+             table.insert(lines, received.line)
+           end)
+           process:Start()
+           assert(process:WaitForExit() == 0)
+           assert(lines[1] == '[one] [two words]' and lines[2] == home and #lines == 2, table.concat(lines, '|')))");
 }
 
 TEST_F(RuntimeTest, LogLinesOfAllThreadsReachScriptsOnTheMainThread) {

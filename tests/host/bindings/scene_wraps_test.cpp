@@ -58,5 +58,33 @@ TEST_F(SceneBindings, EngineEventsReachScripts) {
     EXPECT_EQ(engine::Application::ExitCode(), 4);
 }
 
+TEST_F(SceneBindings, TheProfilerAddsUpNestedSamples) {
+    Run(R"(local P = Engine.Profiling.Profiler
+           P.BeginSample("frame") P.BeginSample("ai") P.EndSample()
+           assert(P.openSamples == 1) P.EndSample()
+           P.BeginSample("ai") P.EndSample()
+           assert(P.GetCount("ai") == 2 and P.GetCount("frame") == 1 and P.openSamples == 0)
+           assert(P.GetSeconds("frame") > 0 and P.GetSeconds("never") == 0)
+           P.Clear() assert(P.GetCount("ai") == 0))");
+    EXPECT_THAT(ErrorOf("Engine.Profiling.Profiler.EndSample()"), HasSubstr("no profiler sample is open"));
+}
+
+TEST_F(SceneBindings, TheMixerTellsWhatPlays) {
+    Run(R"(local Mixer = Engine.AudioMixer
+           assert(Mixer.rate == 44100 and Mixer.mostVoices > 0 and Mixer.playingCount == 0 and Mixer.level == 0)
+           local clip = Engine.AudioClip.Create("hum", 44100, 1, 44100, false, function(samples)
+             for i = 0, samples.Count - 1 do samples[i] = 0.5 end
+           end)
+           source = Engine.SceneObject.New("speaker"):AddComponent(Engine.AudioSource)
+           source.clip = clip
+           source:Play())");
+    RunFrames(2);
+    Run("assert(Engine.AudioMixer.playingCount == 1 and Engine.AudioMixer.level > 0.1, "
+        "Engine.AudioMixer.level)");
+    Run("source:Stop()");
+    RunFrames(2);
+    Run("assert(Engine.AudioMixer.playingCount == 0)");
+}
+
 }  // namespace
 }  // namespace Telvar::test

@@ -156,7 +156,8 @@ TEST_F(VoiceDriver, TheThirdRequestOvertakesATranslationThatWaits) {
 }
 
 TEST_F(VoiceDriver, ARecordingReportsItsLevelAndItsLength) {
-    Run("init() V.VoiceRecordStart('a', false, '')");
+    Run("init() V.VoiceInit(1, '', '', nil, false, function() hear('again') end, false)");
+    Run("V.VoiceRecordStart('a', false, '')");
     RunFrames();
     voice->level = 9;
     RunFrames(2);

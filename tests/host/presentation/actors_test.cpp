@@ -13,17 +13,22 @@ using namespace engine;
 using Actors = UiTest;
 using ActorsCommand = CommandTest;
 
+/// A name plate, `plate` with its `image`, over `hero`, whose place the test then sets.
+constexpr std::string_view kPlateOverHero = R"(
+    World = Telvar.GameWorld
+    World.ScreenTextureWidth, World.ScreenTextureHeight = 400, 300
+    hero = Engine.SceneObject.New("hero").transform
+    plate = Make(FollowModel, 0, 0, 20, 20, World.Instance.uiLayer)
+    image = Make(UI.Image, 0, 0, 20, 20, plate)
+    plate.target = hero
+)";
+
 TEST_F(Actors, FollowersStandOverTheirTargetAndHideOutOfSight) {
-    Start(R"(
-        local World = Telvar.GameWorld
-        World.ScreenTextureWidth, World.ScreenTextureHeight = 400, 300
-        hero = Engine.SceneObject.New("hero").transform
+    Start(fmt::format("{}{}", kPlateOverHero, R"(
         hero.position = Vector3.New(3, 2, 0)
-        plate = Make(FollowModel, 0, 0, 20, 20, World.Instance.uiLayer)
-        image = Make(UI.Image, 0, 0, 20, 20, plate)
         image.color = Color.New(1, 0, 0, 1)
         faded = Make(UIFollowModel, 0, 0, 20, 20, World.Instance.uiLayer)
-        plate.target, faded.target = hero, hero)");
+        faded.target = hero)"));
     RunFrames();
     const Vector3 pixel = Camera::Main()->WorldToScreenPoint({3, 2, 0});
     EXPECT_THAT(Screenshot()->GetPixel(Truncate(pixel.x), Truncate(pixel.y)), LooksLike(kRed));
@@ -37,6 +42,32 @@ TEST_F(Actors, FollowersStandOverTheirTargetAndHideOutOfSight) {
         EXPECT_EQ(Evaluate<bool>("image.sceneObject.active"), shown) << position;
         EXPECT_EQ(Evaluate<bool>("faded:GetComponent(Engine.CanvasGroup).alpha == 1"), shown) << position;
     }
+}
+
+TEST_F(Actors, AFollowerOutlivesItsCameraAndItsTargetAndNeedsItsChild) {
+    Start(fmt::format("{}{}", kPlateOverHero, R"(
+        hero.position = Vector3.New(0, 1, 0)
+        bare = Make(FollowModel, 0, 0, 20, 20, World.Instance.uiLayer)
+        bare.target = hero)"));
+    const auto placeOf = [&](const char* follower) {
+        return Evaluate<Vector3>(fmt::format("{}.transform.localPosition", follower));
+    };
+    const Vector3 over = placeOf("plate"), aside = placeOf("bare");
+
+    Play(R"(eye = Engine.SceneObject.New("eye")
+            eye:AddComponent(Engine.Camera)
+            eye.transform.position = Vector3.New(0, 1, -100)
+            plate.mCacheCamera = eye:GetComponent(Engine.Camera))");
+    EXPECT_FALSE(Evaluate<bool>("image.sceneObject.active"));
+    Play("Engine.Object.DestroyNow(eye)");
+    EXPECT_TRUE(Evaluate<bool>("image.sceneObject.active"));
+    EXPECT_THAT(placeOf("plate"), IsNear(over));
+
+    Play("Engine.Object.DestroyNow(hero.sceneObject)");
+    RunFrames(2);
+    EXPECT_TRUE(Evaluate<bool>("image.sceneObject.active"));
+    EXPECT_THAT(placeOf("plate"), IsNear(over));
+    EXPECT_THAT(placeOf("bare"), IsNear(aside));
 }
 
 TEST_F(Actors, AFlightFromATableKeepsItsTimesAndTellsOfEachEventOnce) {
@@ -62,6 +93,41 @@ TEST_F(Actors, AFlightFromATableKeepsItsTimesAndTellsOfEachEventOnce) {
     Run("flight:PlayAni() Engine.Object.Destroy(eye.sceneObject)");
     RunFrames(55);
     EXPECT_FALSE(SceneObject::Find("paths/7")->GetComponent<services::CameraPathAnimator>()->IsPlaying());
+}
+
+TEST_F(Actors, AFlightGoesOnWhenItsTargetOrItsControllerIsGone) {
+    Start();
+    const auto editor = SceneObject::Create("paths")->AddComponent<FlyPathLogicEditor>();
+    editor->data = MakeRef<TextAsset>(ToBytes("3\n9,4,2,0\n2,1,1\n0,0,0,0\n0,0,10,1\n"));
+    editor->ShowPath();
+    const auto animator = SceneObject::Find("paths/3")->GetComponent<services::CameraPathAnimator>();
+    EXPECT_EQ(std::tuple(animator->mountId, animator->mountLv, animator->walkType, animator->hideUI),
+              std::tuple(9, 4, 2, 0));
+    SceneObject::Find("paths/3")->GetComponent<services::CameraPath>()->viewMode =
+        services::CameraPath::ViewMode::Target;
+    Run(R"(
+        goal = Engine.SceneObject.New("goal").transform
+        goal.position = Vector3.New(10, 0, 5)
+        eye = Engine.SceneObject.New("eye").transform
+        flight = Engine.SceneObject.New("flight"):AddComponent(CameraPathCtrl)
+        flight:SetPathCam(Engine.SceneObject.Find("paths/3"), eye)
+        flight:SetLookTarget(goal)
+        flight:SetLuaFunc(nil, function() Note("point")() end, Note("end"), nil, nil)
+        flight:IsCallLuaFunc(false, true, true, false, false)
+        flight:PlayAni())");
+    RunFrames(25);
+    const Transform& eye = SceneObject::Find("eye")->GetTransform();
+    EXPECT_THAT(eye.Forward(), IsNear(kRight));
+    Run("Engine.Object.DestroyNow(goal.sceneObject)");
+    RunFrames(5);
+    EXPECT_THAT(eye.Forward(), IsNear(kForward));
+    EXPECT_TRUE(IsFinite(eye.Position()));
+
+    Run("Engine.Object.DestroyNow(flight.sceneObject)");
+    RunFrames(30);
+    EXPECT_THAT(eye.Position(), IsNear(Vector3(0, 0, 10)));
+    EXPECT_FALSE(animator->IsPlaying());
+    EXPECT_EQ(Notes(), "point");
 }
 
 TEST(FlyPathData, RefusesDamagedTables) {

@@ -76,6 +76,21 @@ TEST_F(CameraShake, RefusesWhatCannotOrMayNotRunAndEndsByItself) {
     EXPECT_FALSE(shake->IsEnabled());
 }
 
+TEST_F(CameraShake, StopsWithItsObjectWhichTheNextRequestMakesAgain) {
+    const GameWorld& world = *GameWorld::Instance();
+    Run("Common.InitCameraShake(1000, 0, false, 1, 5, 3)");
+    RunFrames(2);
+    EXPECT_TRUE(world.mShaking);
+    Run("Engine.Object.Destroy(Engine.SceneObject.Find('CameraShake'))");
+    RunFrames();
+    EXPECT_FALSE(world.mShaking);
+
+    Run("Common.InitCameraShake(1000, 0, false, 0, 5, 3)");
+    RunFrames(6);
+    EXPECT_TRUE(world.mShaking);
+    EXPECT_GT(world.mShakeOffset.y, 0);
+}
+
 TEST_F(Characters, BonesStretchAfterTheAnimationUntilTheirTimeIsUp) {
     const auto player = hero->AddComponent<ClipAnimation>();
     player->SetDefaultClip(SlideClip("reach", "arm/hand", {1, 0, 1}, {1, 0, 1}, 100));
@@ -177,9 +192,13 @@ TEST_F(Characters, APartIsBoundToTheModelsBonesByName) {
     EXPECT_THAT(target->bones, ElementsAre(&arm->GetTransform(), &hand->GetTransform()));
     EXPECT_EQ(target->sharedMesh, glove->sharedMesh);
     EXPECT_EQ(target->SharedMaterial(), glove->SharedMaterial());
+    glove->bones.push_back(nullptr);
     Run("SkinnedMeshHelper.ChangeMesh(target, glove, hero.transform)");
     EXPECT_THAT(target->bones, ElementsAre(&hand->GetTransform()));
     EXPECT_EQ(target->rootBone.Get(), &arm->GetTransform());
+    glove->rootBone = nullptr;
+    EXPECT_THAT(ErrorOf("SkinnedMeshHelper.ChangeMesh(target, glove, hero.transform)"),
+                HasSubstr("no root bone"));
 }
 
 TEST_F(Characters, PartsHangOnBonesAsAListSays) {

@@ -209,6 +209,16 @@ TEST_F(EffectPixels, BothBloomsBrightenBesideAHighlightOnly) {
     expectGlow();
 }
 
+TEST_F(EffectPixels, DefaultBloomLeavesADaylightSkyItsColour) {
+    const Color sky{0.6f, 0.8f, 0.95f, 1};
+    camera->backgroundColor = sky;
+    AddBloom();
+    Play();
+    const Color seen = Seen({0, 0, 0});
+    EXPECT_THAT(seen, LooksLike(sky, 0.08f));
+    EXPECT_TRUE(seen.r < seen.g && seen.g < seen.b);
+}
+
 TEST_F(EffectPixels, DepthOfFieldLeavesTheNearObjectSharpEvenInAFlash) {
     Square(kWhite, {0, 0, -5}, 4);
     Square(kRed, {4, 0, 50}, 4);

@@ -135,6 +135,24 @@ TEST_F(WeaponTrails, AReplayKeepsEachTrailOnItsNodeAndRebuildsForAnotherCount) {
     EXPECT_FALSE(trails.HasKey("cut"));
 }
 
+TEST_F(WeaponTrails, ResetAnimRestartsATrailAndGetTransSearchesDepthFirst) {
+    Load("cut", {Track("blade", 3)});
+    trails.PlayAnim(*hero, "cut", 1);
+    RunFrames(30);
+    EXPECT_FALSE(trails.IsRun());
+    EXPECT_EQ(TrailOf(hero)->mesh->VertexCount(), 0);
+    trails.ResetAnim(hero);
+    trails.ResetAnim(Character({}));
+    EXPECT_TRUE(trails.IsRun());
+    EXPECT_EQ(TrailOf(hero)->mesh->VertexCount(), 6);
+
+    const Ref<SceneObject> root = SceneObject::Create("x"), first = SceneObject::Create("a", root.Get()),
+                           deep = SceneObject::Create("x", first.Get());
+    SceneObject::Create("x", root.Get());
+    EXPECT_EQ(WeaponAnimManager::getTrans(root->GetTransform(), "x").Get(), &deep->GetTransform());
+    EXPECT_FALSE(WeaponAnimManager::getTrans(root->GetTransform(), "y"));
+}
+
 TEST_F(WeaponTrails, APooledSetNeverOutlivesItsTrackAndGetsNoiseVerticesOnDemand) {
     Load("cut", {Track("blade", 2)});
     trails.PlayAnim(*hero, "cut", 1);

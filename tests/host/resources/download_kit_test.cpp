@@ -108,6 +108,39 @@ TEST_F(KitTest, ABackgroundDownloadSurvivesTwoFailures) {
     EXPECT_EQ(Replace(Events(), ";0;/ui/a", ""), "10 11 13 11 13 11 12");
 }
 
+struct KitShortBodyTest : KitTest, testing::WithParamInterface<Fault> {
+    int Count(std::string_view event) {
+        const std::string events = Events();
+        int count = 0;
+        for (std::size_t at = events.find(event); at != events.npos; at = events.find(event, at + 1)) ++count;
+        return count;
+    }
+};
+
+TEST_P(KitShortBodyTest, IsTriedAgainAndStopsNothing) {
+    Start();
+    kit.stallTimeout = 20ms;
+    server.Misbehave(GetParam(), 2);
+    EXPECT_EQ(Await(OpenAsync("a")), "a");
+    AwaitEvent("12;0;/ui/a");
+    EXPECT_EQ(Count("13;0;/ui/a"), 2);
+    EXPECT_EQ(Count("16;0;/ui/a:"), 2);
+    EXPECT_EQ(Await(OpenAsync("b c")), "b c");
+}
+
+INSTANTIATE_TEST_SUITE_P(, KitShortBodyTest, testing::Values(Fault::CutBody, Fault::Stall, Fault::EmptyBody),
+                         [](const auto& row) { return std::string(NameOf(row.param)); });
+
+TEST_F(KitTest, ASilentServerHoldsABlockingLoadOnlyForAWhile) {
+    Start();
+    kit.stallTimeout = 50ms;
+    kit.blockingPatience = 100ms;
+    server.Misbehave(Fault::Silence);
+    EXPECT_EQ(Open("a"), "no archive");
+    EXPECT_LE(server.Requests().size(), 3u);
+    EXPECT_EQ(log.Count(R"("msgType":2,"domain":"nimbra","feature":"showDialog")"), 1);
+}
+
 TEST_F(KitTest, RecordModeNotesEveryOpenAndFetchesNothing) {
     Start(R"("isRecordMode": false)", R"("isRecordMode": true)");
     EXPECT_EQ(Open("a") + Await(OpenAsync("shipped")) + Open("a"), "ashippeda");
@@ -186,6 +219,23 @@ TEST_F(KitTest, AFullDiskLeavesNothingBehind) {
     EXPECT_EQ(log.Count(R"({"type":1,"msgType":1,"domain":"nimbra","feature":"showDialog"})"), 1);
     EXPECT_THAT(files::ListRecursively(folder / "data/nimbra"), IsEmpty());
     EXPECT_EQ(Open("a"), "a");
+}
+
+TEST_F(KitTest, AFullDiskStopsBackgroundDownloadsAtOnce) {
+    Start();
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit{10, RLIM_INFINITY};
+    setrlimit(RLIMIT_FSIZE, &limit);
+    const Request request = OpenAsync("a");
+    AwaitStatus("0;0;0");
+    limit.rlim_cur = RLIM_INFINITY;
+    setrlimit(RLIMIT_FSIZE, &limit);
+
+    EXPECT_THAT(Events(), HasSubstr("16;0;/ui/a:"));
+    EXPECT_THAT(Events(), Not(HasSubstr("13;0;/ui/a 11;0;/ui/a")));
+    EXPECT_FALSE(request->isDone());
+    Restart();
+    EXPECT_EQ(Await(OpenAsync("a")), "a");
 }
 
 TEST_F(KitTest, TheFirstVersionTriesFiveTimesAndTakesWholeLinesForEntries) {

@@ -51,6 +51,19 @@ TEST_F(Loading, TheLogoIsShownAndItsArchivesGo) {
     }
 }
 
+TEST_F(Loading, TimingLinesPassTheLevelGate) {
+    WriteTemplate("Prefab/Sign");
+    Boot();
+    Settings::LOG_LOAD_TIME = Settings::LOG_INSTANTIATE_TIME = 0;
+    AssetBundleLoader::Down("Prefab/Sign", nullptr, true);
+    EXPECT_EQ(log.Count("####") + log.Count("++++"), 0);
+
+    Settings::LOG_LOAD_LEVEL = 2;
+    AssetBundleLoader::Down("Prefab/Sign", nullptr, true);
+    EXPECT_EQ(log.Count("#### AssetBundle.LoadAsset  name = prefab/sign, asset = sign, time = "), 1);
+    EXPECT_EQ(log.Count("++++ ABLoader Instantiate name = Prefab/Sign, asset = , time = "), 1);
+}
+
 TEST_F(Loading, BadInputEndsInOneNilOnEveryRoad) {
     const std::string whole = ZipOf({{"corrupt.txt", "precious content"}});
     Patch("empty", "");

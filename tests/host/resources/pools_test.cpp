@@ -61,6 +61,14 @@ TEST_F(InstancePool, DestroysWhatItCannotKeep) {
     EXPECT_TRUE(hero);
     Restart();
     EXPECT_FALSE(hero);
+
+    const auto sparks = {GiveNew(kSpark), GiveNew(kSpark)};
+    const auto other = GiveNew("prefab/avatar/hero");
+    Factory().DestroyObj("PREFAB/effect/character/spark");
+    RunFrames();
+    for (const auto& spark : sparks) EXPECT_FALSE(spark);
+    EXPECT_TRUE(other);
+    EXPECT_TRUE(Take(kSpark, true));
 }
 
 TEST_F(InstancePool, EvictsTheLeastUsedQuarterForANewPath) {

@@ -4,6 +4,7 @@
 #include "engine/device/device.h"
 #include "engine/render/render_texture.h"
 #include "engine/scene/scene_object.h"
+#include "host/utils/collection_counter.h"
 #include "host/utils/csv_utility.h"
 #include "host/utils/utils.h"
 #include "services/barcode/qr_code.h"
@@ -201,11 +202,14 @@ TEST_F(ToolboxTest, AsksTheSystem) {
 
 TEST_F(ToolboxTest, CountsCollectionsAcrossARestart) {
     Start();
+    EXPECT_FALSE(GCTest::isalive());
     Run("collectgarbage() collectgarbage('stop') assert(Common.GetGCCount() == 0)");
+    EXPECT_TRUE(GCTest::isalive());
     Run("collectgarbage() Runtime.GarbageCollector.Collect() assert(Runtime.GarbageCollector.bytesInUse > "
         "0)");
     EXPECT_EQ(Evaluate<int>("Common.GetGCCount()"), 2);
     Restart();
+    EXPECT_FALSE(GCTest::isalive());
     Run("collectgarbage() local before = Common.GetGCCount() collectgarbage()"
         "assert(before >= 2 and Common.GetGCCount() == before + 1)");
 }

@@ -98,6 +98,47 @@ TEST_F(Streaming, StopsReadingAtAMalformedEntry) {
     EXPECT_THAT(TakeErrors(), HasSubstr("maps/town/sceneInfo: ModelList[1].position: 3 numbers expected"));
 }
 
+struct LightCase {
+    const char* lightmap;  ///< None: the archive lacks the description.
+    bool installed;
+    int index;
+};
+
+/// A scene with baked light and no streamed models: the light alone decides when the meshes are batched.
+struct LightOnly : Streaming, testing::WithParamInterface<LightCase> {};
+
+TEST_P(LightOnly, BatchesOnlyOnceTheLightIsInstalled) {
+    Write("assets/prefab/cube.prefab", kCube);
+    Write("assets/materials/plain.material", kPlain);
+    Write("assets/lightmaps/town0.png", LightmapPicture());
+    Write("assets/maps/lit.archive/readme.txt", "light");
+    if (GetParam().lightmap) Write("assets/maps/lit.archive/lightmap.json", GetParam().lightmap);
+    Write("assets/scenes/lit.scene", R"({"objects": [
+        {"name": "SceneLoad", "components": [{"type": "LightMapLoader", "SceneMapPath": "maps/lit"}]},
+        {"name": "Houses", "components": [{"type": "StaticBatchProcess"}],
+         "children": [{"name": "a", "template": {"asset": "prefab/cube"}}]}]})");
+    Boot(R"(Telvar.AssetBundleLoader.LuaLoad("scenes/lit", "", nil, function()
+                Engine.Scenes.SceneManager.Load("lit")
+            end, nil))");
+    RunFrames(10);
+
+    const auto house = SceneObject::Find("Houses/a")->GetComponent<MeshRenderer>();
+    EXPECT_EQ(RenderSettings::Current().lightmaps.size(), GetParam().installed ? 1u : 0u);
+    EXPECT_EQ(house->lightmapIndex, GetParam().index);
+    EXPECT_EQ(house->IsBatched(), GetParam().installed);
+    EXPECT_EQ(log.Count("无法载入当前场景LightMap数据"), GetParam().lightmap ? 0 : 1);
+}
+
+constexpr char kLit[] = R"({"LightMap": {"LightMapMode": 1,
+    "LightMapTex": [{"LightMapFar": "lightmaps/town0", "LightMapNear": "null"}],
+    "LightMapMesh": [{"Object": "Houses/a", "LMIndex": 0, "LMOffset": "0,0,1,1"}]}})";
+constexpr char kUnlit[] = R"({"LightMap": {"LightMapTex": [],
+    "LightMapMesh": [{"Object": "Houses/a", "LMIndex": 0, "LMOffset": "0,0,1,1"}]}})";
+
+INSTANTIATE_TEST_SUITE_P(, LightOnly,
+                         testing::Values(LightCase{kLit, true, 0}, LightCase{kUnlit, false, 0},
+                                         LightCase{nullptr, false, -1}));
+
 struct StreamingCutShort : Streaming {
     /// Stops when the first two of three models have been asked for.
     void SetUp() override {

@@ -9,7 +9,8 @@ local Widgets = {
 
   -- The points by which a node hangs in its parent.
   TOP_LEFT = Vector2.New(0, 1), TOP = Vector2.New(0.5, 1), TOP_RIGHT = Vector2.New(1, 1),
-  CENTER = Vector2.New(0.5, 0.5), RIGHT = Vector2.New(1, 0.5), BOTTOM = Vector2.New(0.5, 0),
+  CENTER = Vector2.New(0.5, 0.5), RIGHT = Vector2.New(1, 0.5),
+  BOTTOM_LEFT = Vector2.New(0, 0), BOTTOM = Vector2.New(0.5, 0), BOTTOM_RIGHT = Vector2.New(1, 0),
 }
 
 local plate = Engine.Resources.Load("ui/plate", Engine.Sprite) -- assets/builtin/ui/plate.sprite

@@ -15,6 +15,8 @@ namespace Telvar {
 namespace {
 
 constexpr int kOk = 200;
+using Clock = std::chrono::steady_clock;
+
 constexpr int kBlockingCycles = 3;
 constexpr int kAttemptsInACycle = 6;
 constexpr std::chrono::milliseconds kPauseBetweenAttempts{10};
@@ -32,9 +34,10 @@ void showDialog(int msgType) {
         fmt::format(R"({{"type":1,"msgType":{},"domain":"nimbra","feature":"showDialog"}})", msgType));
 }
 
-/// Tries until it succeeds, or a cycle's attempts are used up.
-bool Persist(const std::function<bool()>& attempt) {
+/// Tries until it succeeds, a cycle's attempts are used up, or it is too late to begin another.
+bool Persist(const std::function<bool()>& attempt, Clock::time_point lastStart) {
     for (int i = 0; i < kAttemptsInACycle; ++i) {
+        if (i > 0 && Clock::now() > lastStart) return false;
         if (attempt()) return true;
         std::this_thread::sleep_for(kPauseBetweenAttempts);
     }
@@ -120,15 +123,17 @@ bool BackgroundKit::Download(const std::string& shortPath) {
     Debug("Nimbra NimbraAssetBundle downloading:{}", AddressOf(shortPath));
     if (!prepareDir(shortPath)) return false;
 
+    const Clock::time_point lastStart = Clock::now() + blockingPatience;
     for (int cycle = 0; !files::IsFile(LocalCopyOf(shortPath)); ++cycle) {
-        if (cycle == kBlockingCycles) return false;
-        RunDownloadCycle(shortPath);
+        if (cycle == kBlockingCycles || (cycle > 0 && Clock::now() > lastStart)) return false;
+        RunDownloadCycle(shortPath, lastStart);
     }
     SendEvent(DownloadLogType::DOWNLOADSUCCESS, shortPath);
     return true;
 }
 
-void BackgroundKit::RunDownloadCycle(const std::string& shortPath) {
+void BackgroundKit::RunDownloadCycle(const std::string& shortPath,
+                                     std::chrono::steady_clock::time_point lastStart) {
     std::optional<http::Response> response;
     const auto request = [&] {
         try {
@@ -143,8 +148,8 @@ void BackgroundKit::RunDownloadCycle(const std::string& shortPath) {
         if (result != DownloadError::NONE) showDialog10s(result);
         return false;
     };
-    if (!Persist(request)) return showDialog10s(DownloadError::NO_NETWORK);
-    if (!Persist(save)) showDialog10s(DownloadError::NO_ENOUGH_DISK_SPACE);
+    if (!Persist(request, lastStart)) return showDialog10s(DownloadError::NO_NETWORK);
+    if (!Persist(save, lastStart)) showDialog10s(DownloadError::NO_ENOUGH_DISK_SPACE);
 }
 
 void BackgroundKit::showDialog10s(DownloadError cause) {
@@ -209,7 +214,8 @@ void BackgroundKit::OnResponeTask(http::Response& response, const Record& record
     try {
         if (!prepareDir(record.filename) || response.Status() != kOk) return;
         const std::string suffix = fmt::format("asyn.p{}", record.progress);
-        if (SavedlByResponse(response, record.filename, suffix) == DownloadError::NONE) return;
+        if (SavedlByResponse(response, record.filename, suffix) != DownloadError::NO_ENOUGH_DISK_SPACE)
+            return;
         actions_.Run([this, record] {
             if (IsCurrent(record)) isActived = false;
         });
@@ -291,8 +297,16 @@ BackgroundKit::DownloadError BackgroundKit::SavedlByResponse(http::Response& res
         // A move that fails has most likely lost the race against another download of the same archive.
         if (!filled) Log::Error("{}:{}", shortPath, error.what());
         PostException(shortPath, error.what());
+        if (!filled) return SaveFailureOf(error);
     }
-    return filled ? DownloadError::NONE : DownloadError::NO_ENOUGH_DISK_SPACE;
+    return DownloadError::NONE;
+}
+
+/// A body that came short is the network's fault: the download is tried again like one that was refused.
+/// Only the device's own failures stop the background downloads.
+BackgroundKit::DownloadError BackgroundKit::SaveFailureOf(const IoError& error) {
+    return dynamic_cast<const kit::DiskError*>(&error) ? DownloadError::NO_ENOUGH_DISK_SPACE
+                                                       : DownloadError::NO_NETWORK;
 }
 
 void BackgroundKit::PostException(const std::string& shortPath, const std::string& reason) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <deque>
 #include <unordered_set>
 
@@ -87,7 +88,7 @@ private:
     OptionalText isNimbraPath(const std::string& fullPath);
 
     bool Download(const std::string& shortPath);
-    void RunDownloadCycle(const std::string& shortPath);
+    void RunDownloadCycle(const std::string& shortPath, std::chrono::steady_clock::time_point lastStart);
     void showDialog10s(DownloadError cause);
 
     bool IsCurrent(const Record& record) const { return isActived && record.progress == progress; }
@@ -102,6 +103,7 @@ private:
     bool prepareDir(const std::string& shortPath);
     DownloadError SavedlByResponse(http::Response& response, const std::string& shortPath,
                                    const std::string& suffix);
+    static DownloadError SaveFailureOf(const IoError& error);
     void PostException(const std::string& shortPath, const std::string& reason);
 
     int progress = 1;       ///< The current generation.

@@ -26,6 +26,10 @@ public:
     /// How long a server may keep a download waiting.
     std::chrono::milliseconds stallTimeout = http::Request().stallTimeout;
 
+    /// The main thread waits for a blocking download. Past this no attempt of one begins, so a server that
+    /// says nothing holds the game for this and one attempt's time-outs, not for every attempt's.
+    std::chrono::milliseconds blockingPatience{20'000};
+
 protected:
     enum class DownloadLogType {
         NONE = 0,

@@ -37,7 +37,7 @@ bool MakeDir(const std::string& directory) {
 TemporaryFile::TemporaryFile(std::string path) : path_(files::ToNative(path)) {
     unlink(path_.c_str());
     descriptor_ = open(path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (descriptor_ < 0) throw IoError("cannot create \"{}\": {}", path_, LastFailure());
+    if (descriptor_ < 0) throw DiskError("cannot create \"{}\": {}", path_, LastFailure());
 }
 
 TemporaryFile::~TemporaryFile() {
@@ -58,21 +58,21 @@ void TemporaryFile::Fill(http::Response& response) {
     const std::int64_t announced = response.Length().value_or(-1);
     if (length != announced) throw IoError("fi.Length({}) != inStream.Length({})", length, announced);
     if (length == 0) throw IoError("inStream==null");
-    if (fsync(descriptor_) != 0) throw IoError("cannot write \"{}\": {}", path_, LastFailure());
+    if (fsync(descriptor_) != 0) throw DiskError("cannot write \"{}\": {}", path_, LastFailure());
 }
 
 void TemporaryFile::Write(ByteView bytes) {
     while (!bytes.empty()) {
         const ssize_t count = write(descriptor_, bytes.data(), bytes.size());
-        if (count < 0 && errno != EINTR) throw IoError("cannot write \"{}\": {}", path_, LastFailure());
+        if (count < 0 && errno != EINTR) throw DiskError("cannot write \"{}\": {}", path_, LastFailure());
         bytes = bytes.subspan(std::max<ssize_t>(count, 0));
     }
 }
 
 void TemporaryFile::MoveTo(const std::string& path) {
-    if (files::IsFile(path)) throw IoError("\"{}\" exists already", path);
+    if (files::IsFile(path)) throw DiskError("\"{}\" exists already", path);
     if (rename(path_.c_str(), files::ToNative(path).c_str()) != 0) {
-        throw IoError("cannot move a download to \"{}\": {}", path, LastFailure());
+        throw DiskError("cannot move a download to \"{}\": {}", path, LastFailure());
     }
     path_.clear();
 }

@@ -11,7 +11,13 @@ namespace Telvar::kit {
 /// Makes the directory, also where a plain file is in its way. Failures are logged; true when it is there.
 bool MakeDir(const std::string& directory);
 
-/// A download on its way to its place, which it reaches whole or not at all. Failures are IoErrors.
+/// The device could not take a download, as against a server or a network that failed to bring it whole.
+struct DiskError : IoError {
+    using IoError::IoError;
+};
+
+/// A download on its way to its place, which it reaches whole or not at all. Failures are IoErrors, and
+/// DiskErrors where the device is at fault.
 class TemporaryFile {
 public:
     /// Replaces what an earlier run has left under that name.

@@ -1,0 +1,557 @@
+#include "host/bindings/callback_types.h"
+
+#include "engine/audio/audio_clip.h"
+#include "engine/device/device.h"
+#include "engine/render/camera.h"
+#include "engine/scene/application.h"
+#include "engine/scene/event.h"
+#include "engine/scene/log_events.h"
+#include "engine/scene/scene_manager.h"
+#include "engine/tween/value_tweens.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/input_field.h"
+#include "engine/ui/layout.h"
+#include "host/core/lua_behaviours.h"
+#include "host/platform/sdk_interface.h"
+#include "host/presentation/actor_attribute.h"
+#include "host/resources/auto_update_packager.h"
+#include "host/ui/my_button.h"
+#include "host/ui/text_stacks.h"
+#include "host/ui/ui_wrap_content.h"
+#include "host/world/pk_area_info.h"
+#include "script/class_registry.h"
+#include "script/typed_bridge.h"
+#include "services/cutscene/sequencer.h"
+#include "services/runtime/process.h"
+#include "services/voice/notifications.h"
+#include "services/webview/web_view.h"
+#include "support/bound_test.h"
+
+namespace Telvar::test {
+namespace {
+
+using namespace engine;
+using services::WebView;
+using VoiceEvents = services::voice::Notifications;
+
+// What a callback fires with: one value for each type of parameter.
+
+template <class T>
+struct SampleOf {
+    static T Make() { return T{}; }  // Enumerations give their first value.
+};
+template <>
+struct SampleOf<int> {
+    static int Make() { return -7; }
+};
+template <>
+struct SampleOf<std::uint32_t> {
+    static std::uint32_t Make() { return 4'000'000'000u; }
+};
+template <>
+struct SampleOf<std::int64_t> {
+    static std::int64_t Make() { return (std::int64_t(1) << 53) + 1; }
+};
+template <>
+struct SampleOf<std::uint64_t> {
+    static std::uint64_t Make() { return UINT64_MAX; }
+};
+template <>
+struct SampleOf<float> {
+    static float Make() { return 0.1f; }
+};
+template <>
+struct SampleOf<double> {
+    static double Make() { return 0.1; }
+};
+template <>
+struct SampleOf<bool> {
+    static bool Make() { return true; }
+};
+template <>
+struct SampleOf<char16_t> {
+    static char16_t Make() { return u'A'; }
+};
+template <>
+struct SampleOf<OptionalText> {
+    static OptionalText Make() { return "text"; }
+};
+template <>
+struct SampleOf<Variant> {
+    static Variant Make() { return Variant(true); }
+};
+template <>
+struct SampleOf<Vector2> {
+    static Vector2 Make() { return {1, 2}; }
+};
+template <>
+struct SampleOf<Vector3> {
+    static Vector3 Make() { return {1, 2, 3}; }
+};
+template <>
+struct SampleOf<Vector4> {
+    static Vector4 Make() { return {1, 2, 3, 4}; }
+};
+template <>
+struct SampleOf<Quaternion> {
+    static Quaternion Make() { return Quaternion(4, 1, 2, 3); }  // w first
+};
+template <>
+struct SampleOf<Color> {
+    static Color Make() { return {0.5f, 0.25f, 1, 1}; }
+};
+template <>
+struct SampleOf<Rect> {
+    static Rect Make() { return {1, 2, 3, 4}; }
+};
+template <>
+struct SampleOf<services::voice::CompletionCode> {
+    static services::voice::CompletionCode Make() { return services::voice::CompletionCode::Uploaded; }
+};
+template <class T>
+struct SampleOf<Ref<Array<T>>> {
+    static Ref<Array<T>> Make() {
+        return MakeRef<Array<T>>(std::vector<T>{SampleOf<T>::Make(), SampleOf<T>::Make()});
+    }
+};
+template <class T>
+struct SampleOf<Ref<T>> {
+    static Ref<T> Make() {
+        if constexpr (std::same_as<T, SceneObject>) {
+            return SceneObject::Create("sample");
+        } else if constexpr (std::same_as<T, Transform>) {
+            return &SceneObject::Create("sample")->GetTransform();
+        } else if constexpr (std::same_as<T, ui::Element>) {
+            return SceneObject::Create("sample")->AddComponent<ui::LayoutElement>();
+        } else if constexpr (std::derived_from<T, Component>) {
+            return SceneObject::Create("sample")->AddComponent<T>();
+        } else if constexpr (std::is_constructible_v<T, std::string>) {
+            return MakeRef<T>("line");
+        } else {
+            return MakeRef<T>();
+        }
+    }
+};
+
+template <class D>
+struct Firing;
+
+template <class R, class... A, class Tag>
+struct Firing<Delegate<R(A...), Tag>> {
+    using Result = R;
+    static R Fire(const Delegate<R(A...), Tag>& delegate) {
+        return delegate(SampleOf<std::remove_cvref_t<A>>::Make()...);
+    }
+};
+
+class CallbackTypes : public BoundTest {
+protected:
+    CallbackTypes() {
+        Run(R"lua(Names, calls = {}, 0
+               for _, name in ipairs({ "Vector2", "Vector3", "Vector4", "Quaternion", "Color" }) do
+                 Names[_G[name]] = name
+               end
+               local function Describe(v)
+                 local kind = type(v)
+                 if kind == "number" then return string.format("%.17g", v) end
+                 if kind == "string" then return "'" .. v .. "'" end
+                 if kind ~= "table" and kind ~= "userdata" then return tostring(v) end
+                 local name = Names[getmetatable(v) or false] or kind
+                 if kind == "table" and name ~= "table" then
+                   local parts = {}
+                   for key in ("xyzwrgba"):gmatch(".") do
+                     if rawget(v, key) then parts[#parts + 1] = string.format("%g", v[key]) end
+                   end
+                   return name .. "(" .. table.concat(parts, ",") .. ")"
+                 end
+                 if name == "Enum" or name == "int64" or name == "uint64" then return name .. ":" .. tostring(v) end
+                 local ok, count = pcall(function() return v.Count end)
+                 return ok and type(count) == "number" and name .. "#" .. count or name
+               end
+               function Seen(...)
+                 calls = calls + 1
+                 local parts = {}
+                 for i = 1, select("#", ...) do parts[i] = Describe((select(i, ...))) end
+                 seen = table.concat(parts, " ")
+                 return Answer
+               end)lua");
+        lua_State* lua = state->Lua();
+        lua_getglobal(lua, "Names");
+        for (const script::ClassRecord& record : state->Classes().All()) {
+            if (record.fullName.empty()) continue;
+            lua_rawgeti(lua, LUA_REGISTRYINDEX, record.table);
+            script::Push(lua, record.fullName);
+            lua_rawset(lua, -3);
+        }
+        lua_pop(lua, 1);
+    }
+
+    /// A value that the result's read takes.
+    template <class R>
+    static const char* AnswerFor() {
+        if constexpr (std::same_as<R, bool>) return "true";
+        if constexpr (std::same_as<R, OptionalText>) return "'answer'";
+        if constexpr (std::same_as<R, Vector2>) return "Vector2.New(1, 2)";
+        if constexpr (std::same_as<R, Vector3>) return "Vector3.New(1, 2, 3)";
+        if constexpr (std::same_as<R, Vector4>) return "Vector4.New(1, 2, 3, 4)";
+        if constexpr (std::same_as<R, Quaternion>) return "Quaternion.New(1, 2, 3, 4)";
+        if constexpr (std::same_as<R, Color>) return "Color.New(1, 2, 3, 4)";
+        if constexpr (std::same_as<R, Rect>) return "Engine.Rect.New(1, 2, 3, 4)";
+        if constexpr (std::same_as<R, Ref<RectOffset>>) return "Engine.RectOffset.New()";
+        return "1";
+    }
+
+    /// What the script function receives; its default fires without calling any script.
+    template <class D>
+    std::string Pushes(int place) {
+        const auto row = std::ranges::find(Telvar::CallbackTypes(), &script::DelegateTypeOf<D>(),
+                                           [](const CallbackType& each) { return &each.type; });
+        EXPECT_NE(row, Telvar::CallbackTypes().end()) << place;
+        if (row != Telvar::CallbackTypes().end()) {
+            EXPECT_EQ(row->place, place);
+        }
+
+        using R = typename Firing<D>::Result;
+        Run(fmt::format("Answer = {} seen = nil", AnswerFor<R>()));
+        const Ref<script::Function> seen = state->GetFunction("Seen");
+        Firing<D>::Fire(DelegateFactory::CreateDelegate<D>(seen));
+        const std::string plain = Evaluate<std::string>("seen");
+        Firing<D>::Fire(DelegateFactory::CreateDelegate<D>(seen, Evaluate<Ref<script::Table>>("{}")));
+        EXPECT_EQ(Evaluate<std::string>("seen"), plain.empty() ? "table" : "table " + plain) << place;
+
+        const int calls = Evaluate<int>("calls");
+        if constexpr (std::is_void_v<R>) {
+            Firing<D>::Fire(DelegateFactory::CreateDelegate<D>(nullptr));
+        } else {
+            EXPECT_TRUE(Firing<D>::Fire(DelegateFactory::CreateDelegate<D>(nullptr)) ==
+                        script::ZeroResult<R>())
+                << place;
+        }
+        EXPECT_EQ(Evaluate<int>("calls"), calls) << place;
+        return plain;
+    }
+
+    template <class D>
+    D Returning(const char* result) {
+        return DelegateFactory::CreateDelegate<D>(
+            Evaluate<Ref<script::Function>>(fmt::format("function() return {} end", result)));
+    }
+
+    /// The first result of each good answer, converted; each bad answer fails.
+    template <class D>
+    void ExpectReads(std::initializer_list<std::pair<const char*, typename Firing<D>::Result>> good,
+                     std::initializer_list<const char*> bad) {
+        for (const auto& [answer, expected] : good)
+            EXPECT_TRUE(Firing<D>::Fire(Returning<D>(answer)) == expected) << answer;
+        for (const char* answer : bad)
+            EXPECT_THROW(Firing<D>::Fire(Returning<D>(answer)), ScriptError) << answer;
+    }
+};
+
+TEST_F(CallbackTypes, EachPushesItsArgumentsByKind) {
+    using Unit = PKAreaInfo::PKAreaUnit;
+    using PointerData = ui::PointerEventData;
+    // clang-format off
+    const std::pair<std::string, std::string> kRows[] = {
+        {Pushes<Action<>>(1), ""},
+        {Pushes<Callback<>>(2), ""},
+        {Pushes<Predicate<int>>(3), "-7"},
+        {Pushes<Action<int>>(4), "-7"},
+        {Pushes<Comparison<int>>(5), "-7 -7"},
+        {Pushes<Func<int, int>>(6), "-7"},
+        {Pushes<Action<float, float>>(7), "0.10000000149011612 0.10000000149011612"},
+        {Pushes<SDKInterface::EventCallBack>(8), "'text'"},
+        {Pushes<Action<Ref<PointerData>>>(9), "Engine.EventSystem.PointerEventData"},
+        {Pushes<Callback<bool, Vector2, Vector3>>(10), "true Vector2(1,2) Vector3(1,2,3)"},
+        {Pushes<Callback<Ref<Array<Vector3>>>>(11), "Array#2"},
+        {Pushes<Getter<float>>(12), ""},
+        {Pushes<Setter<float>>(13), "0.10000000149011612"},
+        {Pushes<Getter<double>>(14), ""},
+        {Pushes<Setter<double>>(15), "0.10000000000000001"},
+        {Pushes<Getter<int>>(16), ""},
+        {Pushes<Setter<int>>(17), "-7"},
+        {Pushes<Getter<std::uint32_t>>(18), ""},
+        {Pushes<Setter<std::uint32_t>>(19), "4000000000"},
+        {Pushes<Getter<std::int64_t>>(20), ""},
+        {Pushes<Setter<std::int64_t>>(21), "int64:9007199254740993"},
+        {Pushes<Getter<std::uint64_t>>(22), ""},
+        {Pushes<Setter<std::uint64_t>>(23), "uint64:18446744073709551615"},
+        {Pushes<Getter<OptionalText>>(24), ""},
+        {Pushes<Setter<OptionalText>>(25), "'text'"},
+        {Pushes<Getter<Vector2>>(26), ""},
+        {Pushes<Setter<Vector2>>(27), "Vector2(1,2)"},
+        {Pushes<Getter<Vector3>>(28), ""},
+        {Pushes<Setter<Vector3>>(29), "Vector3(1,2,3)"},
+        {Pushes<Getter<Vector4>>(30), ""},
+        {Pushes<Setter<Vector4>>(31), "Vector4(1,2,3,4)"},
+        {Pushes<Getter<Quaternion>>(32), ""},
+        {Pushes<Setter<Quaternion>>(33), "Quaternion(1,2,3,4)"},
+        {Pushes<Getter<Color>>(34), ""},
+        {Pushes<Setter<Color>>(35), "Color(0.5,0.25,1,1)"},
+        {Pushes<Getter<Rect>>(36), ""},
+        {Pushes<Setter<Rect>>(37), "Engine.Rect"},
+        {Pushes<Getter<Ref<RectOffset>>>(38), ""},
+        {Pushes<Setter<Ref<RectOffset>>>(39), "Engine.RectOffset"},
+        {Pushes<Camera::StageCallback>(40), "Engine.Camera"},
+        {Pushes<AdvertisingIdentifierCallback>(41), "'text' true 'text'"},
+        {Pushes<LowMemoryCallback>(42), ""},
+        {Pushes<LogCallback>(43), "'text' 'text' Enum:Info"},
+        {Pushes<Action<bool>>(44), "true"},
+        {Pushes<Func<bool>>(45), ""},
+        {Pushes<AudioClip::SampleReader>(46), "Array#2"},
+        {Pushes<AudioClip::PositionSetter>(47), "-7"},
+        {Pushes<Action<Ref<AsyncOperation>>>(48), "Engine.AsyncOperation"},
+        {Pushes<Callback<bool>>(49), "true"},
+        {Pushes<Callback<Scene, LoadMode>>(50), "Engine.Scenes.Scene Enum:0"},
+        {Pushes<Callback<Scene>>(51), "Engine.Scenes.Scene"},
+        {Pushes<Callback<Scene, Scene>>(52), "Engine.Scenes.Scene Engine.Scenes.Scene"},
+        {Pushes<ActorAttribute::Refill>(53), "ActorAttribute"},
+        {Pushes<RectTransform::ReapplyCallback>(54), "Engine.RectTransform"},
+        {Pushes<Canvas::WillRenderCallback>(55), ""},
+        {Pushes<Callback<Vector2>>(56), "Vector2(1,2)"},
+        {Pushes<ui::InputField::ValidateInput>(57), "'text' -7 65"},
+        {Pushes<Callback<OptionalText>>(58), "'text'"},
+        {Pushes<Func<float, Ref<ui::Element>>>(59), "Engine.UI.LayoutElement"},
+        {Pushes<services::Process::DataReceivedHandler>(60), "true ReceivedLine"},
+        {Pushes<services::EventHandler>(61), "true EventArguments"},
+        {Pushes<Callback<Ref<ui::EventData>>>(62), "Engine.EventSystem.EventData"},
+        {Pushes<AutoUpdatePackager::callbackFun>(63), "'text'"},
+        {Pushes<UIWrapContent::OnInitializeItem>(64), "Engine.SceneObject -7 -7 -7"},
+        {Pushes<UIWrapAutoContent::OnInitializeItem>(65), "Engine.SceneObject -7 -7 -7"},
+        {Pushes<MyButton::PointerAction>(66), "Engine.EventSystem.PointerEventData"},
+        {Pushes<MyButton::FollowCheck>(67), "Engine.EventSystem.PointerEventData"},
+        {Pushes<Action<OptionalText>>(68), "'text'"},
+        {Pushes<Action<Ref<SceneObject>, Variant>>(69), "Engine.SceneObject true"},
+        {Pushes<Action<Ref<Transform>>>(70), "Engine.Transform"},
+        {Pushes<Action<Variant, Variant>>(71), "true true"},
+        {Pushes<Predicate<Vector3>>(72), "Vector3(1,2,3)"},
+        {Pushes<Action<Vector3>>(73), "Vector3(1,2,3)"},
+        {Pushes<Comparison<Vector3>>(74), "Vector3(1,2,3) Vector3(1,2,3)"},
+        {Pushes<Predicate<Ref<PointerData>>>(75), "Engine.EventSystem.PointerEventData"},
+        {Pushes<Comparison<Ref<PointerData>>>(76), "Engine.EventSystem.PointerEventData Engine.EventSystem.PointerEventData"},
+        {Pushes<Predicate<Ref<Unit>>>(77), "PKAreaInfo.PKAreaUnit"},
+        {Pushes<Action<Ref<Unit>>>(78), "PKAreaInfo.PKAreaUnit"},
+        {Pushes<Comparison<Ref<Unit>>>(79), "PKAreaInfo.PKAreaUnit PKAreaInfo.PKAreaUnit"},
+        {Pushes<Action<Ref<Array<std::uint8_t>>, OptionalText, Variant>>(80), "Array#2 'text' true"},
+        {Pushes<DynamicLuaBehaviour::LuaFuncType>(81), ""},
+        {Pushes<services::Sequencer::PlaybackCallback>(82), "Cutscene.Sequencer"},
+        {Pushes<services::Sequencer::UpdateCallback>(83), "Cutscene.Sequencer 0.10000000149011612"},
+        {Pushes<TweenCallback>(84), ""},
+        {Pushes<VoiceEvents::RoomJoined>(85), "Enum:Uploaded 'text' -7"},
+        {Pushes<VoiceEvents::MemberVoice>(86), "Array#2 -7"},
+        {Pushes<VoiceEvents::RoomMemberVoice>(87), "'text' -7 -7"},
+        {Pushes<VoiceEvents::RoleChanged>(88), "Enum:Uploaded 'text' -7 -7"},
+        {Pushes<VoiceEvents::StatusUpdated>(89), "Enum:Uploaded 'text' -7"},
+        {Pushes<VoiceEvents::RoomLeft>(90), "Enum:Uploaded 'text' -7"},
+        {Pushes<VoiceEvents::MessageKeyApplied>(91), "Enum:Uploaded"},
+        {Pushes<VoiceEvents::FileUploaded>(92), "Enum:Uploaded 'text' 'text'"},
+        {Pushes<VoiceEvents::FileDownloaded>(93), "Enum:Uploaded 'text' 'text'"},
+        {Pushes<VoiceEvents::FilePlayed>(94), "Enum:Uploaded 'text'"},
+        {Pushes<VoiceEvents::SpeechTranscribed>(95), "Enum:Uploaded 'text' 'text'"},
+        {Pushes<VoiceEvents::StreamTranscribed>(96), "Enum:Uploaded -7 'text' 'text'"},
+        {Pushes<VoiceEvents::EventOccurred>(97), "Enum:0 'text'"},
+        {Pushes<VoiceEvents::MuteSwitchRead>(98), "-7"},
+        {Pushes<VoiceEvents::PlayerReported>(99), "Enum:Uploaded 'text'"},
+        {Pushes<VoiceEvents::FileIndexed>(100), "Enum:Uploaded 'text' -7"},
+        {Pushes<VoiceEvents::RoomMemberChanged>(101), "Enum:Uploaded 'text' -7 'text'"},
+        {Pushes<VoiceEvents::SpeechTranslated>(102), "Enum:Uploaded 'text' 'text' 'text' -7"},
+        {Pushes<VoiceEvents::TextSpoken>(103), "Enum:Uploaded 'text' Enum:0 'text'"},
+        {Pushes<VoiceEvents::TextStreamed>(104), "Enum:Uploaded 'text' -7"},
+        {Pushes<VoiceEvents::RstsCompleted>(105), "Enum:Uploaded Enum:0 Enum:0 'text' 'text' 'text' -7"},
+        {Pushes<VoiceEvents::TranslationEnabled>(106), "Enum:Uploaded 'text' Enum:0"},
+        {Pushes<VoiceEvents::RoomTextTranslated>(107), "'text' -7 'text' -7 'text'"},
+        {Pushes<VoiceEvents::UserInfoQueried>(108), "Enum:Uploaded 'text' Object"},
+        {Pushes<VoiceEvents::WxMemberVoice>(109), "'text' Array#2 -7"},
+        {Pushes<VoiceEvents::WxMembersQueried>(110), "Enum:Uploaded 'text' Array#2"},
+        {Pushes<VoiceEvents::UserInfoUpdated>(111), "Enum:Uploaded 'text' -7"},
+        {Pushes<VoiceEvents::MicrophoneHeard>(112), "-7"},
+        {Pushes<VoiceEvents::MagicVoiceSwitched>(113), "Enum:Uploaded 'text' 'text' true"},
+        {Pushes<WebView::PageStarted>(114), "WebView 'text'"},
+        {Pushes<WebView::PageFinished>(115), "WebView -7 'text'"},
+        {Pushes<WebView::PageError>(116), "WebView -7 'text'"},
+        {Pushes<WebView::MessageReceived>(117), "WebView WebViewMessage"},
+        {Pushes<WebView::ShouldClose>(118), "WebView"},
+        {Pushes<WebView::KeyReceived>(119), "WebView -7"},
+        {Pushes<WebView::OrientationChanged>(120), "WebView Enum:0"},
+        {Pushes<WebView::ContentProcessTerminated>(121), "WebView"},
+        {Pushes<WebView::ResultCallback>(122), "WebViewResult"},
+    };
+    // clang-format on
+    int place = 0;
+    for (const auto& [seen, expected] : kRows) {
+        ++place;
+        EXPECT_EQ(seen, expected) << place;
+    }
+    EXPECT_EQ(std::size(kRows), Telvar::CallbackTypes().size());
+}
+
+TEST_F(CallbackTypes, NothingArrivesAsNilInItsPlace) {
+    Run("function Same(code) same = code == Voice.CompletionCode.Uploaded and code ~= "
+        "Voice.CompletionCode.Played end");
+    const Ref<script::Function> seen = state->GetFunction("Seen");
+    DelegateFactory::CreateDelegate<VoiceEvents::UserInfoQueried>(seen)(
+        services::voice::CompletionCode::Uploaded, std::nullopt, nullptr);
+    EXPECT_EQ(Evaluate<std::string>("seen"), "Enum:Uploaded nil nil");
+    DelegateFactory::CreateDelegate<VoiceEvents::WxMemberVoice>(seen)("room", nullptr, 3);
+    EXPECT_EQ(Evaluate<std::string>("seen"), "'room' nil 3");
+    DelegateFactory::CreateDelegate<VoiceEvents::MessageKeyApplied>(state->GetFunction("Same"))(
+        services::voice::CompletionCode::Uploaded);
+    EXPECT_TRUE(Evaluate<bool>("same"));
+
+    DelegateFactory::CreateDelegate<Action<Variant, Variant>>(seen)(Variant(false), Variant("text"));
+    EXPECT_EQ(Evaluate<std::string>("seen"), "false 'text'");
+
+    const Ref<SceneObject> gone = SceneObject::Create("gone");
+    const Ref<ActorAttribute> actor = gone->AddComponent<ActorAttribute>();
+    const Ref<WebView> view = gone->AddComponent<WebView>();
+    const Ref<Transform> transform = &gone->GetTransform();
+    Destroy(gone);
+    RunFrames();
+    DelegateFactory::CreateDelegate<Action<Ref<Transform>>>(seen)(transform);
+    EXPECT_EQ(Evaluate<std::string>("seen"), "nil");
+    DelegateFactory::CreateDelegate<ActorAttribute::Refill>(seen)(actor);
+    EXPECT_EQ(Evaluate<std::string>("seen"), "nil");
+    DelegateFactory::CreateDelegate<WebView::KeyReceived>(seen)(view, 4);
+    EXPECT_EQ(Evaluate<std::string>("seen"), "nil 4");
+}
+
+TEST_F(CallbackTypes, EachReadsItsResultByKind) {
+    using Unit = PKAreaInfo::PKAreaUnit;
+    constexpr float kTenth = 0.1f;
+    const auto booleans = {std::pair<const char*, bool>{"true", true}, {"false", false}, {"nil", false}};
+    ExpectReads<Predicate<int>>(booleans, {"", "1", "'true'"});
+    ExpectReads<Predicate<Vector3>>(booleans, {"", "0"});
+    ExpectReads<Predicate<Ref<Unit>>>(booleans, {"", "0"});
+    ExpectReads<Func<bool>>(booleans, {"", "1"});
+    ExpectReads<WebView::ShouldClose>(booleans, {"", "1"});
+
+    const auto integers = {std::pair<const char*, int>{"2.9, 'more'", 2},
+                           {"-2.9", -2},
+                           {"'3'", 3},
+                           {"3e10", INT32_MAX},
+                           {"-3e10", INT32_MIN},
+                           {"0 / 0", 0}};
+    const auto notNumbers = {"", "nil", "true", "'three'"};
+    ExpectReads<Comparison<int>>(integers, notNumbers);
+    ExpectReads<Comparison<Vector3>>(integers, notNumbers);
+    ExpectReads<Comparison<Ref<Unit>>>(integers, notNumbers);
+    ExpectReads<Func<int, int>>(integers, notNumbers);
+    ExpectReads<MyButton::FollowCheck>(integers, notNumbers);
+    ExpectReads<Getter<int>>(integers, notNumbers);
+    ExpectReads<Getter<std::uint32_t>>({{"-1", 0u}, {"5e9", UINT32_MAX}, {"2.9", 2u}, {"0 / 0", 0u}},
+                                       notNumbers);
+    ExpectReads<ui::InputField::ValidateInput>({{"97", u'a'}, {"65601", u'A'}}, {"", "nil", "'a'"});
+
+    ExpectReads<Getter<float>>({{"0.1", kTenth}, {"'0.1'", kTenth}}, notNumbers);
+    ExpectReads<Func<float, Ref<ui::Element>>>({{"0.1", kTenth}}, notNumbers);
+    ExpectReads<Getter<double>>({{"0.1", 0.1}}, notNumbers);
+    ExpectReads<Getter<std::int64_t>>({{"'9007199254740993'", (std::int64_t(1) << 53) + 1}, {"-5", -5}},
+                                      {"{}"});
+    ExpectReads<Getter<std::uint64_t>>({{"'18446744073709551615'", UINT64_MAX}}, {"{}"});
+
+    ExpectReads<Getter<OptionalText>>({{"'word'", "word"}, {"5", "5"}, {"nil", std::nullopt}}, {"", "true"});
+    ExpectReads<Getter<Vector2>>({{"Vector2.New(1, 2)", {1, 2}}}, {"", "nil", "1"});
+    ExpectReads<Getter<Vector3>>({{"Vector3.New(1, 2, 3)", {1, 2, 3}}}, {"", "nil"});
+    ExpectReads<Getter<Vector4>>({{"Vector4.New(1, 2, 3, 4)", {1, 2, 3, 4}}}, {"", "nil"});
+    ExpectReads<Getter<Quaternion>>({{"Quaternion.New(1, 2, 3, 4)", Quaternion(4, 1, 2, 3)}}, {"", "nil"});
+    ExpectReads<Getter<Color>>({{"Color.New(1, 0.5, 0, 1)", Color(1, 0.5f, 0, 1)}}, {"", "nil"});
+    ExpectReads<Getter<Rect>>({{"Engine.Rect.New(1, 2, 3, 4)", Rect{1, 2, 3, 4}}},
+                              {"", "nil", "Engine.RectOffset.New()"});
+    ExpectReads<Getter<Ref<RectOffset>>>({{"nil", nullptr}}, {"", "1", "Engine.Rect.New(1, 2, 3, 4)"});
+    Run("offset = Engine.RectOffset.New()");
+    EXPECT_EQ(Firing<Getter<Ref<RectOffset>>>::Fire(Returning<Getter<Ref<RectOffset>>>("offset")),
+              Evaluate<Ref<RectOffset>>("offset"));
+}
+
+/// An exposed member that takes a callback: it is handed Hit, or a function that calls Hit, and then made
+/// to fire. The type of an event variable is checked by its constructor's name.
+struct Meeting {
+    int place;
+    const char* member;
+    const char* setup;
+    void (*fire)() = nullptr;  ///< When scripts cannot make it fire; a frame runs in any case.
+};
+
+TEST_F(CallbackTypes, ScriptsMeetThemAtTheirMembers) {
+    // clang-format off
+    static const Meeting kMeetings[] = {
+        {1, "Engine.Application.quitting", "", [] { Raise(Application::quitting); }},
+        {2, "Engine.Application.beforeRender", ""},
+        {2, "graphic.layoutDirtied", "graphic:SetLayoutDirty()"},
+        {2, "graphic.materialDirtied", "graphic:SetMaterialDirty()"},
+        {2, "graphic.verticesDirtied", "graphic:SetVerticesDirty()"},
+        {3, "", "numbers:Exists(function(n) Hit() return false end)"},
+        {3, "", "numbers:RemoveAll(function(n) Hit() return false end)"},
+        {4, "", "numbers:ForEach(Hit)"},
+        {5, "", "numbers:Sort(function(a, b) Hit() return a - b end)"},
+        {8, "", "local sdk = Engine.SceneObject.New('sdk'):AddComponent(SDKInterface) "
+                "sdk:AddLuaCallBack('ping', Hit) sdk:CallluaCallBack('ping|payload')"},
+        {13, "", "TweenSettings.ToFloat(Hit, 0, 1, 0.1)"},
+        {13, "", "Motion.Tweens.Tweening.To(Motion.Tweens.Core.Getter_float(function() return 0 end), "
+                 "Motion.Tweens.Core.Setter_float(Hit), 1, 0.1)"},
+        {17, "", "TweenSettings.ToInt(Hit, 0, 10, 0.1)"},
+        {42, "Engine.Application.lowMemory", "", [] { Raise(Device::lowMemory); }},
+        {43, "Engine.Application.logMessage", "print('heard')"},
+        {43, "Engine.Application.logMessageOfAnyThread", "", [] { std::thread([] { Log::Info("far"); }).join(); }},
+        {44, "Engine.Application.focusChanged", "", [] { Application::SetFocused(false); }},
+        {45, "", "Engine.Application.wantsToQuit = function() Hit() return false end Engine.Application.Quit(0)"},
+        {46, "", "Engine.AudioClip.Create('hum', 8, 1, 8000, false, Hit)"},
+        {49, "", "local toggle = Engine.SceneObject.New('toggle'):AddComponent(Engine.UI.Toggle) "
+                 "toggle.onValueChanged:AddListener(Hit) toggle.isOn = not toggle.isOn"},
+        {56, "", "local view = Engine.SceneObject.New('view'):AddComponent(Engine.UI.ScrollView) "
+                 "view.onValueChanged:AddListener(Hit) view.onValueChanged:Invoke(Vector2.New(0, 1))"},
+        {58, "", "input.onValueChanged:AddListener(Hit) input.text = 'changed'"},
+        {58, "", "input.onSubmit:AddListener(Hit) input.onSubmit:Invoke('sent')"},
+        {53, "ActorAttribute.getLuaActorData", "Engine.SceneObject.New('actor'):AddComponent(ActorAttribute)"},
+        {54, "Engine.RectTransform.reapplyDrivenProperties", "local stack = Engine.SceneObject.New('stack') stack.transform.parent = canvas.transform "
+                                                          "stack:AddComponent(Engine.UI.StackLayout)"},
+        {55, "Engine.Canvas.willRender", "Engine.Canvas.ForceUpdate()"},
+        {59, "", "Engine.UI.LayoutUtility.GetProperty(graphic.rectTransform, function() Hit() return 1 end, 0)"},
+        {61, "component.disposed", "component:Dispose()"},
+        {72, "", "vectors:Exists(function(v) Hit() return false end)"},
+        {73, "", "vectors:ForEach(Hit)"},
+        {74, "", "vectors:Sort(function(a, b) Hit() return 0 end)"},
+        {77, "", "units:Exists(function(u) Hit() return false end)"},
+        {78, "", "units:ForEach(Hit)"},
+        {79, "", "units:Sort(function(a, b) Hit() return 0 end)"},
+        {84, "", "TweenSettings.OnComplete_cs(TweenSettings.ToInt(function() end, 0, 1, 0), Hit)"},
+        {84, "", "Motion.Tweens.Tweening.Sequence():AppendCallback(Hit)"},
+        {81, "", "local dynamic = Engine.SceneObject.New('dynamic'):AddComponent(DynamicLuaBehaviour) "
+                "dynamic.usingUpdate = true dynamic:RegisterEvent('Update', Hit)"},
+    };
+    // clang-format on
+    Run(R"(hits = 0
+           local Typed = Runtime.Collections.Typed
+           numbers = Typed.List_int.New() numbers:Add(2) numbers:Add(1)
+           vectors = Typed.List_Vector3.New() vectors:Add(Vector3.New(1, 2, 3)) vectors:Add(Vector3.New(0, 0, 0))
+           units = Typed.List_PKAreaInfo_PKAreaUnit.New()
+           units:Add(PKAreaInfo.PKAreaUnit.New()) units:Add(PKAreaInfo.PKAreaUnit.New())
+           canvas = Engine.SceneObject.New("canvas")
+           canvas:AddComponent(Engine.Canvas)
+           local item = Engine.SceneObject.New("item")
+           item.transform.parent = canvas.transform
+           graphic = item:AddComponent(Engine.UI.Image)
+           input = Engine.SceneObject.New("input"):AddComponent(Engine.UI.InputField)
+           input.transform.parent = canvas.transform
+           component = Runtime.Components.Component.New())");
+    for (const Meeting& meeting : kMeetings) {
+        Run("function Hit() hits = hits + 1 return 0 end");  // A function serves callbacks of one signature.
+        const std::string member = meeting.member;
+        if (!member.empty()) {
+            const std::string_view name =
+                std::ranges::find(Telvar::CallbackTypes(), meeting.place, &CallbackType::place)->name;
+            Run(fmt::format("if {0} then {0} = {0} + Hit else {0} = Hit end", member));
+            EXPECT_THAT(Evaluate<std::string>(fmt::format("tostring({})", member)),
+                        HasSubstr(std::string(name)))
+                << member;
+        }
+        Run(fmt::format("hits = 0 {}", meeting.setup));
+        if (meeting.fire) meeting.fire();
+        RunFrames();
+        EXPECT_GT(Evaluate<int>("hits"), 0) << meeting.place << " " << member << " " << meeting.setup;
+        if (!member.empty()) Run(fmt::format("{0} = {0} - Hit", member));
+    }
+}
+
+}  // namespace
+}  // namespace Telvar::test

@@ -1,0 +1,100 @@
+#include "support/bound_test.h"
+
+namespace Telvar::test {
+namespace {
+
+using Exposure = BoundTest;
+
+enum class Form { Static, Enumeration, Value, WithoutConstructor, Plain, Component };
+
+struct OwnType {
+    const char* name;
+    Form form;
+};
+
+// clang-format off
+constexpr OwnType kOwnTypes[] = {
+    {"uPreLoadAsset", Form::Static}, {"uLoadAssetDefine", Form::Static}, {"Telvar.LuaHelper", Form::Static},
+    {"Telvar.VoiceManager", Form::Static}, {"Telvar.GameObjectUtil", Form::Static},
+    {"Telvar.TransfromUtil", Form::Static},
+    {"Telvar.UpdateErrorCode", Form::Enumeration}, {"Telvar.UIWrapAutoAligning.eDirection", Form::Enumeration},
+    {"Telvar.WinProcessInfo", Form::Value}, {"Telvar.ProcessModulesInfo", Form::Value},
+    {"Telvar.Utils", Form::WithoutConstructor}, {"WinInterface", Form::WithoutConstructor},
+    {"ViewCullSystem", Form::WithoutConstructor}, {"ObjectCullSystem", Form::WithoutConstructor},
+    {"GrassSystem", Form::WithoutConstructor},
+    {"Common", Form::Plain}, {"MathUtility", Form::Plain}, {"ResourceMgr", Form::Plain}, {"uActor", Form::Plain},
+    {"SkinnedMeshHelper", Form::Plain}, {"uMap", Form::Plain}, {"MapInfo", Form::Plain},
+    {"PKAreaInfo", Form::Plain}, {"PKAreaInfo.PKAreaUnit", Form::Plain}, {"ObjectFactory", Form::Plain},
+    {"TweenSettings", Form::Plain}, {"ScaleManager.AnimScaleParam", Form::Plain},
+    {"Telvar.PlayerPrefs", Form::Plain}, {"Telvar.Md5Async", Form::Plain}, {"Telvar.GameConst", Form::Plain},
+    {"Telvar.LuaFile", Form::Plain}, {"Telvar.AutoUpdatePackager", Form::Plain},
+    {"Telvar.XxteaCipher", Form::Plain}, {"Telvar.AssetBundleLoader", Form::Plain},
+    {"Telvar.FileUtils", Form::Plain}, {"Telvar.FileUtilsWin32", Form::Plain}, {"Telvar.FileUtilsMac", Form::Plain},
+    {"Telvar.FileUtilsIOS", Form::Plain}, {"Telvar.FileUtilsAndroid", Form::Plain}, {"Telvar.LanMgr", Form::Plain},
+    {"Telvar.GameWorld", Form::Component}, {"Telvar.Base_zt", Form::Component},
+    {"Telvar.LuaBehaviour", Form::Component}, {"Telvar.GameObjectManager", Form::Component},
+    {"Base", Form::Component}, {"Manager", Form::Component}, {"DonotDestory", Form::Component},
+    {"ManualFps", Form::Component}, {"DynamicLuaBehaviour", Form::Component},
+    {"Telvar.QRCodeUtils", Form::Component}, {"SDKInterface", Form::Component}, {"SceneLogic", Form::Component},
+    {"Telvar.AutoPlaySequence", Form::Component}, {"ActorAttribute", Form::Component},
+    {"ScaleManager", Form::Component}, {"SkinnedMeshBone", Form::Component}, {"FollowModel", Form::Component},
+    {"UIFollowModel", Form::Component}, {"HudInfo", Form::Component}, {"CameraPathCtrl", Form::Component},
+    {"UpdateRotation", Form::Component}, {"LinkedEffectControl", Form::Component}, {"BlurPost", Form::Component},
+    {"BloomPost", Form::Component}, {"GrayPost", Form::Component}, {"DepthofFieldPost", Form::Component},
+    {"TurbulencePost", Form::Component}, {"LightEffectPost", Form::Component},
+    {"LightWeatherEffect", Form::Component}, {"ScreenWater", Form::Component},
+    {"Telvar.UIWrapContent", Form::Component}, {"Telvar.UIWrapAutoContent", Form::Component},
+    {"Telvar.UIWrapCaculateHeight", Form::Component}, {"Telvar.UIWrapUpdatePos", Form::Component},
+    {"Telvar.UIWrapAutoAligning", Form::Component}, {"Telvar.UIGroupMenu", Form::Component},
+    {"Telvar.UIParticalOrder", Form::Component}, {"Telvar.MyButton", Form::Component},
+    {"Telvar.ButtonRect", Form::Component}, {"Telvar.MyInputModule", Form::Component},
+    {"Telvar.EventTriggerListener", Form::Component}, {"Telvar.SpriteAnimation", Form::Component},
+    {"MyGraphicRaycaster", Form::Component}, {"MyText", Form::Component}, {"TextSpacing", Form::Component},
+    {"TypewriterEffect", Form::Component}, {"FitContentSize", Form::Component}, {"UILanguage", Form::Component},
+    {"WipeGlass", Form::Component}, {"TweenPosition", Form::Component}, {"TweenRotate", Form::Component},
+    {"TweenScale", Form::Component}, {"TweenAlpha", Form::Component}, {"ModifiedShadow", Form::Component},
+    {"Outline8", Form::Component},
+};
+// clang-format on
+
+/// Which of New, __eq, __tostring and IntToEnum the table holds itself, in that order.
+const char* ExpectedMembers(Form form) {
+    switch (form) {
+        case Form::Static: return "----";
+        case Form::Enumeration: return "---I";
+        case Form::Value:
+        case Form::Plain: return "N-T-";
+        case Form::WithoutConstructor: return "--T-";
+        case Form::Component: return "-ET-";
+    }
+    return "";
+}
+
+TEST_F(Exposure, EveryOwnTypeHasTheMembersOfItsForm) {
+    EXPECT_EQ(std::size(kOwnTypes), 95u);
+    Run(R"(function Members(t)
+             if type(t) ~= "table" then return "missing" end
+             local function has(key, mark) return rawget(t, key) ~= nil and mark or "-" end
+             return has("New", "N") .. has("__eq", "E") .. has("__tostring", "T") .. has("IntToEnum", "I")
+           end)");
+    for (const auto& [name, form] : kOwnTypes) {
+        EXPECT_EQ(Evaluate<std::string>(fmt::format("Members({})", name)), ExpectedMembers(form)) << name;
+    }
+}
+
+TEST_F(Exposure, ConstantsVariablesAndEnumerations) {
+    Run(R"(local Code = Telvar.UpdateErrorCode
+           assert(Code.IntToEnum(1) == Code.GetFileSizeError and Code.Normal:ToInt() == 0)
+           assert(Code.DownloadOtherError:ToInt() == 4)
+           assert(type(rawget(Telvar.GameConst, "GameFrameRate")) == "number")
+           assert(type(Telvar.GameConst.AppName) == "string" and rawget(Telvar.GameConst, "AppName") == nil)
+           local manager = Engine.SceneObject.New("managers"):AddComponent(Manager)
+           assert(manager.enabled and manager.GetComponent == Base.GetComponent and Base.GetComponent))");
+    EXPECT_THAT(ErrorOf("Telvar.GameConst.AppName = 'other'"), HasSubstr("'AppName' is read-only"));
+    Run("writer = Engine.SceneObject.New('writer'):AddComponent(TypewriterEffect) writer.callback = "
+        "function() end");
+    EXPECT_THAT(ErrorOf("return writer.callback"), HasSubstr("'callback' cannot be read"));
+}
+
+}  // namespace
+}  // namespace Telvar::test
