@@ -45,9 +45,9 @@ Call::~Call() {
 
 int Call::Run() {
     const int handler = bottom_ + 1;
-    if (lua_pcall(lua_, lua_gettop(lua_) - handler - 1, LUA_MULTRET, handler) != 0) {
-        throw ScriptError(ErrorText(lua_, -1));
-    }
+    const int status = lua_pcall(lua_, lua_gettop(lua_) - handler - 1, LUA_MULTRET, handler);
+    if (state_->exhausted_) state_->CollectAfterExhaustion();
+    if (status != 0) throw ScriptError(ErrorText(lua_, -1));
     const int results = lua_gettop(lua_) - handler;
     // Reading a result takes some room of its own.
     if (results > 1 && !lua_checkstack(lua_, LUA_MINSTACK)) throw ScriptError("stack overflow");

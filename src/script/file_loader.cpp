@@ -36,6 +36,10 @@ std::optional<Bytes> FileLoader::ReadFile(const std::string& fileName) {
     return std::nullopt;
 }
 
+bool FileLoader::TrustsCompiled(const std::string& /*fileName*/) {
+    return false;
+}
+
 std::string FileLoader::FindFileError(const std::string& fileName) {
     std::string text;
     for (const std::string& pattern : searchPaths) text += "\n\tno file '" + Fill(pattern, fileName) + "'";

@@ -23,6 +23,10 @@ public:
     /// Source or compiled code for a file name ("Main.lua") or a module name with slashes ("ui/login").
     virtual std::optional<Bytes> ReadFile(const std::string& fileName);
 
+    /// Whether compiled code read for that name may run. Compiled code is not checked well enough to be
+    /// safe, so only the game's own may: the base class finds sources in folders, and trusts none.
+    virtual bool TrustsCompiled(const std::string& fileName);
+
     /// Where it looked, for the end of a not-found message.
     virtual std::string FindFileError(const std::string& fileName);
 

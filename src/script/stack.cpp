@@ -113,7 +113,9 @@ RefCounted* ObjectAt(lua_State* lua, int index, const Type& type) {
 }
 
 void PushObject(lua_State* lua, const RefCounted* object) {
-    if (object && object->IsAlive()) {
+    // A state that is closing finalises only what it held when it began, so a handle made by a finaliser
+    // then would keep its object for ever.
+    if (object && object->IsAlive() && State::Of(lua).IsAlive()) {
         State::Of(lua).Classes().PushHandle(lua, const_cast<RefCounted&>(*object));
     } else {
         lua_pushnil(lua);

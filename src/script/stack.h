@@ -64,7 +64,8 @@ T* ObjectAt(lua_State* lua, int index) {
     return static_cast<T*>(ObjectAt(lua, index, TypeOf<T>()));
 }
 
-/// One object always has one handle. A missing or dead object is pushed as nil.
+/// One object always has one handle. A missing or dead object is pushed as nil, and so is any object once
+/// the state has been disposed.
 void PushObject(lua_State* lua, const RefCounted* object);
 
 /// Every specialisation has

@@ -1,22 +1,28 @@
 #include "script/state.h"
 
+#include <algorithm>
 #include <cstdlib>
 
+#include "base/game_config.h"
 #include "base/log.h"
+#include "base/scope.h"
 #include "base/text.h"
 #include "script/binding.h"
 #include "script/call.h"
 #include "script/file_loader.h"
 #include "script/runtime_types.h"
+#include "script/safe_libraries.h"
 
 namespace Telvar::script {
 namespace {
 
-// The allocator's user pointer is the quickest way from any Lua thread to its State.
-void* Allocate(void* /*state*/, void* block, std::size_t /*oldSize*/, std::size_t size) {
-    if (size != 0) return std::realloc(block, size);
-    std::free(block);
-    return nullptr;
+constexpr std::size_t kCollectionSlack = 1 << 20;
+
+std::size_t ConfiguredMemoryLimit() {
+    const std::optional<JsonNode> mebibytes = GameConfig::Section("scriptMemoryMiB");
+    const double limit =
+        mebibytes && mebibytes->IsNumber() ? mebibytes->AsDouble() : State::kDefaultMemoryMiB;
+    return static_cast<std::size_t>(std::clamp(limit, 1.0, 1e6) * 1024 * 1024);
 }
 
 /// Lua's last resort, for an error outside any protected call: a script's finaliser may raise one from
@@ -75,11 +81,21 @@ void LoadChunk(lua_State* lua, std::string_view code, const std::string& chunkNa
         throw ScriptError(ErrorText(lua, -1));
 }
 
+/// A script file's code. Compiled code is run only from where the loader vouches for it, since a script
+/// can write files of its own.
+void LoadScript(lua_State* lua, const std::string& name, std::string_view code,
+                const std::string& chunkName) {
+    if (IsCompiled(code) && !FileLoader::Current()->TrustsCompiled(name))
+        throw ScriptError(
+            "{}: compiled code is refused here, outside the game's packages and installed folders", name);
+    LoadChunk(lua, code, chunkName);
+}
+
 /// One of `require`'s searchers: the module's chunk, or where it was looked for.
 int SearchModule(lua_State* lua) {
     const std::string name = Replace(luaL_checkstring(lua, 1), ".", "/");
     if (const std::optional<Bytes> code = ReadScript(name)) {
-        LoadChunk(lua, AsText(*code), "@" + name + ".lua");
+        LoadScript(lua, name, AsText(*code), "@" + name + ".lua");
     } else {
         Push(lua, NotFoundText(name));
     }
@@ -117,11 +133,31 @@ int FollowName(lua_State* lua) {
 
 }  // namespace
 
-State::State() : lua_(lua_newstate(Allocate, this)) {
+State::State() : memoryLimit_(ConfiguredMemoryLimit()), lua_(lua_newstate(Allocate, this)) {
     if (!lua_) throw ScriptError("not enough memory for a script state");
     lua_atpanic(lua_, Panic);
     luaL_openlibs(lua_);
+    RestrictLibraries(lua_);
     OpenRuntime();
+}
+
+// The allocator's user pointer is the quickest way from any Lua thread to its State.
+void* State::Allocate(void* state, void* block, std::size_t oldSize, std::size_t size) {
+    State& owner = *static_cast<State*>(state);
+    if (size == 0) {
+        std::free(block);
+        owner.memoryInUse_ -= oldSize;
+        return nullptr;
+    }
+    // Lua counts on a block that shrinks never failing.
+    const bool fits = size <= oldSize || owner.memoryInUse_ - oldSize + size <= owner.memoryLimit_;
+    void* moved = fits ? std::realloc(block, size) : nullptr;
+    if (moved) {
+        owner.memoryInUse_ = owner.memoryInUse_ - oldSize + size;
+    } else {
+        owner.exhausted_ = true;
+    }
+    return moved;
 }
 
 void State::OpenRuntime() {
@@ -182,18 +218,24 @@ void State::DoFile(const std::string& name) {
 }
 
 void State::DoString(std::string_view chunk, const std::string& chunkName) {
-    RunChunk(chunk, chunkName, false);
+    RunChunk(chunk, chunkName);
 }
 
 void State::RunFile(const std::string& name, bool passNatives) {
     const std::optional<Bytes> code = ReadScript(name);
     if (!code) throw ScriptError("cannot open {}: no such script{}", name, NotFoundText(name));
-    RunChunk(AsText(*code), "@" + name, passNatives);
+    Call call(*this);
+    LoadScript(lua_, name, AsText(*code), "@" + name);
+    RunLoaded(call, passNatives);
 }
 
-void State::RunChunk(std::string_view code, const std::string& chunkName, bool passNatives) {
+void State::RunChunk(std::string_view code, const std::string& chunkName) {
     Call call(*this);
     LoadChunk(lua_, code, chunkName);
+    RunLoaded(call, false);
+}
+
+void State::RunLoaded(Call& call, bool passNatives) {
     if (passNatives) {
         lua_rawgeti(lua_, LUA_REGISTRYINDEX, tracebackHandler_);
         lua_pushcfunction(lua_, Guarded<ReportUncaught>);
@@ -247,6 +289,13 @@ void State::Preload(const char* moduleName, Opener opener) {
 
 void State::CollectGarbage() {
     OpenLibrary(CollectAll);
+}
+
+void State::CollectAfterExhaustion() {
+    exhausted_ = false;
+    // Collecting takes a little memory of its own.
+    const ScopedValue slack(memoryLimit_, memoryLimit_ + kCollectionSlack);
+    if (lua_cpcall(lua_, CollectAll, nullptr) != 0) lua_pop(lua_, 1);
 }
 
 void State::ReleaseQueued() {

@@ -14,6 +14,7 @@
 namespace Telvar::script {
 
 class BridgeCore;
+class Call;
 class ClassRegistry;
 
 template <class T>
@@ -30,8 +31,14 @@ using Opener = int (*)(lua_State*);
 
 /// One Lua interpreter with the standard libraries and the runtime's own types. Whatever runs script code
 /// does so in protected mode, and throws ScriptError with the script stack restored.
+///
+/// The interpreter may hold as many bytes as the game's "scriptMemoryMiB" says (kDefaultMemoryMiB when it
+/// says nothing): an allocation beyond that fails the script with "not enough memory", and the process
+/// lives on. Scripts get the libraries of script/safe_libraries.h.
 class State : public RefCounted {
 public:
+    static constexpr double kDefaultMemoryMiB = 1024;
+
     State();
     ~State() override;
     State(const State&) = delete;
@@ -113,11 +120,22 @@ private:
     friend class Call;
 
     void OpenRuntime();
-    void RunChunk(std::string_view code, const std::string& chunkName, bool passNatives);
+    void RunChunk(std::string_view code, const std::string& chunkName);
+    void RunLoaded(Call& call, bool passNatives);
     void RunFile(const std::string& name, bool passNatives);
     Variant GetGlobal(std::string_view dottedName);
     void FreeInterpreter();
 
+    /// Lua does not collect when an allocation fails, so what a failed script left would go on failing
+    /// the next ones until the collector came round. A call does this on its way out when an allocation has
+    /// failed, even if a script caught the error.
+    void CollectAfterExhaustion();
+
+    static void* Allocate(void* state, void* block, std::size_t oldSize, std::size_t size);
+
+    std::size_t memoryLimit_;
+    std::size_t memoryInUse_ = 0;
+    bool exhausted_ = false;
     lua_State* lua_ = nullptr;
     int tracebackHandler_ = 0;
     int callDepth_ = 0;

@@ -31,5 +31,16 @@ TEST_F(OwnPreferences, OutlastTheProcessInTheirFixedFormAndSurviveDamage) {
               R"({"float":2.0,"int":5,"text":"\u4e2d\n"})");
 }
 
+TEST_F(OwnPreferences, RefuseAFileNestedTooDeeplyToBeWrittenBack) {
+    Write("game.json", R"({"settings": {"desKey": "abcd1234"}})");
+    const int depth = 100000;
+    folder.Write("data/qelvo/dev/userInfoLocalFile",
+                 Utils::DES_Encrypt(R"({"deep":)" + std::string(depth, '[') + std::string(depth, ']') + "}",
+                                    "abcd1234"));
+    const CommandResult run = Play("local P = Telvar.PlayerPrefs P.SetInt('int', 5) P.Save()");
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.errors, "new PlayerPrefs fail!\n");
+}
+
 }  // namespace
 }  // namespace Telvar::test

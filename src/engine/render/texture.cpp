@@ -18,9 +18,25 @@ int Wrapped(int index, int count, TextureWrap mode) {
     return mode == TextureWrap::Clamp ? std::clamp(index, 0, count - 1) : (index % count + count) % count;
 }
 
+constexpr std::string_view kPngStart = "\x89PNG";
+
 /// The decoder knows further formats, which are less well tried against bad files.
 bool IsPngOrJpeg(ByteView file) {
-    return AsText(file).starts_with("\x89PNG") || AsText(file).starts_with("\xFF\xD8");
+    return AsText(file).starts_with(kPngStart) || AsText(file).starts_with("\xFF\xD8");
+}
+
+/// The decoder sets aside as much room as a PNG chunk claims before it reads the chunk, so a few bytes could
+/// ask for gigabytes. No chunk may claim more than the file holds after its head.
+bool HasChunksWithinFile(ByteView file) {
+    constexpr std::size_t kSignature = 8, kFraming = 12;  // Each chunk has a length, a type and a check sum.
+    if (!AsText(file).starts_with(kPngStart)) return true;
+    for (std::size_t at = kSignature; at + kFraming <= file.size();) {
+        const std::uint32_t length =
+            std::uint32_t{file[at]} << 24 | file[at + 1] << 16 | file[at + 2] << 8 | file[at + 3];
+        if (length > file.size() - at - kFraming) return false;
+        at += kFraming + length;
+    }
+    return true;
 }
 
 /// Files count their rows from the top.
@@ -57,6 +73,7 @@ Picture Picture::Decode(ByteView file, std::string_view name) {
     if (std::max(width, height) > Texture::kMaxSide) {
         throw FormatError("{}: a picture of {} x {} is too large", name, width, height);
     }
+    if (!HasChunksWithinFile(file)) throw FormatError("{}: a chunk of the picture runs past its end", name);
     stbi_uc* rows = stbi_load_from_memory(file.data(), size, &width, &height, &channels, kChannels);
     const ScopeExit free([rows] { stbi_image_free(rows); });
     if (!rows) throw FormatError("{}: the picture is damaged", name);

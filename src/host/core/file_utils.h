@@ -84,9 +84,10 @@ public:
     int GetCounterSize() const { return LoadBytesSize; }
     int GetCounterAsyncSize() const { return LoadBytesAsyncSize; }
 
-protected:
+    /// Whether reads go to the resource packages first.
     bool UsesPackages() const;
 
+protected:
     /// Whether the packages hold the path, or the device does; a relative path is below the root.
     bool IsInPackagesOrOnDevice(const std::string& filePath);
 

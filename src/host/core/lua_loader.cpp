@@ -2,6 +2,8 @@
 
 #include "base/text.h"
 #include "host/core/file_utils.h"
+#include "host/core/game_world.h"
+#include "host/core/ztp_io.h"
 #include "host/platform/sdk_interface.h"
 
 namespace Telvar {
@@ -16,6 +18,13 @@ std::optional<Bytes> LuaLoader::ReadStreamingFile(const std::string& fileName) {
     const std::string path = CompiledPath(fileName);
     FileUtils& fileSystem = FileUtils::Instance();
     return fileSystem.isFileExist(path) ? fileSystem.getFileData(path) : std::nullopt;
+}
+
+bool LuaLoader::TrustsCompiled(const std::string& fileName) {
+    const std::string path = CompiledPath(fileName);
+    FileUtils& fileSystem = FileUtils::Instance();
+    if (fileSystem.UsesPackages() && ZtpIO::IsIOExistFile(path)) return true;
+    return !fileSystem.fullPathForFilename(path).starts_with(GameWorld::PACTH_DIRECTORY());
 }
 
 std::string LuaLoader::FindFileError(const std::string& fileName) {

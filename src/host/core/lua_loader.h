@@ -6,7 +6,9 @@
 
 namespace Telvar {
 
-/// Reads compiled scripts through the virtual file system.
+/// Reads compiled scripts through the virtual file system. Compiled code runs from the packages and the
+/// installed folders, but not from the write directory: scripts write there, and what they write is not
+/// the game's own code.
 class LuaLoader final : public script::FileLoader {
 public:
     static constexpr std::string_view LUA_BYTE_FILE_POSTFIX = ".luac";
@@ -18,6 +20,7 @@ public:
     std::optional<Bytes> ReadFile(const std::string& fileName) override {
         return ReadStreamingFile(fileName);
     }
+    bool TrustsCompiled(const std::string& fileName) override;
     std::string FindFileError(const std::string& fileName) override;
 
     static std::optional<Bytes> ReadStreamingFile(const std::string& fileName);

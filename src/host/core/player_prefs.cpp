@@ -4,6 +4,7 @@
 
 #include "base/error.h"
 #include "base/files.h"
+#include "base/json.h"
 #include "base/log.h"
 #include "host/core/game_world.h"
 #include "host/utils/utils.h"
@@ -28,7 +29,9 @@ struct Store {
     void Load() {
         CreateFolder();
         if (!files::IsFile(s_filePath)) return;
-        j_playerData = Json::parse(Utils::DES_Decrypt(files::ReadText(s_filePath)));
+        // Through the parser that refuses deep nesting: writing such a document back would overflow the
+        // stack.
+        j_playerData = JsonNode::Parse(Utils::DES_Decrypt(files::ReadText(s_filePath)), s_fileName).Raw();
         if (!j_playerData.is_object()) throw FormatError("the preferences are not an object");
     }
 

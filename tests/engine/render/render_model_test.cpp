@@ -135,6 +135,12 @@ TEST_F(RenderModel, PicturesSurviveEncodingTheRightWayUp) {
             MessageOf<FormatError>([&] { Texture2D::Decode(std::span(png).first(length), "cut.png"); }),
             HasSubstr("cut.png"));
     }
+    // A chunk of a few bytes that claims 2 GB is refused before the decoder sets the room aside.
+    Bytes claiming = png;
+    const Bytes head = {0x7F, 0xFF, 0xFF, 0xF0, 'I', 'D', 'A', 'T'};
+    claiming.insert(claiming.end() - 12, head.begin(), head.end());
+    EXPECT_THAT(MessageOf<FormatError>([&] { Texture2D::Decode(claiming, "claims.png"); }),
+                HasSubstr("claims.png: a chunk of the picture runs past its end"));
 }
 
 TEST_F(RenderModel, TemporaryTexturesAreReusedAndThenLetGo) {
