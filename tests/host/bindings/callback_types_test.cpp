@@ -2,6 +2,7 @@
 
 #include "engine/audio/audio_clip.h"
 #include "engine/device/device.h"
+#include "engine/device/input.h"
 #include "engine/render/camera.h"
 #include "engine/scene/application.h"
 #include "engine/scene/event.h"
@@ -467,14 +468,69 @@ TEST_F(CallbackTypes, EachReadsItsResultByKind) {
 /// to fire. The type of an event variable is checked by its constructor's name.
 struct Meeting {
     int place;
-    const char* member;
-    const char* setup;
+    std::string member;
+    std::string setup;
     void (*fire)() = nullptr;  ///< When scripts cannot make it fire; a frame runs in any case.
 };
 
+template <class T>
+Ref<T> Named(std::string_view path) {
+    return SceneObject::Find(path)->GetComponent<T>();
+}
+
+/// The searches of a list, each handed a predicate that notes its call.
+std::vector<Meeting> SearchesOf(int place, const char* list) {
+    std::vector<Meeting> rows;
+    for (const char* search :
+         {"Exists", "Find", "FindAll", "FindIndex", "FindLast", "FindLastIndex", "RemoveAll", "TrueForAll"})
+        rows.push_back({place, "", fmt::format("{}:{}(function() Hit() return false end)", list, search)});
+    return rows;
+}
+
+/// The value tween of each value type, whose getter and setter both note their calls.
+std::vector<Meeting> ValueTweens() {
+    struct Kind {
+        int getter;
+        const char* name;
+        const char* value;
+    };
+    static constexpr Kind kKinds[] = {
+        {12, "float", "0"},
+        {14, "double", "0"},
+        {16, "int", "0"},
+        {18, "uint", "0"},
+        {20, "long", "int64.New(0)"},
+        {22, "ulong", "uint64.New(0)"},
+        {24, "string", "'a'"},
+        {26, "Vector2", "Vector2.New(0, 0)"},
+        {28, "Vector3", "Vector3.New(0, 0, 0)"},
+        {30, "Vector4", "Vector4.New(0, 0, 0, 0)"},
+        {32, "Quaternion", "Quaternion.New(0, 0, 0, 1)"},
+        {34, "Color", "Color.New(0, 0, 0, 0)"},
+        {36, "Engine_Rect", "Engine.Rect.New(0, 0, 1, 1)"},
+        {38, "Engine_RectOffset", "Engine.RectOffset.New()"},
+    };
+    std::vector<Meeting> rows;
+    for (const auto& [getter, name, value] : kKinds) {
+        const std::string end = getter == 32 ? "Vector3.New(0, 90, 0)" : value;
+        for (const int place : {getter, getter + 1}) {
+            const bool noteGetter = place == getter;
+            rows.push_back(
+                {place, "",
+                 fmt::format("local Core = Motion.Tweens.Core "
+                             "Motion.Tweens.Tweening.To(Core.Getter_{0}(function() {1} return {2} end), "
+                             "Core.Setter_{0}(function() {3} end), {4}, 0.1)",
+                             name, noteGetter ? "Hit()" : "", value, noteGetter ? "" : "Hit()", end)});
+        }
+    }
+    return rows;
+}
+
 TEST_F(CallbackTypes, ScriptsMeetThemAtTheirMembers) {
+    const char* kVectorGetter = "function() Hit() return Vector3.New(0, 0, 0) end";
+    const char* kColourGetter = "function() Hit() return Color.New(1, 1, 1, 1) end";
     // clang-format off
-    static const Meeting kMeetings[] = {
+    std::vector<Meeting> meetings = {
         {1, "Engine.Application.quitting", "", [] { Raise(Application::quitting); }},
         {2, "Engine.Application.beforeRender", ""},
         {2, "graphic.layoutDirtied", "graphic:SetLayoutDirty()"},
@@ -518,8 +574,54 @@ TEST_F(CallbackTypes, ScriptsMeetThemAtTheirMembers) {
         {84, "", "Motion.Tweens.Tweening.Sequence():AppendCallback(Hit)"},
         {81, "", "local dynamic = Engine.SceneObject.New('dynamic'):AddComponent(DynamicLuaBehaviour) "
                 "dynamic.usingUpdate = true dynamic:RegisterEvent('Update', Hit)"},
+
+        {2, "", "local writer = Engine.SceneObject.New('writer') writer:AddComponent(Engine.UI.Text) writer = writer:AddComponent(TypewriterEffect) "
+                "writer.callback = Hit writer:OnCallback()"},
+        {2, "", "local writer = Engine.SceneObject.New('writer') writer:AddComponent(Engine.UI.Text) writer = writer:AddComponent(TypewriterEffect) "
+                "writer.cs_callback = Hit writer:OnCallback()"},
+        {9, "", "pointers:ForEach(Hit)"},
+        {40, "Engine.Camera.preCull", "", [] { Named<Camera>("eye")->Render(); }},
+        {40, "Engine.Camera.preRender", "", [] { Named<Camera>("eye")->Render(); }},
+        {40, "Engine.Camera.postRender", "", [] { Named<Camera>("eye")->Render(); }},
+        {41, "", "Engine.Application.RequestAdvertisingIdentifier(Hit)"},
+        {47, "", "Engine.AudioClip.Create('hum', 8, 1, 8000, false, function() end, Hit)"},
+        {57, "", "local events = Engine.SceneObject.New('events') events:AddComponent(Engine.EventSystem.InputModule) "
+                 "events:AddComponent(Engine.EventSystem.EventSystem).selected = input.sceneObject "
+                 "local label = Engine.SceneObject.New('label') label.transform.parent = input.transform "
+                 "input.textComponent = label:AddComponent(Engine.UI.Text) "
+                 "input.onValidateInput = function() Hit() return 97 end",
+         [] { Input::InjectText("b"); }},
+        {73, "", "vectors:ForEach(Hit)"},
+        {76, "", "pointers:Sort(function() Hit() return 0 end)"},
+        {28, "", std::string("Motion.Tweens.Tweening.ToAxis(") + kVectorGetter + ", Hit, 1, 0.1, Motion.Tweens.AxisConstraint.X)"},
+        {29, "", "Motion.Tweens.Tweening.ToAxis(function() return Vector3.New(0, 0, 0) end, Hit, 1, 0.1, Motion.Tweens.AxisConstraint.X)"},
+        {28, "", std::string("Motion.Tweens.Tweening.Punch(") + kVectorGetter + ", Hit, Vector3.New(1, 0, 0), 0.1)"},
+        {29, "", "Motion.Tweens.Tweening.Punch(function() return Vector3.New(0, 0, 0) end, Hit, Vector3.New(1, 0, 0), 0.1)"},
+        {28, "", std::string("Motion.Tweens.Tweening.Shake(") + kVectorGetter + ", Hit, Vector3.New(1, 0, 0), 0.1)"},
+        {29, "", "Motion.Tweens.Tweening.Shake(function() return Vector3.New(0, 0, 0) end, Hit, Vector3.New(1, 0, 0), 0.1)"},
+        {28, "", std::string("Motion.Tweens.Tweening.ToArray(") + kVectorGetter + ", Hit, { Vector3.New(1, 0, 0) }, { 0.1 })"},
+        {29, "", "Motion.Tweens.Tweening.ToArray(function() return Vector3.New(0, 0, 0) end, Hit, { Vector3.New(1, 0, 0) }, { 0.1 })"},
+        {34, "", std::string("Motion.Tweens.Tweening.ToAlpha(") + kColourGetter + ", Hit, 0, 0.1)"},
+        {35, "", "Motion.Tweens.Tweening.ToAlpha(function() return Color.New(1, 1, 1, 1) end, Hit, 0, 0.1)"},
+        {13, "", "Motion.Tweens.Tweening.Between(Hit, 0, 1, 0.1)"},
+        {84, "", "TweenSettings.OnStart_cs(TweenSettings.ToInt(function() end, 0, 1, 0.1), Hit)"},
+        {84, "", "TweenSettings.OnUpdate_cs(TweenSettings.ToInt(function() end, 0, 1, 0.1), Hit)"},
+        {84, "", "Motion.Tweens.Tweening.Sequence():PrependCallback(Hit)"},
+        {84, "", "Motion.Tweens.Tweening.Sequence():InsertCallback(0, Hit)"},
+        {84, "", "Tweened():OnStart(Hit)"},
+        {84, "", "Tweened():OnPlay(Hit)"},
+        {84, "", "local tween = Tweened():OnPause(Hit) tween:Pause()"},
+        {84, "", "local tween = Tweened():OnRewind(Hit) tween:Rewind()"},
+        {84, "", "Tweened():OnUpdate(Hit)"},
+        {84, "", "Tweened():OnStepComplete(Hit)"},
+        {84, "", "Tweened():OnComplete(Hit)"},
+        {84, "", "local tween = Tweened():OnKill(Hit) tween:Kill()"},
     };
     // clang-format on
+    for (const auto& [place, list] :
+         {std::pair{3, "numbers"}, {72, "vectors"}, {75, "pointers"}, {77, "units"}})
+        std::ranges::move(SearchesOf(place, list), std::back_inserter(meetings));
+    std::ranges::move(ValueTweens(), std::back_inserter(meetings));
     Run(R"(hits = 0
            local Typed = Runtime.Collections.Typed
            numbers = Typed.List_int.New() numbers:Add(2) numbers:Add(1)
@@ -533,10 +635,14 @@ TEST_F(CallbackTypes, ScriptsMeetThemAtTheirMembers) {
            graphic = item:AddComponent(Engine.UI.Image)
            input = Engine.SceneObject.New("input"):AddComponent(Engine.UI.InputField)
            input.transform.parent = canvas.transform
-           component = Runtime.Components.Component.New())");
-    for (const Meeting& meeting : kMeetings) {
+           component = Runtime.Components.Component.New()
+           pointers = Typed.List_Engine_EventSystem_PointerEventData.New()
+           pointers:Add(Engine.EventSystem.PointerEventData.New()) pointers:Add(Engine.EventSystem.PointerEventData.New())
+           Engine.SceneObject.New("eye"):AddComponent(Engine.Camera)
+           function Tweened() return TweenSettings.ToInt(function() end, 0, 1, 0) end)");
+    for (const Meeting& meeting : meetings) {
         Run("function Hit() hits = hits + 1 return 0 end");  // A function serves callbacks of one signature.
-        const std::string member = meeting.member;
+        const std::string& member = meeting.member;
         if (!member.empty()) {
             const std::string_view name =
                 std::ranges::find(Telvar::CallbackTypes(), meeting.place, &CallbackType::place)->name;
