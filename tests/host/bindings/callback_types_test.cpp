@@ -17,6 +17,7 @@
 #include "host/presentation/actor_attribute.h"
 #include "host/resources/auto_update_packager.h"
 #include "host/ui/my_button.h"
+#include "host/ui/pointer_input.h"
 #include "host/ui/text_stacks.h"
 #include "host/ui/ui_wrap_content.h"
 #include "host/world/pk_area_info.h"
@@ -478,6 +479,28 @@ Ref<T> Named(std::string_view path) {
     return SceneObject::Find(path)->GetComponent<T>();
 }
 
+/// A pointer step of the test's button, with a fresh event.
+template <void (MyButton::*kStep)(ui::PointerEventData&)>
+void Point() {
+    const Ref<ui::PointerEventData> data = MakeRef<ui::PointerEventData>();
+    (*Named<MyButton>("canvas/button").*kStep)(*data);
+}
+
+template <void (MyButton::*kStep)(ui::PointerEventData&)>
+void PointFollowing() {
+    MyButton::SetFollowingState(true);
+    Point<kStep>();
+    MyButton::SetFollowingState(false);
+}
+
+void ClickGuided() {
+    MyButton::SetGuideState(true);
+    MyButton::SetTargetButtonName("button");
+    MyButton::InitializeClikCount();
+    Point<&MyButton::OnPointerClick>();
+    MyButton::SetGuideState(false);
+}
+
 /// The searches of a list, each handed a predicate that notes its call.
 std::vector<Meeting> SearchesOf(int place, const char* list) {
     std::vector<Meeting> rows;
@@ -527,6 +550,9 @@ std::vector<Meeting> ValueTweens() {
 }
 
 TEST_F(CallbackTypes, ScriptsMeetThemAtTheirMembers) {
+    SceneManager::AddSource([](std::string_view) {
+        return SceneFile{JsonNode::Parse(R"({"objects": [{"name": "well"}]})", "town.scene")};
+    });
     const char* kVectorGetter = "function() Hit() return Vector3.New(0, 0, 0) end";
     const char* kColourGetter = "function() Hit() return Color.New(1, 1, 1, 1) end";
     // clang-format off
@@ -611,11 +637,55 @@ TEST_F(CallbackTypes, ScriptsMeetThemAtTheirMembers) {
         {84, "", "Tweened():OnStart(Hit)"},
         {84, "", "Tweened():OnPlay(Hit)"},
         {84, "", "local tween = Tweened():OnPause(Hit) tween:Pause()"},
-        {84, "", "local tween = Tweened():OnRewind(Hit) tween:Rewind()"},
+        {84, "", "local tween = Tweened():SetAutoKill(false):OnRewind(Hit) tween:Complete() tween:Rewind()"},
         {84, "", "Tweened():OnUpdate(Hit)"},
         {84, "", "Tweened():OnStepComplete(Hit)"},
         {84, "", "Tweened():OnComplete(Hit)"},
         {84, "", "local tween = Tweened():OnKill(Hit) tween:Kill()"},
+
+        {9, "", "events:GetComponent(Telvar.MyInputModule).OnPressDownEvent = Hit", [] { Input::InjectPress({5, 5}); }},
+        {9, "", "events:GetComponent(Telvar.MyInputModule).cs_OnPressUpEvent = Hit", [] { Input::InjectRelease({5, 5}); }},
+        {48, "", "local load = Engine.Scenes.SceneManager.LoadAdditive('town') load.completed = load.completed + Hit"},
+        {50, "Engine.Scenes.SceneManager.sceneLoaded", "Engine.Scenes.SceneManager.LoadAdditive('town')"},
+        {51, "Engine.Scenes.SceneManager.sceneUnloaded", "AfterLoading(function(scenes, town) scenes.Unload(town) end)"},
+        {52, "Engine.Scenes.SceneManager.activeSceneChanged", "AfterLoading(function(scenes, town) scenes.activeScene = town end)"},
+        {60, "", "local talker = Runtime.Diagnostics.Process.New('sh', '-c \"echo out\"') "
+                 "talker.outputReceived = talker.outputReceived + Hit talker:Start()"},
+        {60, "", "local talker = Runtime.Diagnostics.Process.New('sh', '-c \"echo err >&2\"') "
+                 "talker.errorReceived = talker.errorReceived + Hit talker:Start()"},
+        {61, "", "local quiet = Runtime.Diagnostics.Process.New('true') quiet.exited = quiet.exited + Hit quiet:Start()"},
+        {62, "", "Telvar.EventTriggerListener.Get(Engine.SceneObject.New('trigger')):AddListener(2, Hit)",
+         [] { Named<EventTriggerListener>("trigger")->Receive(ui::EventKind::PointerDown, *MakeRef<ui::PointerEventData>()); }},
+        {62, "", "Telvar.EventTriggerListener.Get(Engine.SceneObject.New('trigger_cs')):AddListener_cs(2, Hit)",
+         [] { Named<EventTriggerListener>("trigger_cs")->Receive(ui::EventKind::PointerDown, *MakeRef<ui::PointerEventData>()); }},
+        {64, "", "local list = Wrapped(Telvar.UIWrapContent) list.itemSize = 50 list.onInitializeItem = Hit list:SetCount(3)"},
+        {64, "", "local list = Wrapped(Telvar.UIWrapContent) list.itemSize = 50 list.cs_onInitializeItem = Hit list:SetCount(3)"},
+        {65, "", "local stack = Wrapped(Telvar.UIWrapAutoContent) stack.onInitializeItem = Hit stack:InitWrapAutoContent()"},
+        {65, "", "local stack = Wrapped(Telvar.UIWrapAutoContent) stack.cs_onInitializeItem = Hit stack:InitWrapAutoContent()"},
+        {66, "", "button.pointDownAction = Hit", Point<&MyButton::OnPointerDown>},
+        {66, "", "button.cs_pointDownAction = Hit", Point<&MyButton::OnPointerDown>},
+        {66, "", "button.pointUpAction = Hit", Point<&MyButton::OnPointerUp>},
+        {66, "", "button.cs_pointUpAction = Hit", Point<&MyButton::OnPointerUp>},
+        {66, "", "button.guideUpAction = Hit", Point<&MyButton::OnPointerUp>},
+        {66, "", "button.cs_guideUpAction = Hit", Point<&MyButton::OnPointerUp>},
+        {66, "", "button.clickAction = Hit", Point<&MyButton::OnPointerClick>},
+        {66, "", "button.cs_clickAction = Hit", Point<&MyButton::OnPointerClick>},
+        {66, "", "button.clickAction = function() end button.guideClickAction = Hit", ClickGuided},
+        {66, "", "button.clickAction = function() end button.cs_guideClickAction = Hit", ClickGuided},
+        {67, "Telvar.MyButton.FollowDownAction", "", PointFollowing<&MyButton::OnPointerDown>},
+        {67, "Telvar.MyButton.FollowUpAction", "", PointFollowing<&MyButton::OnPointerUp>},
+        {67, "Telvar.MyButton.FollowClickAction", "", PointFollowing<&MyButton::OnPointerClick>},
+        {68, "", "local text = Engine.SceneObject.New('text'):AddComponent(MyText) text.OnTextChange = Hit text.text = 'new'"},
+        {68, "", "local text = Engine.SceneObject.New('text'):AddComponent(MyText) text.cs_OnTextChange = Hit text.text = 'new'"},
+        {70, "", "button.pointUpAction = function() end Common.CheckSmartGuide = Hit", Point<&MyButton::OnPointerUp>},
+        {80, "", "Telvar.FileUtils.Instance:getFileDataAsyn(root .. 'note', Hit, nil, nil)"},
+        {82, "sequencer.playbackStarted", "sequencer:Stop() sequencer:Play()"},
+        {82, "sequencer.playbackPaused", "sequencer:Play() sequencer:Pause()"},
+        {82, "sequencer.playbackStopped", "sequencer:Play() sequencer:Stop()"},
+        {82, "sequencer.playbackFinished", "sequencer:PlayFromStart()"},
+        {82, "sequencer.runningTimeSet", "sequencer.runningTime = 0.01"},
+        {83, "sequencer.beforeUpdate", "sequencer:PlayFromStart()"},
+        {83, "sequencer.afterUpdate", "sequencer:PlayFromStart()"},
     };
     // clang-format on
     for (const auto& [place, list] :
@@ -639,9 +709,44 @@ TEST_F(CallbackTypes, ScriptsMeetThemAtTheirMembers) {
            pointers = Typed.List_Engine_EventSystem_PointerEventData.New()
            pointers:Add(Engine.EventSystem.PointerEventData.New()) pointers:Add(Engine.EventSystem.PointerEventData.New())
            Engine.SceneObject.New("eye"):AddComponent(Engine.Camera)
-           function Tweened() return TweenSettings.ToInt(function() end, 0, 1, 0) end)");
+           function Tweened() return TweenSettings.ToInt(function() end, 0, 1, 0) end
+           events = Engine.SceneObject.New("events")
+           events:AddComponent(Telvar.MyInputModule)
+           events:AddComponent(Engine.EventSystem.EventSystem).selected = canvas
+           local held = Engine.SceneObject.New("button")
+           held.transform.parent = canvas.transform
+           held:AddComponent(Engine.UI.Image)
+           button = held:AddComponent(Telvar.MyButton)
+           sequencer = Engine.SceneObject.New("sequencer"):AddComponent(Cutscene.Sequencer)
+           sequencer.duration = 0.01
+           function AfterLoading(step)
+             local scenes = Engine.Scenes.SceneManager
+             local load = scenes.LoadAdditive("town")
+             load.completed = load.completed + function() step(scenes, scenes.loadedScenes[scenes.loadedScenes.Count - 1]) end
+           end
+           function Wrapped(class)
+             local view = Engine.SceneObject.New("view")
+             view.transform.parent = canvas.transform
+             view:AddComponent(Engine.UI.Image)
+             view:AddComponent(Engine.UI.ScrollView)
+             local content = Engine.SceneObject.New("content")
+             content.transform.parent = view.transform
+             content:AddComponent(Engine.UI.Image)
+             local list = content:AddComponent(class)
+             for i = 1, 3 do
+               local item = Engine.SceneObject.New("item")
+               item.transform.parent = content.transform
+               item:AddComponent(Engine.UI.Image).transform.sizeDelta = Vector2.New(50, 50)
+             end
+             return list
+           end)");
+    SetGlobal("root", folder / "");
+    folder.Write("note", "written");
     for (const Meeting& meeting : meetings) {
-        Run("function Hit() hits = hits + 1 return 0 end");  // A function serves callbacks of one signature.
+        // A function serves callbacks of one signature, so each row has its own. Those of earlier rows may
+        // still be held, and fire, but count no more.
+        Run("row = (row or 0) + 1 local mine = row "
+            "function Hit() if row == mine then hits = hits + 1 end return 0 end");
         const std::string& member = meeting.member;
         if (!member.empty()) {
             const std::string_view name =
@@ -653,7 +758,7 @@ TEST_F(CallbackTypes, ScriptsMeetThemAtTheirMembers) {
         }
         Run(fmt::format("hits = 0 {}", meeting.setup));
         if (meeting.fire) meeting.fire();
-        RunFrames();
+        RunFramesUntil([&] { return Evaluate<int>("hits") > 0; });  // Workers and loads may take frames.
         EXPECT_GT(Evaluate<int>("hits"), 0) << meeting.place << " " << member << " " << meeting.setup;
         if (!member.empty()) Run(fmt::format("{0} = {0} - Hit", member));
     }
