@@ -3,6 +3,7 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/device/device.h"
 #include "engine/device/input.h"
+#include "engine/device/screen.h"
 #include "engine/render/camera.h"
 #include "engine/scene/application.h"
 #include "engine/scene/event.h"
@@ -28,6 +29,7 @@
 #include "services/voice/notifications.h"
 #include "services/webview/web_view.h"
 #include "support/bound_test.h"
+#include "support/loopback_server.h"
 
 namespace Telvar::test {
 namespace {
@@ -493,6 +495,11 @@ void PointFollowing() {
     MyButton::SetFollowingState(false);
 }
 
+void Escape() {
+    Input::InjectKey(Key::Escape, true);
+    Input::InjectKey(Key::Escape, false);
+}
+
 void ClickGuided() {
     MyButton::SetGuideState(true);
     MyButton::SetTargetButtonName("button");
@@ -686,6 +693,33 @@ TEST_F(CallbackTypes, ScriptsMeetThemAtTheirMembers) {
         {82, "sequencer.runningTimeSet", "sequencer.runningTime = 0.01"},
         {83, "sequencer.beforeUpdate", "sequencer:PlayFromStart()"},
         {83, "sequencer.afterUpdate", "sequencer:PlayFromStart()"},
+
+        {1, "", "local list = ScrollList() list.cs_onScrollToEnd = Hit "
+                "Later(function() Scroller(list).verticalNormalizedPosition = 0 end)"},
+        {1, "", "local list = ScrollList() list.onScrollToEnd = Hit "
+                "Later(function() Scroller(list).verticalNormalizedPosition = 0 end)"},
+        {1, "", "local list = ScrollList() list.cs_onScrollToBegin = Hit "
+                "Later(function() Scroller(list).verticalNormalizedPosition = 0 "
+                "Later(function() Scroller(list).verticalNormalizedPosition = 1 end) end)"},
+        {1, "", "local list = ScrollList() list.onScrollToBegin = Hit "
+                "Later(function() Scroller(list).verticalNormalizedPosition = 0 "
+                "Later(function() Scroller(list).verticalNormalizedPosition = 1 end) end)"},
+        {1, "", "uPreLoadAsset.funCheckPreLoadAssets = Hit uPreLoadAsset.CheckPreLoadAssets()"},
+        {63, "", "local packager = Telvar.AutoUpdatePackager.New() packager:SetCallback(Hit, 'done', nil) "
+                 "packager:RunCallback()"},
+        {114, "view.pageStarted", "view:Load(site .. '/news')"},
+        {115, "view.pageFinished", "view:Load(site .. '/news')"},
+        {68, "", "view:GetContent(Hit)"},
+        {116, "view.pageError", "view:Load('http://127.0.0.1:1/')"},
+        {117, "view.messageReceived", "view:Load('telvar://buy?item=axe')"},
+        {122, "", "view:EvaluateScript('1', Hit)"},
+        {122, "", "view:AddScript('extra', '1', Hit)"},
+        {1, "", "view:Show(WebViewEdge.Left, 0.01, Hit)"},
+        {1, "", "view:AnimateTo(Engine.Rect.New(0, 0, 10, 10), 0.01, Hit)"},
+        {118, "", "view.shouldClose = function() Hit() return false end view:Show(WebViewEdge.Left, 0)", Escape},
+        {119, "view.keyReceived", "view:Show(WebViewEdge.Left, 0)", Escape},
+        {120, "view.orientationChanged", "", [] { Screen::SetOrientation(Orientation::Portrait); }},
+        {1, "", "view:Hide(WebViewEdge.Left, 0.01, Hit)"},
     };
     // clang-format on
     for (const auto& [place, list] :
@@ -724,14 +758,28 @@ TEST_F(CallbackTypes, ScriptsMeetThemAtTheirMembers) {
              local load = scenes.LoadAdditive("town")
              load.completed = load.completed + function() step(scenes, scenes.loadedScenes[scenes.loadedScenes.Count - 1]) end
            end
+           function Later(step)
+             local once
+             once = function() UpdateBeat:Remove(once) step() end
+             UpdateBeat:Add(once)
+           end
+           function Scroller(list) return list.transform.parent.sceneObject:GetComponent(Engine.UI.ScrollView) end
+           function ScrollList()
+             local list = Wrapped(Telvar.UIWrapContent)
+             list.itemSize = 50
+             list:SetCount(30)
+             return list
+           end
+           view = Engine.SceneObject.New("web"):AddComponent(WebView)
            function Wrapped(class)
              local view = Engine.SceneObject.New("view")
              view.transform.parent = canvas.transform
              view:AddComponent(Engine.UI.Image)
-             view:AddComponent(Engine.UI.ScrollView)
+             local scroll = view:AddComponent(Engine.UI.ScrollView)
+             scroll.horizontal, scroll.inertia = false, false
              local content = Engine.SceneObject.New("content")
              content.transform.parent = view.transform
-             content:AddComponent(Engine.UI.Image)
+             scroll.content = content:AddComponent(Engine.UI.Image).rectTransform
              local list = content:AddComponent(class)
              for i = 1, 3 do
                local item = Engine.SceneObject.New("item")
@@ -740,6 +788,9 @@ TEST_F(CallbackTypes, ScriptsMeetThemAtTheirMembers) {
              end
              return list
            end)");
+    LoopbackServer server;
+    server.Serve("/news", "all quiet");
+    SetGlobal("site", server.Url());
     SetGlobal("root", folder / "");
     folder.Write("note", "written");
     for (const Meeting& meeting : meetings) {
