@@ -1597,6 +1597,7 @@ function Motion.Tweens.Tweening.Shake(arg1, arg2, arg3, arg4, arg5) end
 ---@overload fun(arg1: Motion_Tweens_Core_Getter_Color|function, arg2: Motion_Tweens_Core_Setter_Color|function, arg3: Color, arg4: number): Motion.Tweens.Tweener
 ---@overload fun(arg1: Motion_Tweens_Core_Getter_Engine_Rect|function, arg2: Motion_Tweens_Core_Setter_Engine_Rect|function, arg3: Engine.Rect, arg4: number): Motion.Tweens.Tweener
 ---@overload fun(arg1: Motion_Tweens_Core_Getter_Engine_RectOffset|function, arg2: Motion_Tweens_Core_Setter_Engine_RectOffset|function, arg3: Engine.RectOffset, arg4: number): Motion.Tweens.Tweener
+---@overload fun(arg1: Motion_Tweens_Core_Getter_Quaternion|function, arg2: Motion_Tweens_Core_Setter_Quaternion|function, arg3: Vector3, arg4: number): Motion.Tweens.Tweener
 function Motion.Tweens.Tweening.To(arg1, arg2, arg3, arg4) end
 ---@param arg1 Motion_Tweens_Core_Getter_Color|function
 ---@param arg2 Motion_Tweens_Core_Setter_Color|function

@@ -29,6 +29,7 @@
 #include "services/voice/notifications.h"
 #include "services/webview/web_view.h"
 #include "support/bound_test.h"
+#include "support/game_test.h"
 #include "support/loopback_server.h"
 
 namespace Telvar::test {
@@ -148,7 +149,47 @@ struct Firing<Delegate<R(A...), Tag>> {
     }
 };
 
-class CallbackTypes : public BoundTest {
+/// An exposed member that takes a callback: it is handed Hit, or a function that calls Hit, and then made
+/// to fire. The type of an event variable is checked by its constructor's name.
+struct Meeting {
+    int place;
+    std::string member;
+    std::string setup;
+    void (*fire)() = nullptr;  ///< When scripts cannot make it fire; a frame runs in any case.
+};
+
+/// Hands each row's member its own Hit, runs the row, and expects Hit to have been called.
+template <class Base>
+class Meetings : public Base {
+protected:
+    void Meet(const std::vector<Meeting>& meetings) {
+        for (const Meeting& meeting : meetings) {
+            // A function serves callbacks of one signature, so each row has its own. Those of earlier rows
+            // may still be held, and fire, but count no more.
+            this->Run(
+                "row = (row or 0) + 1 local mine = row "
+                "function Hit() if row == mine then hits = hits + 1 end return 0 end");
+            const std::string& member = meeting.member;
+            if (!member.empty()) {
+                const std::string_view name =
+                    std::ranges::find(Telvar::CallbackTypes(), meeting.place, &CallbackType::place)->name;
+                this->Run(fmt::format("if {0} then {0} = {0} + Hit else {0} = Hit end", member));
+                EXPECT_THAT(this->template Evaluate<std::string>(fmt::format("tostring({})", member)),
+                            HasSubstr(std::string(name)))
+                    << member;
+            }
+            this->Run(fmt::format("hits = 0 {}", meeting.setup));
+            if (meeting.fire) meeting.fire();
+            // Workers and loads may take frames.
+            this->RunFramesUntil([&] { return this->template Evaluate<int>("hits") > 0; });
+            EXPECT_GT(this->template Evaluate<int>("hits"), 0)
+                << meeting.place << " " << member << " " << meeting.setup;
+            if (!member.empty()) this->Run(fmt::format("{0} = {0} - Hit", member));
+        }
+    }
+};
+
+class CallbackTypes : public Meetings<BoundTest> {
 protected:
     CallbackTypes() {
         Run(R"lua(Names, calls = {}, 0
@@ -467,15 +508,6 @@ TEST_F(CallbackTypes, EachReadsItsResultByKind) {
               Evaluate<Ref<RectOffset>>("offset"));
 }
 
-/// An exposed member that takes a callback: it is handed Hit, or a function that calls Hit, and then made
-/// to fire. The type of an event variable is checked by its constructor's name.
-struct Meeting {
-    int place;
-    std::string member;
-    std::string setup;
-    void (*fire)() = nullptr;  ///< When scripts cannot make it fire; a frame runs in any case.
-};
-
 template <class T>
 Ref<T> Named(std::string_view path) {
     return SceneObject::Find(path)->GetComponent<T>();
@@ -556,6 +588,10 @@ std::vector<Meeting> ValueTweens() {
     return rows;
 }
 
+// Not here: the web view's contentProcessTerminated, since no content process runs here to end; the last
+// callback of getFileDataAsyn, which it takes and never calls; WinInterface's OpenBrowser and
+// RegisterFunction, since this player has no embedded browser to call them back; and
+// WipeGlass:RegisterCallback, which needs a picture wiped by a drag and is met in the glass's own test.
 TEST_F(CallbackTypes, ScriptsMeetThemAtTheirMembers) {
     SceneManager::AddSource([](std::string_view) {
         return SceneFile{JsonNode::Parse(R"({"objects": [{"name": "well"}]})", "town.scene")};
@@ -707,6 +743,9 @@ TEST_F(CallbackTypes, ScriptsMeetThemAtTheirMembers) {
         {1, "", "uPreLoadAsset.funCheckPreLoadAssets = Hit uPreLoadAsset.CheckPreLoadAssets()"},
         {63, "", "local packager = Telvar.AutoUpdatePackager.New() packager:SetCallback(Hit, 'done', nil) "
                  "packager:RunCallback()"},
+        {63, "", "Polled():PackagePatchV2(root .. 'patched', root .. 'none.ztp', Hit, 'done', 'failed')"},
+        {63, "", "Polled():Download(site .. '/news', 9, root .. 'fetched', Hit, 'done')"},
+        {63, "", "Polled():DownloadV2(site .. '/news', 9, root .. 'fetched', Hit, 'done', true)"},
         {114, "view.pageStarted", "view:Load(site .. '/news')"},
         {115, "view.pageFinished", "view:Load(site .. '/news')"},
         {68, "", "view:GetContent(Hit)"},
@@ -771,6 +810,11 @@ TEST_F(CallbackTypes, ScriptsMeetThemAtTheirMembers) {
              return list
            end
            view = Engine.SceneObject.New("web"):AddComponent(WebView)
+           function Polled()
+             local packager = Telvar.AutoUpdatePackager.New()
+             UpdateBeat:Add(function() packager:RunCallback() end)
+             return packager
+           end
            function Wrapped(class)
              local view = Engine.SceneObject.New("view")
              view.transform.parent = canvas.transform
@@ -793,26 +837,31 @@ TEST_F(CallbackTypes, ScriptsMeetThemAtTheirMembers) {
     SetGlobal("site", server.Url());
     SetGlobal("root", folder / "");
     folder.Write("note", "written");
-    for (const Meeting& meeting : meetings) {
-        // A function serves callbacks of one signature, so each row has its own. Those of earlier rows may
-        // still be held, and fire, but count no more.
-        Run("row = (row or 0) + 1 local mine = row "
-            "function Hit() if row == mine then hits = hits + 1 end return 0 end");
-        const std::string& member = meeting.member;
-        if (!member.empty()) {
-            const std::string_view name =
-                std::ranges::find(Telvar::CallbackTypes(), meeting.place, &CallbackType::place)->name;
-            Run(fmt::format("if {0} then {0} = {0} + Hit else {0} = Hit end", member));
-            EXPECT_THAT(Evaluate<std::string>(fmt::format("tostring({})", member)),
-                        HasSubstr(std::string(name)))
-                << member;
-        }
-        Run(fmt::format("hits = 0 {}", meeting.setup));
-        if (meeting.fire) meeting.fire();
-        RunFramesUntil([&] { return Evaluate<int>("hits") > 0; });  // Workers and loads may take frames.
-        EXPECT_GT(Evaluate<int>("hits"), 0) << meeting.place << " " << member << " " << meeting.setup;
-        if (!member.empty()) Run(fmt::format("{0} = {0} - Hit", member));
+    Meet(meetings);
+}
+
+/// What needs a packed game: loads and the instance pool.
+class LoadCallbacks : public Meetings<GameTest> {
+protected:
+    LoadCallbacks() {
+        Write("assets/prefab/effect/character/spark.prefab", R"({"name": "spark"})");
+        Write("assets/Maps/Town.scene", R"({"objects": [{"name": "well"}]})");
+        Boot("spark = 'prefab/effect/character/spark'");
     }
+};
+
+TEST_F(LoadCallbacks, ScriptsMeetThemAtTheirMembers) {
+    Meet({
+        {69, "", "Common.create_cb = Hit Common.CreateEffObj(spark, 1)"},
+        {69, "", "ObjectFactory.Instance:CreateObject(spark, Hit, 1)"},
+        {71, "", "Telvar.AssetBundleLoader.Load(spark, Hit, 1)"},
+        {71, "", "Telvar.AssetBundleLoader.Load(spark, '', nil, Hit, 1)"},
+        {71, "", "Telvar.AssetBundleLoader.LoadAsset(spark, '', nil, Hit, function() end, 1)"},
+        {71, "", "ResourceMgr.Load(spark, '', nil, Hit, function() end, 1)"},
+        {1, "",
+         "SceneLogic.Instance:RegisterLoadFinishAction(Hit) ResourceMgr.LoadImme('maps/town', '', nil, true) "
+         "Engine.Scenes.SceneManager.LoadAdditive('town')"},
+    });
 }
 
 }  // namespace
