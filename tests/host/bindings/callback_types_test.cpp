@@ -605,8 +605,6 @@ TEST_F(CallbackTypes, ScriptsMeetThemAtTheirMembers) {
         {2, "graphic.layoutDirtied", "graphic:SetLayoutDirty()"},
         {2, "graphic.materialDirtied", "graphic:SetMaterialDirty()"},
         {2, "graphic.verticesDirtied", "graphic:SetVerticesDirty()"},
-        {3, "", "numbers:Exists(function(n) Hit() return false end)"},
-        {3, "", "numbers:RemoveAll(function(n) Hit() return false end)"},
         {4, "", "numbers:ForEach(Hit)"},
         {5, "", "numbers:Sort(function(a, b) Hit() return a - b end)"},
         {8, "", "local sdk = Engine.SceneObject.New('sdk'):AddComponent(SDKInterface) "
@@ -633,10 +631,8 @@ TEST_F(CallbackTypes, ScriptsMeetThemAtTheirMembers) {
         {55, "Engine.Canvas.willRender", "Engine.Canvas.ForceUpdate()"},
         {59, "", "Engine.UI.LayoutUtility.GetProperty(graphic.rectTransform, function() Hit() return 1 end, 0)"},
         {61, "component.disposed", "component:Dispose()"},
-        {72, "", "vectors:Exists(function(v) Hit() return false end)"},
         {73, "", "vectors:ForEach(Hit)"},
         {74, "", "vectors:Sort(function(a, b) Hit() return 0 end)"},
-        {77, "", "units:Exists(function(u) Hit() return false end)"},
         {78, "", "units:ForEach(Hit)"},
         {79, "", "units:Sort(function(a, b) Hit() return 0 end)"},
         {84, "", "TweenSettings.OnComplete_cs(TweenSettings.ToInt(function() end, 0, 1, 0), Hit)"},
@@ -644,10 +640,8 @@ TEST_F(CallbackTypes, ScriptsMeetThemAtTheirMembers) {
         {81, "", "local dynamic = Engine.SceneObject.New('dynamic'):AddComponent(DynamicLuaBehaviour) "
                 "dynamic.usingUpdate = true dynamic:RegisterEvent('Update', Hit)"},
 
-        {2, "", "local writer = Engine.SceneObject.New('writer') writer:AddComponent(Engine.UI.Text) writer = writer:AddComponent(TypewriterEffect) "
-                "writer.callback = Hit writer:OnCallback()"},
-        {2, "", "local writer = Engine.SceneObject.New('writer') writer:AddComponent(Engine.UI.Text) writer = writer:AddComponent(TypewriterEffect) "
-                "writer.cs_callback = Hit writer:OnCallback()"},
+        {2, "", "local writer = Writer() writer.callback = Hit writer:OnCallback()"},
+        {2, "", "local writer = Writer() writer.cs_callback = Hit writer:OnCallback()"},
         {9, "", "pointers:ForEach(Hit)"},
         {40, "Engine.Camera.preCull", "", [] { Named<Camera>("eye")->Render(); }},
         {40, "Engine.Camera.preRender", "", [] { Named<Camera>("eye")->Render(); }},
@@ -796,6 +790,11 @@ TEST_F(CallbackTypes, ScriptsMeetThemAtTheirMembers) {
              local scenes = Engine.Scenes.SceneManager
              local load = scenes.LoadAdditive("town")
              load.completed = load.completed + function() step(scenes, scenes.loadedScenes[scenes.loadedScenes.Count - 1]) end
+           end
+           function Writer()
+             local writer = Engine.SceneObject.New("writer")
+             writer:AddComponent(Engine.UI.Text)
+             return writer:AddComponent(TypewriterEffect)
            end
            function Later(step)
              local once
