@@ -616,7 +616,7 @@ function ResourceMgr:CheckIsDoneAll(arg1) end
 function ResourceMgr:ClearCacheObjects() end
 function ResourceMgr:ClearSaveRes() end
 ---@param arg1 string
----@return GAssetBundle
+---@return Object
 function ResourceMgr:FindAssetBundle(arg1) end
 ---@param arg1 string
 ---@param arg2 string
@@ -665,7 +665,7 @@ function ResourceMgr.LoadImme(arg1, arg2, arg3, arg4) end
 ---@return ResourceMgr
 function ResourceMgr.New() end
 ---@param arg1 string
----@param arg2 Archive
+---@param arg2 Engine.Object
 ---@param arg3 boolean
 function ResourceMgr:OnLoadABFinish(arg1, arg2, arg3) end
 ---@param arg1 string
@@ -674,7 +674,7 @@ function ResourceMgr:ResetFileRefCount() end
 function ResourceMgr:Restart() end
 ---@param arg1 boolean
 function ResourceMgr:UnloadAll(arg1) end
----@param arg1 GAssetBundle
+---@param arg1 Object
 ---@param arg2 boolean
 ---@param arg3 boolean
 function ResourceMgr:UnloadAssetBundle(arg1, arg2, arg3) end
@@ -1374,7 +1374,7 @@ function TweenAlpha:Restart() end
 ---@class Outline8 : ModifiedShadow
 ---@field _textSpacing number
 Outline8 = {}
----@param arg1 List<Vertex>
+---@param arg1 List
 function Outline8:ModifyVertices(arg1) end
 
 ---@class TextSpacing : Engine.UI.MeshEffect
@@ -1515,7 +1515,7 @@ Base = {}
 ModifiedShadow = {}
 ---@param arg1 Engine.UI.VertexStream
 function ModifiedShadow:ModifyMesh(arg1) end
----@param arg1 List<Vertex>
+---@param arg1 List
 function ModifiedShadow:ModifyVertices(arg1) end
 Script = {}
 
@@ -1597,6 +1597,7 @@ function Motion.Tweens.Tweening.Shake(arg1, arg2, arg3, arg4, arg5) end
 ---@overload fun(arg1: Motion_Tweens_Core_Getter_Color|function, arg2: Motion_Tweens_Core_Setter_Color|function, arg3: Color, arg4: number): Motion.Tweens.Tweener
 ---@overload fun(arg1: Motion_Tweens_Core_Getter_Engine_Rect|function, arg2: Motion_Tweens_Core_Setter_Engine_Rect|function, arg3: Engine.Rect, arg4: number): Motion.Tweens.Tweener
 ---@overload fun(arg1: Motion_Tweens_Core_Getter_Engine_RectOffset|function, arg2: Motion_Tweens_Core_Setter_Engine_RectOffset|function, arg3: Engine.RectOffset, arg4: number): Motion.Tweens.Tweener
+---@overload fun(arg1: Motion_Tweens_Core_Getter_Quaternion|function, arg2: Motion_Tweens_Core_Setter_Quaternion|function, arg3: Vector3, arg4: number): Motion.Tweens.Tweener
 function Motion.Tweens.Tweening.To(arg1, arg2, arg3, arg4) end
 ---@param arg1 Motion_Tweens_Core_Getter_Color|function
 ---@param arg2 Motion_Tweens_Core_Setter_Color|function
@@ -1799,7 +1800,7 @@ function Motion.Tweens.Shortcuts.Move(arg1, arg2, arg3, arg4) end
 ---@param arg4? Motion.Tweens.PathType
 ---@param arg5? Motion.Tweens.PathMode
 ---@param arg6? number
----@return PathTween
+---@return Motion.Tweens.Tweener
 function Motion.Tweens.Shortcuts.Path(arg1, arg2, arg3, arg4, arg5, arg6) end
 ---@param arg1 Engine.Transform
 ---@param arg2 Vector3
@@ -2775,7 +2776,7 @@ function Engine.Physics.Raycast(arg1, arg2, arg3, arg4) end
 function Engine.Physics.RaycastAll(arg1, arg2, arg3, arg4) end
 
 ---@class Engine.RaycastHit
----@field collider Collider @read-only
+---@field collider Engine.Behaviour @read-only
 ---@field distance number @read-only
 ---@field normal Vector3 @read-only
 ---@field point Vector3 @read-only
@@ -3356,14 +3357,14 @@ function Engine.UI.VertexStream:AddTriangle(arg1, arg2, arg3) end
 ---@param arg3 Vector2
 function Engine.UI.VertexStream:AddVertex(arg1, arg2, arg3) end
 function Engine.UI.VertexStream:Clear() end
----@return Boxed<Vertex>[]
+---@return Object[]
 function Engine.UI.VertexStream:GetTriangles() end
 ---@param arg1 number
 ---@return Vector3, Color, Vector2
 function Engine.UI.VertexStream:GetVertex(arg1) end
 ---@return Engine.UI.VertexStream
 function Engine.UI.VertexStream.New() end
----@param arg1 List<Vertex>
+---@param arg1 List
 function Engine.UI.VertexStream:SetTriangles(arg1) end
 
 ---@class Engine.UI.MeshEffect : Engine.EventSystem.Element
@@ -3624,11 +3625,11 @@ Engine.Scenes = {}
 ---@class Engine.Scenes.SceneManager
 ---@field activeScene Engine.Scenes.Scene
 ---@field activeSceneChanged Delegate
----@field additiveMode LoadMode @read-only
+---@field additiveMode Enum @read-only
 ---@field loadedScenes Engine.Scenes.Scene[] @read-only
 ---@field sceneLoaded Delegate
 ---@field sceneUnloaded Delegate
----@field singleMode LoadMode @read-only
+---@field singleMode Enum @read-only
 Engine.Scenes.SceneManager = {}
 ---@param arg1 string
 ---@return Engine.AsyncOperation
@@ -3808,13 +3809,13 @@ function Engine.Events.Event:RemoveListener(arg1) end
 
 ---@class Engine.Events.NumberEvent : Engine.Events.EventBase
 Engine.Events.NumberEvent = {}
----@param arg1 Delegate<void (float),EngineCallbackTag>|function
+---@param arg1 function
 function Engine.Events.NumberEvent:AddListener(arg1) end
 ---@param arg1 number
 function Engine.Events.NumberEvent:Invoke(arg1) end
 ---@return Engine.Events.NumberEvent
 function Engine.Events.NumberEvent.New() end
----@param arg1 Delegate<void (float),EngineCallbackTag>|function
+---@param arg1 function
 function Engine.Events.NumberEvent:RemoveListener(arg1) end
 
 ---@class Engine.Events.TriggerEvent : Engine.Events.EventBase
@@ -4147,7 +4148,7 @@ function Telvar.Utils.AesEncrypt(arg1, arg2, arg3) end
 ---@return string
 function Telvar.Utils.ByteArrayToHexString(arg1) end
 ---@param arg1 number[]
----@return UnmanagedBlock
+---@return Object
 function Telvar.Utils.BytesToIntptr(arg1) end
 ---@param arg1 Engine.SceneObject
 function Telvar.Utils.ChangeTextBoldToNormal(arg1) end
@@ -4209,7 +4210,7 @@ function Telvar.Utils.InitStringFilter(arg1) end
 ---@param arg2 Engine.Transform
 ---@param arg3 boolean
 function Telvar.Utils.InitTransform(arg1, arg2, arg3) end
----@param arg1 UnmanagedBlock
+---@param arg1 Object
 ---@return string
 function Telvar.Utils.Intptr2String(arg1) end
 ---@param arg1 string
@@ -4237,7 +4238,7 @@ function Telvar.Utils.RemoveFile(arg1) end
 ---@param arg4 string
 function Telvar.Utils.ShowEditorError(arg1, arg2, arg3, arg4) end
 ---@param arg1 string
----@return UnmanagedBlock
+---@return Object
 function Telvar.Utils.String2Intptr(arg1) end
 ---@param arg1 string
 ---@return string
@@ -5562,14 +5563,14 @@ function Voice.Extension:ReadFileParameters(arg1) end
 ---@return Voice.ErrorCode
 function Voice.Extension:SetServerInfo(arg1) end
 ---@param arg1 string
----@param arg2 Language
+---@param arg2 Enum
 ---@param arg3 number
 ---@return Voice.ErrorCode
 function Voice.Extension:Transcribe(arg1, arg2, arg3) end
 ---@param arg1 string
----@param arg2 Language
----@param arg3 Language
----@param arg4 TranslationType
+---@param arg2 Enum
+---@param arg3 Enum
+---@param arg4 Enum
 ---@param arg5 number
 ---@return Voice.ErrorCode
 function Voice.Extension:Translate(arg1, arg2, arg3, arg4, arg5) end

@@ -16,6 +16,11 @@ public:
     virtual Variant GetItem(int index) const = 0;
     virtual void SetItem(int index, const Variant& value) = 0;
 
+    /// Whether the value converts to an item.
+    virtual bool Takes(const Variant& value) const = 0;
+    /// The type of an item, or of the object that an item refers to.
+    virtual const Type& ItemType() const = 0;
+
 protected:
     /// The index, when it is at least 0 and below `limit`.
     static std::size_t Checked(int index, std::size_t limit);
@@ -42,6 +47,11 @@ public:
     }
     void SetItem(int index, const Variant& value) final {
         items[this->Checked(index, items.size())] = value.As<T>();
+    }
+    bool Takes(const Variant& value) const final { return value.TryAs<T>().has_value(); }
+    const Type& ItemType() const final {
+        if constexpr (kIsInstanceOf<T, Ref>) return TypeOf<typename T::element_type>();
+        return TypeOf<T>();
     }
 
     std::vector<T> items;

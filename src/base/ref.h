@@ -47,6 +47,8 @@ concept Counted = std::derived_from<T, RefCounted>;
 template <class T>
 class Ref {
 public:
+    using element_type = T;
+
     Ref() = default;
     Ref(std::nullptr_t) {}
     Ref(T* object) : object_(object) { Retain(); }

@@ -50,7 +50,8 @@ struct DelegateType {
     Creator creator = nullptr;
     std::string registeredName;
 
-    std::string Name() const { return registeredName.empty() ? type.Name() : registeredName; }
+    /// What scripts call it: a type that was never registered is just a function to them.
+    std::string Name() const { return registeredName.empty() ? "function" : registeredName; }
 
     /// As the creator, but equal requests share one bridge, and so give equal delegates. Throws when the
     /// type is not registered, or the function already has a bridge of another signature.

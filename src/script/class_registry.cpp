@@ -1,5 +1,7 @@
 #include "script/class_registry.h"
 
+#include <cxxabi.h>
+
 #include "base/log.h"
 #include "base/scope.h"
 #include "base/shown_as_base.h"
@@ -19,6 +21,18 @@ void Fetch(lua_State* lua, int reference) {
 
 int Depth(const Lineage& lineage) {
     return lineage.base ? Depth(*lineage.base) + 1 : 0;
+}
+
+/// The classes that a class derives from directly, as its type information tells; none for other types.
+std::vector<const std::type_info*> DirectBasesOf(const std::type_info& type) {
+    if (const auto* single = dynamic_cast<const abi::__si_class_type_info*>(&type))
+        return {single->__base_type};
+    std::vector<const std::type_info*> bases;
+    if (const auto* several = dynamic_cast<const abi::__vmi_class_type_info*>(&type)) {
+        for (unsigned i = 0; i < several->__base_count; ++i)
+            bases.push_back(several->__base_info[i].__base_type);
+    }
+    return bases;
 }
 
 }  // namespace
@@ -109,12 +123,21 @@ struct Metamethods {
             lua_rawset(lua, 1);
             State::Of(lua).Classes().ForgetLookups(lua);
         } else if (const Ref<AnyArray> array = IndexedArray(lua)) {
-            array->SetItem(Stack<int>::Read(lua, 2), Stack<Variant>::Read(lua, 3));
+            SetItem(lua, *array);
         } else {
             const char* name = lua_isstring(lua, 2) ? lua_tostring(lua, 2) : luaL_typename(lua, 2);
             throw ArgumentError("{} has no variable '{}'", Upvalue<ClassRecord>(lua, 2).fullName, name);
         }
         return 0;
+    }
+
+    static void SetItem(lua_State* lua, AnyArray& array) {
+        const int index = Stack<int>::Read(lua, 2);
+        try {
+            array.SetItem(index, ReadItem(lua, 3, array));
+        } catch (const Mismatch& mismatch) {
+            throw ArgumentError("bad value for item {} ({})", index, mismatch.what());
+        }
     }
 
     static int Finalise(lua_State* lua) {
@@ -479,9 +502,20 @@ const ClassRecord* ClassRegistry::Find(const Type& type) const {
                                                                                             : found->second;
 }
 
-std::string ClassRegistry::NameOf(const Type& type) const {
-    const ClassRecord* record = Find(type);
-    return record ? record->fullName : type.Name();
+const ClassRecord* ClassRegistry::FindNearest(const Type& type) const {
+    // Breadth first, so that the nearest base wins.
+    std::vector<const std::type_info*> generation{&type.Info()};
+    while (!generation.empty()) {
+        std::vector<const std::type_info*> next;
+        for (const std::type_info* each : generation) {
+            const auto found = byType_.find(each);
+            if (found != byType_.end() && found->second->form != ClassRecord::Form::Unregistered)
+                return found->second;
+            std::ranges::copy(DirectBasesOf(*each), std::back_inserter(next));
+        }
+        generation = std::move(next);
+    }
+    return nullptr;
 }
 
 }  // namespace Telvar::script

@@ -116,7 +116,8 @@ public:
 
     /// Null for a type that is not registered.
     const ClassRecord* Find(const Type& type) const;
-    std::string NameOf(const Type& type) const;
+    /// The type's own record, or else that of its nearest registered base class.
+    const ClassRecord* FindNearest(const Type& type) const;
     const std::deque<ClassRecord>& All() const { return records_; }
 
     /// What the registrations stored so far, in their order: new namespace tables, class, static and

@@ -79,7 +79,8 @@ private:
     /// A callback parameter takes a bare function too.
     std::string TypeName(const Kind* kind) const {
         if (!kind) return "any";
-        return kind->isDelegate ? kind->name(lua_) + "|function" : kind->name(lua_);
+        const std::string name = kind->name(lua_);
+        return kind->isDelegate && name != "function" ? name + "|function" : name;
     }
 
     void Field(const ClassRecord& record, const Variable& variable) {

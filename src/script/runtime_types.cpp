@@ -25,15 +25,29 @@ int ArrayToTable(lua_State* lua, const Overload&) {
     return 1;
 }
 
+/// Items are checked here, where their type can be named as scripts know it.
+int AddItem(lua_State* lua, const Overload&) {
+    const Ref<AnyList> list = Stack<AnyList>::Read(lua, 1);
+    list->InsertItem(list->Count(), ReadItem(lua, 2, *list));
+    return 0;
+}
+
+int InsertItem(lua_State* lua, const Overload&) {
+    const Ref<AnyList> list = Stack<AnyList>::Read(lua, 1);
+    list->InsertItem(Stack<int>::Read(lua, 2), ReadItem(lua, 3, *list));
+    return 0;
+}
+
 void RegisterCollections(State& state) {
     ClassRegistry& classes = state.Classes();
     ClassRecord& array = classes.BeginClass(TypeOf<AnyArray>(), nullptr, "Array", true);
     classes.AddMethod(array, "ToTable", false, RawOverload(ArrayToTable));
     ClassBuilder<AnyArray>(classes, array).Property("Count", &AnyArray::Count);
 
-    HiddenClass<AnyList>(state, "List", &TypeOf<AnyArray>())
-        .Method("Add", [](AnyList& list, const Variant& item) { list.InsertItem(list.Count(), item); })
-        .Method("Insert", &AnyList::InsertItem)
+    ClassRecord& list = classes.BeginClass(TypeOf<AnyList>(), &TypeOf<AnyArray>(), "List", true);
+    classes.AddMethod(list, "Add", false, RawOverload(AddItem));
+    classes.AddMethod(list, "Insert", false, RawOverload(InsertItem));
+    ClassBuilder<AnyList>(classes, list)
         .Method("RemoveAt", &AnyList::RemoveAt)
         .Method("Clear", &AnyList::Clear);
 

@@ -99,8 +99,25 @@ void PushErrorOf(lua_State* lua, const std::exception& error) {
     lua_concat(lua, 2);
 }
 
+/// What scripts call the values of a type that no class table stands for. "value" for any other.
+template <class... Plain>
+std::string PlainNameOf(lua_State* lua, const Type& type) {
+    std::string name = "value";
+    ((type == TypeOf<Plain>() ? void(name = Stack<Plain>::Name(lua)) : void()), ...);
+    return name;
+}
+
 std::string ScriptNameOf(lua_State* lua, const Type& type) {
-    return State::Of(lua).Classes().NameOf(type);
+    if (const ClassRecord* record = State::Of(lua).Classes().FindNearest(type)) return record->fullName;
+    return PlainNameOf<bool, char16_t, std::uint8_t, std::int16_t, std::uint16_t, int, std::uint32_t, float,
+                       double, std::int64_t, std::uint64_t, std::string, std::optional<std::string>, Variant,
+                       Vector2, Vector3, Vector4, Quaternion, Color>(lua, type);
+}
+
+Variant ReadItem(lua_State* lua, int index, const AnyArray& array) {
+    Variant item = Stack<Variant>::Read(lua, index);
+    if (!array.Takes(item)) ThrowMismatch(lua, index, ScriptNameOf(lua, array.ItemType()));
+    return item;
 }
 
 RefCounted* ObjectAt(lua_State* lua, int index, const Type& type) {
@@ -277,8 +294,13 @@ Fit TestEnum(lua_State* lua, int index, const Type& type) {
     return value && value->type == type ? Fit::Exact : Fit::None;
 }
 
+std::string EnumNameOf(lua_State* lua, const Type& type) {
+    const ClassRecord* record = State::Of(lua).Classes().Find(type);
+    return record ? record->fullName : ScriptNameOf(lua, TypeOf<EnumValue>());
+}
+
 int ReadEnum(lua_State* lua, int index, const Type& type) {
-    if (TestEnum(lua, index, type) == Fit::None) ThrowMismatch(lua, index, ScriptNameOf(lua, type));
+    if (TestEnum(lua, index, type) == Fit::None) ThrowMismatch(lua, index, EnumNameOf(lua, type));
     return ObjectAt<EnumValue>(lua, index)->number;
 }
 

@@ -31,7 +31,8 @@ struct Mismatch : ArgumentError {
 /// Any error value as text. It runs no script.
 std::string ErrorText(lua_State* lua, int index);
 
-/// The type's full name in scripts, where it is registered.
+/// What scripts call the type: the full name of its class, or else of its nearest registered base class, or
+/// else the name of its kind of script value ("number", "string", ...). Never a C++ name.
 std::string ScriptNameOf(lua_State* lua, const Type& type);
 
 /// The ancestry of a registered class, as handles need it.
@@ -53,6 +54,12 @@ struct Handle {
     static Handle* At(lua_State* lua, int index) {
         auto* handle = static_cast<Handle*>(lua_touserdata(lua, index));
         return handle && lua_objlen(lua, index) == sizeof(Handle) && handle->tag == kTag ? handle : nullptr;
+    }
+
+    /// Nil, or a handle that the script finalised itself: either stands for no object.
+    static bool IsNothing(lua_State* lua, int index) {
+        const Handle* handle = At(lua, index);
+        return lua_isnil(lua, index) || (handle && !handle->object);
     }
 };
 
@@ -113,6 +120,9 @@ TELVAR_STACK(std::uint64_t);
 TELVAR_STACK(Variant);
 TELVAR_STACK(const Type*);  ///< A class table, or nil.
 #undef TELVAR_STACK
+
+/// The value at `index` as an item of the array; throws Mismatch, naming the item type, when it is not one.
+Variant ReadItem(lua_State* lua, int index, const AnyArray& array);
 
 template <>
 struct Stack<std::string> : Stack<std::string_view> {
@@ -193,6 +203,8 @@ template <> struct Stack<Color> : ValueStack<Color, 4> {};
 
 Fit TestEnum(lua_State* lua, int index, const Type& type);
 int ReadEnum(lua_State* lua, int index, const Type& type);
+/// The enumeration's full name, or the name that all enumeration values share.
+std::string EnumNameOf(lua_State* lua, const Type& type);
 
 template <class E>
 concept Enumeration = std::is_enum_v<E>;
@@ -202,7 +214,7 @@ struct Stack<E> {
     static Fit Test(lua_State* lua, int index) { return TestEnum(lua, index, TypeOf<E>()); }
     static E Read(lua_State* lua, int index) { return static_cast<E>(ReadEnum(lua, index, TypeOf<E>())); }
     static void Push(lua_State* lua, E value) { PushObject(lua, EnumValue::Of(value).Get()); }
-    static std::string Name(lua_State* lua) { return ScriptNameOf(lua, TypeOf<E>()); }
+    static std::string Name(lua_State* lua) { return EnumNameOf(lua, TypeOf<E>()); }
 };
 
 template <class T>
@@ -288,13 +300,13 @@ struct Stack<Ref<T>> {
     static constexpr bool kHasItems = kIsInstanceOf<T, Array> || kIsInstanceOf<T, List>;
 
     static Fit Test(lua_State* lua, int index) {
-        if (lua_isnil(lua, index) || ObjectAt<T>(lua, index)) return Fit::Exact;
+        if (Handle::IsNothing(lua, index) || ObjectAt<T>(lua, index)) return Fit::Exact;
         if constexpr (kHasItems) return Stack<decltype(T::items)>::Test(lua, index);
         return Fit::None;
     }
     static Ref<T> Read(lua_State* lua, int index) {
         if (T* object = ObjectAt<T>(lua, index)) return object;
-        if (lua_isnil(lua, index)) return nullptr;
+        if (Handle::IsNothing(lua, index)) return nullptr;
         if constexpr (kHasItems) return MakeRef<T>(Stack<decltype(T::items)>::Read(lua, index));
         ThrowMismatch(lua, index, Name(lua));
     }

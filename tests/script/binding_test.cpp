@@ -80,6 +80,9 @@ protected:
             .Static("Next", [](std::int64_t value) { return value + 1; })
             .Static("IsWild", [](Mood mood) { return mood == Mood::Wild; }, {Mood::Wild})
             .Static("Make", [](bool cat) -> Ref<Animal> { return cat ? Ref<Animal>(new Cat) : new Puppy; })
+            .Static("IsThere", [](const Ref<Animal>& animal) { return bool(animal); })
+            .Static("Pet", [](Puppy&) {})
+            .Static("Listen", [](const Action<float>&) {})
             .Static("Throw", [] { throw IoError("the barn burns"); });
     }
 };
@@ -132,11 +135,16 @@ TEST_F(Bindings, BadCallsAreScriptErrors) {
         {"return dog.secret", "'secret' cannot be read"},
         {"dog.wings = 2", "Farm.Yard.Dog has no variable 'wings'"},
         {"return dog.tricks[0]", "index 0 is out of range"},
-        {"dog.tricks:Add('x')", "int expected, got string"},
+        {"dog.tricks:Add('x')", "bad argument #1 to 'Add' (number expected, got string)"},
+        {"dog.tricks:Insert(0, dog)", "bad argument #2 to 'Insert' (number expected, got userdata)"},
+        {"dog.tricks = { 1 } dog.tricks[0] = {}", "bad value for item 0 (number expected, got table)"},
+        {"Tools.Pet(dog)", "bad argument #1 to 'Pet' (Farm.Yard.Dog expected, got userdata)"},
+        {"Tools.Listen(5)", "bad argument #1 to 'Listen' (function expected, got number)"},
         {"return int64.New(1) / 0", "division by zero"},
         {"local d = Yard.Dog.New() d:Die() d:Feed(1)", "Farm.Yard.Animal expected, got a destroyed object"},
         {"local d = Yard.Dog.New() d:__gc() d:__gc() return d.weight",
          "attempt to index weight on a nil value"},
+        {"local d = Yard.Dog.New() d:__gc() d:Feed(1)", "Farm.Yard.Animal expected, got a destroyed object"},
     };
     for (const auto& [chunk, message] : cases) EXPECT_THAT(ErrorOf(chunk), HasSubstr(message)) << chunk;
 }
@@ -152,6 +160,17 @@ TEST_F(Bindings, AnObjectHasOneHandleWhichKeepsIt) {
 
     Run("local d = Yard.Dog.New() assert(d:FeedAfter(function() d:__gc() end) == 1)");
     EXPECT_EQ(Animal::living, 0);
+}
+
+TEST_F(Bindings, AHandleThatItsScriptFinalisedHoldsNothing) {
+    Run(R"(local dead, gone = Yard.Dog.New(), Yard.Dog.New()
+           assert(Tools.IsThere(gone))
+           dead:Die()
+           gone:__gc()
+           for _, dog in ipairs { dead, gone } do
+             assert(not Tools.IsThere(dog) and tostring(dog) == "null")
+           end
+           assert(Tools.Same(gone) == nil))");
 }
 
 TEST_F(Bindings, ValuesKeepTheirKind) {
@@ -236,7 +255,7 @@ TEST_F(Bindings, TheReferenceListsWhatScriptsSee) {
              "---@field fed Delegate\n",
              "---@param arg1 number\n---@return number\nfunction Farm.Yard.Animal:Feed(arg1) end\n",
              "---@return Farm.Yard.Mood\nfunction Farm.Yard.Mood.IntToEnum(arg1) end\n",
-             "---@overload fun(arg1: Farm.Yard.Dog, arg2: Delegate<void (int), void>|function, arg3?: "
+             "---@overload fun(arg1: Farm.Yard.Dog, arg2: function, arg3?: "
              "number): string\n",
              "---@overload fun(arg1: string): string\n",
              "---@param arg1 number\n---@param arg2? number\n---@return number, number\n"

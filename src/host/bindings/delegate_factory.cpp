@@ -15,7 +15,7 @@ void DelegateFactory::Register() {
 }
 
 const script::DelegateType& DelegateFactory::Registered(const script::DelegateType& type) {
-    if (!dict.contains(&type)) throw ArgumentError("Delegate {} not register", type.Name());
+    if (!dict.contains(&type)) throw ArgumentError("Delegate {} not register", type.type.Name());
     return type;
 }
 

@@ -80,7 +80,13 @@ void Motion_Tweens_TweeningWrap::Register(script::State& state) {
     auto members = state.StaticClass("Tweening");
     AddValueTweens<float, double, int, std::uint32_t, std::int64_t, std::uint64_t, OptionalText, Vector2,
                    Vector3, Vector4, Quaternion, Color, Rect, Ref<RectOffset>>(members);
-    members.Static("Between", &tweens::Between<float>)
+    // A rotation's value tween also takes its end as Euler angles.
+    members
+        .Static("To",
+                [](Getter<Quaternion> get, Setter<Quaternion> set, const Vector3& degrees, float duration) {
+                    return tweens::ToAngles(std::move(get), std::move(set), degrees, duration);
+                })
+        .Static("Between", &tweens::Between<float>)
         .Static("ToAngles", &tweens::ToAngles, {RotateMode::Fast})
         .Static("ToAxis", &tweens::ToAxis, {AxisConstraint::X})
         .Static("ToAlpha", &tweens::ToAlpha)

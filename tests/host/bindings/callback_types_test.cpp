@@ -2,6 +2,8 @@
 
 #include "engine/audio/audio_clip.h"
 #include "engine/device/device.h"
+#include "engine/device/input.h"
+#include "engine/device/screen.h"
 #include "engine/render/camera.h"
 #include "engine/scene/application.h"
 #include "engine/scene/event.h"
@@ -16,6 +18,7 @@
 #include "host/presentation/actor_attribute.h"
 #include "host/resources/auto_update_packager.h"
 #include "host/ui/my_button.h"
+#include "host/ui/pointer_input.h"
 #include "host/ui/text_stacks.h"
 #include "host/ui/ui_wrap_content.h"
 #include "host/world/pk_area_info.h"
@@ -26,6 +29,8 @@
 #include "services/voice/notifications.h"
 #include "services/webview/web_view.h"
 #include "support/bound_test.h"
+#include "support/game_test.h"
+#include "support/loopback_server.h"
 
 namespace Telvar::test {
 namespace {
@@ -144,7 +149,47 @@ struct Firing<Delegate<R(A...), Tag>> {
     }
 };
 
-class CallbackTypes : public BoundTest {
+/// An exposed member that takes a callback: it is handed Hit, or a function that calls Hit, and then made
+/// to fire. The type of an event variable is checked by its constructor's name.
+struct Meeting {
+    int place;
+    std::string member;
+    std::string setup;
+    void (*fire)() = nullptr;  ///< When scripts cannot make it fire; a frame runs in any case.
+};
+
+/// Hands each row's member its own Hit, runs the row, and expects Hit to have been called.
+template <class Base>
+class Meetings : public Base {
+protected:
+    void Meet(const std::vector<Meeting>& meetings) {
+        for (const Meeting& meeting : meetings) {
+            // A function serves callbacks of one signature, so each row has its own. Those of earlier rows
+            // may still be held, and fire, but count no more.
+            this->Run(
+                "row = (row or 0) + 1 local mine = row "
+                "function Hit() if row == mine then hits = hits + 1 end return 0 end");
+            const std::string& member = meeting.member;
+            if (!member.empty()) {
+                const std::string_view name =
+                    std::ranges::find(Telvar::CallbackTypes(), meeting.place, &CallbackType::place)->name;
+                this->Run(fmt::format("if {0} then {0} = {0} + Hit else {0} = Hit end", member));
+                EXPECT_THAT(this->template Evaluate<std::string>(fmt::format("tostring({})", member)),
+                            HasSubstr(std::string(name)))
+                    << member;
+            }
+            this->Run(fmt::format("hits = 0 {}", meeting.setup));
+            if (meeting.fire) meeting.fire();
+            // Workers and loads may take frames.
+            this->RunFramesUntil([&] { return this->template Evaluate<int>("hits") > 0; });
+            EXPECT_GT(this->template Evaluate<int>("hits"), 0)
+                << meeting.place << " " << member << " " << meeting.setup;
+            if (!member.empty()) this->Run(fmt::format("{0} = {0} - Hit", member));
+        }
+    }
+};
+
+class CallbackTypes : public Meetings<BoundTest> {
 protected:
     CallbackTypes() {
         Run(R"lua(Names, calls = {}, 0
@@ -463,25 +508,103 @@ TEST_F(CallbackTypes, EachReadsItsResultByKind) {
               Evaluate<Ref<RectOffset>>("offset"));
 }
 
-/// An exposed member that takes a callback: it is handed Hit, or a function that calls Hit, and then made
-/// to fire. The type of an event variable is checked by its constructor's name.
-struct Meeting {
-    int place;
-    const char* member;
-    const char* setup;
-    void (*fire)() = nullptr;  ///< When scripts cannot make it fire; a frame runs in any case.
-};
+template <class T>
+Ref<T> Named(std::string_view path) {
+    return SceneObject::Find(path)->GetComponent<T>();
+}
 
+/// A pointer step of the test's button, with a fresh event.
+template <void (MyButton::*kStep)(ui::PointerEventData&)>
+void Point() {
+    const Ref<ui::PointerEventData> data = MakeRef<ui::PointerEventData>();
+    (*Named<MyButton>("canvas/button").*kStep)(*data);
+}
+
+template <void (MyButton::*kStep)(ui::PointerEventData&)>
+void PointFollowing() {
+    MyButton::SetFollowingState(true);
+    Point<kStep>();
+    MyButton::SetFollowingState(false);
+}
+
+void Escape() {
+    Input::InjectKey(Key::Escape, true);
+    Input::InjectKey(Key::Escape, false);
+}
+
+void ClickGuided() {
+    MyButton::SetGuideState(true);
+    MyButton::SetTargetButtonName("button");
+    MyButton::InitializeClikCount();
+    Point<&MyButton::OnPointerClick>();
+    MyButton::SetGuideState(false);
+}
+
+/// The searches of a list, each handed a predicate that notes its call.
+std::vector<Meeting> SearchesOf(int place, const char* list) {
+    std::vector<Meeting> rows;
+    for (const char* search :
+         {"Exists", "Find", "FindAll", "FindIndex", "FindLast", "FindLastIndex", "RemoveAll", "TrueForAll"})
+        rows.push_back({place, "", fmt::format("{}:{}(function() Hit() return false end)", list, search)});
+    return rows;
+}
+
+/// The value tween of each value type, whose getter and setter both note their calls.
+std::vector<Meeting> ValueTweens() {
+    struct Kind {
+        int getter;
+        const char* name;
+        const char* value;
+    };
+    static constexpr Kind kKinds[] = {
+        {12, "float", "0"},
+        {14, "double", "0"},
+        {16, "int", "0"},
+        {18, "uint", "0"},
+        {20, "long", "int64.New(0)"},
+        {22, "ulong", "uint64.New(0)"},
+        {24, "string", "'a'"},
+        {26, "Vector2", "Vector2.New(0, 0)"},
+        {28, "Vector3", "Vector3.New(0, 0, 0)"},
+        {30, "Vector4", "Vector4.New(0, 0, 0, 0)"},
+        {32, "Quaternion", "Quaternion.New(0, 0, 0, 1)"},
+        {34, "Color", "Color.New(0, 0, 0, 0)"},
+        {36, "Engine_Rect", "Engine.Rect.New(0, 0, 1, 1)"},
+        {38, "Engine_RectOffset", "Engine.RectOffset.New()"},
+    };
+    std::vector<Meeting> rows;
+    for (const auto& [getter, name, value] : kKinds) {
+        const std::string end = getter == 32 ? "Vector3.New(0, 90, 0)" : value;
+        for (const int place : {getter, getter + 1}) {
+            const bool noteGetter = place == getter;
+            rows.push_back(
+                {place, "",
+                 fmt::format("local Core = Motion.Tweens.Core "
+                             "Motion.Tweens.Tweening.To(Core.Getter_{0}(function() {1} return {2} end), "
+                             "Core.Setter_{0}(function() {3} end), {4}, 0.1)",
+                             name, noteGetter ? "Hit()" : "", value, noteGetter ? "" : "Hit()", end)});
+        }
+    }
+    return rows;
+}
+
+// Not here: the web view's contentProcessTerminated, since no content process runs here to end; the last
+// callback of getFileDataAsyn, which it takes and never calls; WinInterface's OpenBrowser and
+// RegisterFunction, since this player has no embedded browser to call them back; and
+// WipeGlass:RegisterCallback, which needs a picture wiped by a drag and is met in the glass's own test.
 TEST_F(CallbackTypes, ScriptsMeetThemAtTheirMembers) {
+    SceneManager::AddSource([](std::string_view) {
+        return SceneFile{JsonNode::Parse(R"({"objects": [{"name": "well"}]})", "town.scene")};
+    });
+    const char* kVectorGetter = "function() Hit() return Vector3.New(0, 0, 0) end";
+    const char* kColourGetter = "function() Hit() return Color.New(1, 1, 1, 1) end";
     // clang-format off
-    static const Meeting kMeetings[] = {
+    std::vector<Meeting> meetings = {
         {1, "Engine.Application.quitting", "", [] { Raise(Application::quitting); }},
         {2, "Engine.Application.beforeRender", ""},
         {2, "graphic.layoutDirtied", "graphic:SetLayoutDirty()"},
         {2, "graphic.materialDirtied", "graphic:SetMaterialDirty()"},
         {2, "graphic.verticesDirtied", "graphic:SetVerticesDirty()"},
-        {3, "", "numbers:Exists(function(n) Hit() return false end)"},
-        {3, "", "numbers:RemoveAll(function(n) Hit() return false end)"},
         {4, "", "numbers:ForEach(Hit)"},
         {5, "", "numbers:Sort(function(a, b) Hit() return a - b end)"},
         {8, "", "local sdk = Engine.SceneObject.New('sdk'):AddComponent(SDKInterface) "
@@ -508,18 +631,134 @@ TEST_F(CallbackTypes, ScriptsMeetThemAtTheirMembers) {
         {55, "Engine.Canvas.willRender", "Engine.Canvas.ForceUpdate()"},
         {59, "", "Engine.UI.LayoutUtility.GetProperty(graphic.rectTransform, function() Hit() return 1 end, 0)"},
         {61, "component.disposed", "component:Dispose()"},
-        {72, "", "vectors:Exists(function(v) Hit() return false end)"},
         {73, "", "vectors:ForEach(Hit)"},
         {74, "", "vectors:Sort(function(a, b) Hit() return 0 end)"},
-        {77, "", "units:Exists(function(u) Hit() return false end)"},
         {78, "", "units:ForEach(Hit)"},
         {79, "", "units:Sort(function(a, b) Hit() return 0 end)"},
         {84, "", "TweenSettings.OnComplete_cs(TweenSettings.ToInt(function() end, 0, 1, 0), Hit)"},
         {84, "", "Motion.Tweens.Tweening.Sequence():AppendCallback(Hit)"},
         {81, "", "local dynamic = Engine.SceneObject.New('dynamic'):AddComponent(DynamicLuaBehaviour) "
                 "dynamic.usingUpdate = true dynamic:RegisterEvent('Update', Hit)"},
+
+        {2, "", "local writer = Writer() writer.callback = Hit writer:OnCallback()"},
+        {2, "", "local writer = Writer() writer.cs_callback = Hit writer:OnCallback()"},
+        {9, "", "pointers:ForEach(Hit)"},
+        {40, "Engine.Camera.preCull", "", [] { Named<Camera>("eye")->Render(); }},
+        {40, "Engine.Camera.preRender", "", [] { Named<Camera>("eye")->Render(); }},
+        {40, "Engine.Camera.postRender", "", [] { Named<Camera>("eye")->Render(); }},
+        {41, "", "Engine.Application.RequestAdvertisingIdentifier(Hit)"},
+        {47, "", "Engine.AudioClip.Create('hum', 8, 1, 8000, false, function() end, Hit)"},
+        {57, "", "local events = Engine.SceneObject.New('events') events:AddComponent(Engine.EventSystem.InputModule) "
+                 "events:AddComponent(Engine.EventSystem.EventSystem).selected = input.sceneObject "
+                 "local label = Engine.SceneObject.New('label') label.transform.parent = input.transform "
+                 "input.textComponent = label:AddComponent(Engine.UI.Text) "
+                 "input.onValidateInput = function() Hit() return 97 end",
+         [] { Input::InjectText("b"); }},
+        {73, "", "vectors:ForEach(Hit)"},
+        {76, "", "pointers:Sort(function() Hit() return 0 end)"},
+        {28, "", std::string("Motion.Tweens.Tweening.ToAxis(") + kVectorGetter + ", Hit, 1, 0.1, Motion.Tweens.AxisConstraint.X)"},
+        {29, "", "Motion.Tweens.Tweening.ToAxis(function() return Vector3.New(0, 0, 0) end, Hit, 1, 0.1, Motion.Tweens.AxisConstraint.X)"},
+        {28, "", std::string("Motion.Tweens.Tweening.Punch(") + kVectorGetter + ", Hit, Vector3.New(1, 0, 0), 0.1)"},
+        {29, "", "Motion.Tweens.Tweening.Punch(function() return Vector3.New(0, 0, 0) end, Hit, Vector3.New(1, 0, 0), 0.1)"},
+        {28, "", std::string("Motion.Tweens.Tweening.Shake(") + kVectorGetter + ", Hit, Vector3.New(1, 0, 0), 0.1)"},
+        {29, "", "Motion.Tweens.Tweening.Shake(function() return Vector3.New(0, 0, 0) end, Hit, Vector3.New(1, 0, 0), 0.1)"},
+        {28, "", std::string("Motion.Tweens.Tweening.ToArray(") + kVectorGetter + ", Hit, { Vector3.New(1, 0, 0) }, { 0.1 })"},
+        {29, "", "Motion.Tweens.Tweening.ToArray(function() return Vector3.New(0, 0, 0) end, Hit, { Vector3.New(1, 0, 0) }, { 0.1 })"},
+        {34, "", std::string("Motion.Tweens.Tweening.ToAlpha(") + kColourGetter + ", Hit, 0, 0.1)"},
+        {35, "", "Motion.Tweens.Tweening.ToAlpha(function() return Color.New(1, 1, 1, 1) end, Hit, 0, 0.1)"},
+        {13, "", "Motion.Tweens.Tweening.Between(Hit, 0, 1, 0.1)"},
+        {84, "", "TweenSettings.OnStart_cs(TweenSettings.ToInt(function() end, 0, 1, 0.1), Hit)"},
+        {84, "", "TweenSettings.OnUpdate_cs(TweenSettings.ToInt(function() end, 0, 1, 0.1), Hit)"},
+        {84, "", "Motion.Tweens.Tweening.Sequence():PrependCallback(Hit)"},
+        {84, "", "Motion.Tweens.Tweening.Sequence():InsertCallback(0, Hit)"},
+        {84, "", "Tweened():OnStart(Hit)"},
+        {84, "", "Tweened():OnPlay(Hit)"},
+        {84, "", "local tween = Tweened():OnPause(Hit) tween:Pause()"},
+        {84, "", "local tween = Tweened():SetAutoKill(false):OnRewind(Hit) tween:Complete() tween:Rewind()"},
+        {84, "", "Tweened():OnUpdate(Hit)"},
+        {84, "", "Tweened():OnStepComplete(Hit)"},
+        {84, "", "Tweened():OnComplete(Hit)"},
+        {84, "", "local tween = Tweened():OnKill(Hit) tween:Kill()"},
+
+        {9, "", "events:GetComponent(Telvar.MyInputModule).OnPressDownEvent = Hit", [] { Input::InjectPress({5, 5}); }},
+        {9, "", "events:GetComponent(Telvar.MyInputModule).cs_OnPressUpEvent = Hit", [] { Input::InjectRelease({5, 5}); }},
+        {48, "", "local load = Engine.Scenes.SceneManager.LoadAdditive('town') load.completed = load.completed + Hit"},
+        {50, "Engine.Scenes.SceneManager.sceneLoaded", "Engine.Scenes.SceneManager.LoadAdditive('town')"},
+        {51, "Engine.Scenes.SceneManager.sceneUnloaded", "AfterLoading(function(scenes, town) scenes.Unload(town) end)"},
+        {52, "Engine.Scenes.SceneManager.activeSceneChanged", "AfterLoading(function(scenes, town) scenes.activeScene = town end)"},
+        {60, "", "local talker = Runtime.Diagnostics.Process.New('sh', '-c \"echo out\"') "
+                 "talker.outputReceived = talker.outputReceived + Hit talker:Start()"},
+        {60, "", "local talker = Runtime.Diagnostics.Process.New('sh', '-c \"echo err >&2\"') "
+                 "talker.errorReceived = talker.errorReceived + Hit talker:Start()"},
+        {61, "", "local quiet = Runtime.Diagnostics.Process.New('true') quiet.exited = quiet.exited + Hit quiet:Start()"},
+        {62, "", "Telvar.EventTriggerListener.Get(Engine.SceneObject.New('trigger')):AddListener(2, Hit)",
+         [] { Named<EventTriggerListener>("trigger")->Receive(ui::EventKind::PointerDown, *MakeRef<ui::PointerEventData>()); }},
+        {62, "", "Telvar.EventTriggerListener.Get(Engine.SceneObject.New('trigger_cs')):AddListener_cs(2, Hit)",
+         [] { Named<EventTriggerListener>("trigger_cs")->Receive(ui::EventKind::PointerDown, *MakeRef<ui::PointerEventData>()); }},
+        {64, "", "local list = Wrapped(Telvar.UIWrapContent) list.itemSize = 50 list.onInitializeItem = Hit list:SetCount(3)"},
+        {64, "", "local list = Wrapped(Telvar.UIWrapContent) list.itemSize = 50 list.cs_onInitializeItem = Hit list:SetCount(3)"},
+        {65, "", "local stack = Wrapped(Telvar.UIWrapAutoContent) stack.onInitializeItem = Hit stack:InitWrapAutoContent()"},
+        {65, "", "local stack = Wrapped(Telvar.UIWrapAutoContent) stack.cs_onInitializeItem = Hit stack:InitWrapAutoContent()"},
+        {66, "", "button.pointDownAction = Hit", Point<&MyButton::OnPointerDown>},
+        {66, "", "button.cs_pointDownAction = Hit", Point<&MyButton::OnPointerDown>},
+        {66, "", "button.pointUpAction = Hit", Point<&MyButton::OnPointerUp>},
+        {66, "", "button.cs_pointUpAction = Hit", Point<&MyButton::OnPointerUp>},
+        {66, "", "button.guideUpAction = Hit", Point<&MyButton::OnPointerUp>},
+        {66, "", "button.cs_guideUpAction = Hit", Point<&MyButton::OnPointerUp>},
+        {66, "", "button.clickAction = Hit", Point<&MyButton::OnPointerClick>},
+        {66, "", "button.cs_clickAction = Hit", Point<&MyButton::OnPointerClick>},
+        {66, "", "button.clickAction = function() end button.guideClickAction = Hit", ClickGuided},
+        {66, "", "button.clickAction = function() end button.cs_guideClickAction = Hit", ClickGuided},
+        {67, "Telvar.MyButton.FollowDownAction", "", PointFollowing<&MyButton::OnPointerDown>},
+        {67, "Telvar.MyButton.FollowUpAction", "", PointFollowing<&MyButton::OnPointerUp>},
+        {67, "Telvar.MyButton.FollowClickAction", "", PointFollowing<&MyButton::OnPointerClick>},
+        {68, "", "local text = Engine.SceneObject.New('text'):AddComponent(MyText) text.OnTextChange = Hit text.text = 'new'"},
+        {68, "", "local text = Engine.SceneObject.New('text'):AddComponent(MyText) text.cs_OnTextChange = Hit text.text = 'new'"},
+        {70, "", "button.pointUpAction = function() end Common.CheckSmartGuide = Hit", Point<&MyButton::OnPointerUp>},
+        {80, "", "Telvar.FileUtils.Instance:getFileDataAsyn(root .. 'note', Hit, nil, nil)"},
+        {82, "sequencer.playbackStarted", "sequencer:Stop() sequencer:Play()"},
+        {82, "sequencer.playbackPaused", "sequencer:Play() sequencer:Pause()"},
+        {82, "sequencer.playbackStopped", "sequencer:Play() sequencer:Stop()"},
+        {82, "sequencer.playbackFinished", "sequencer:PlayFromStart()"},
+        {82, "sequencer.runningTimeSet", "sequencer.runningTime = 0.01"},
+        {83, "sequencer.beforeUpdate", "sequencer:PlayFromStart()"},
+        {83, "sequencer.afterUpdate", "sequencer:PlayFromStart()"},
+
+        {1, "", "local list = ScrollList() list.cs_onScrollToEnd = Hit "
+                "Later(function() Scroller(list).verticalNormalizedPosition = 0 end)"},
+        {1, "", "local list = ScrollList() list.onScrollToEnd = Hit "
+                "Later(function() Scroller(list).verticalNormalizedPosition = 0 end)"},
+        {1, "", "local list = ScrollList() list.cs_onScrollToBegin = Hit "
+                "Later(function() Scroller(list).verticalNormalizedPosition = 0 "
+                "Later(function() Scroller(list).verticalNormalizedPosition = 1 end) end)"},
+        {1, "", "local list = ScrollList() list.onScrollToBegin = Hit "
+                "Later(function() Scroller(list).verticalNormalizedPosition = 0 "
+                "Later(function() Scroller(list).verticalNormalizedPosition = 1 end) end)"},
+        {1, "", "uPreLoadAsset.funCheckPreLoadAssets = Hit uPreLoadAsset.CheckPreLoadAssets()"},
+        {63, "", "local packager = Telvar.AutoUpdatePackager.New() packager:SetCallback(Hit, 'done', nil) "
+                 "packager:RunCallback()"},
+        {63, "", "Polled():PackagePatchV2(root .. 'patched', root .. 'none.ztp', Hit, 'done', 'failed')"},
+        {63, "", "Polled():Download(site .. '/news', 9, root .. 'fetched', Hit, 'done')"},
+        {63, "", "Polled():DownloadV2(site .. '/news', 9, root .. 'fetched', Hit, 'done', true)"},
+        {114, "view.pageStarted", "view:Load(site .. '/news')"},
+        {115, "view.pageFinished", "view:Load(site .. '/news')"},
+        {68, "", "view:GetContent(Hit)"},
+        {116, "view.pageError", "view:Load('http://127.0.0.1:1/')"},
+        {117, "view.messageReceived", "view:Load('telvar://buy?item=axe')"},
+        {122, "", "view:EvaluateScript('1', Hit)"},
+        {122, "", "view:AddScript('extra', '1', Hit)"},
+        {1, "", "view:Show(WebViewEdge.Left, 0.01, Hit)"},
+        {1, "", "view:AnimateTo(Engine.Rect.New(0, 0, 10, 10), 0.01, Hit)"},
+        {118, "", "view.shouldClose = function() Hit() return false end view:Show(WebViewEdge.Left, 0)", Escape},
+        {119, "view.keyReceived", "view:Show(WebViewEdge.Left, 0)", Escape},
+        {120, "view.orientationChanged", "", [] { Screen::SetOrientation(Orientation::Portrait); }},
+        {1, "", "view:Hide(WebViewEdge.Left, 0.01, Hit)"},
     };
     // clang-format on
+    for (const auto& [place, list] :
+         {std::pair{3, "numbers"}, {72, "vectors"}, {75, "pointers"}, {77, "units"}})
+        std::ranges::move(SearchesOf(place, list), std::back_inserter(meetings));
+    std::ranges::move(ValueTweens(), std::back_inserter(meetings));
     Run(R"(hits = 0
            local Typed = Runtime.Collections.Typed
            numbers = Typed.List_int.New() numbers:Add(2) numbers:Add(1)
@@ -533,24 +772,95 @@ TEST_F(CallbackTypes, ScriptsMeetThemAtTheirMembers) {
            graphic = item:AddComponent(Engine.UI.Image)
            input = Engine.SceneObject.New("input"):AddComponent(Engine.UI.InputField)
            input.transform.parent = canvas.transform
-           component = Runtime.Components.Component.New())");
-    for (const Meeting& meeting : kMeetings) {
-        Run("function Hit() hits = hits + 1 return 0 end");  // A function serves callbacks of one signature.
-        const std::string member = meeting.member;
-        if (!member.empty()) {
-            const std::string_view name =
-                std::ranges::find(Telvar::CallbackTypes(), meeting.place, &CallbackType::place)->name;
-            Run(fmt::format("if {0} then {0} = {0} + Hit else {0} = Hit end", member));
-            EXPECT_THAT(Evaluate<std::string>(fmt::format("tostring({})", member)),
-                        HasSubstr(std::string(name)))
-                << member;
-        }
-        Run(fmt::format("hits = 0 {}", meeting.setup));
-        if (meeting.fire) meeting.fire();
-        RunFrames();
-        EXPECT_GT(Evaluate<int>("hits"), 0) << meeting.place << " " << member << " " << meeting.setup;
-        if (!member.empty()) Run(fmt::format("{0} = {0} - Hit", member));
+           component = Runtime.Components.Component.New()
+           pointers = Typed.List_Engine_EventSystem_PointerEventData.New()
+           pointers:Add(Engine.EventSystem.PointerEventData.New()) pointers:Add(Engine.EventSystem.PointerEventData.New())
+           Engine.SceneObject.New("eye"):AddComponent(Engine.Camera)
+           function Tweened() return TweenSettings.ToInt(function() end, 0, 1, 0) end
+           events = Engine.SceneObject.New("events")
+           events:AddComponent(Telvar.MyInputModule)
+           events:AddComponent(Engine.EventSystem.EventSystem).selected = canvas
+           local held = Engine.SceneObject.New("button")
+           held.transform.parent = canvas.transform
+           held:AddComponent(Engine.UI.Image)
+           button = held:AddComponent(Telvar.MyButton)
+           sequencer = Engine.SceneObject.New("sequencer"):AddComponent(Cutscene.Sequencer)
+           sequencer.duration = 0.01
+           function AfterLoading(step)
+             local scenes = Engine.Scenes.SceneManager
+             local load = scenes.LoadAdditive("town")
+             load.completed = load.completed + function() step(scenes, scenes.loadedScenes[scenes.loadedScenes.Count - 1]) end
+           end
+           function Writer()
+             local writer = Engine.SceneObject.New("writer")
+             writer:AddComponent(Engine.UI.Text)
+             return writer:AddComponent(TypewriterEffect)
+           end
+           function Later(step)
+             local once
+             once = function() UpdateBeat:Remove(once) step() end
+             UpdateBeat:Add(once)
+           end
+           function Scroller(list) return list.transform.parent.sceneObject:GetComponent(Engine.UI.ScrollView) end
+           function ScrollList()
+             local list = Wrapped(Telvar.UIWrapContent)
+             list.itemSize = 50
+             list:SetCount(30)
+             return list
+           end
+           view = Engine.SceneObject.New("web"):AddComponent(WebView)
+           function Polled()
+             local packager = Telvar.AutoUpdatePackager.New()
+             UpdateBeat:Add(function() packager:RunCallback() end)
+             return packager
+           end
+           function Wrapped(class)
+             local view = Engine.SceneObject.New("view")
+             view.transform.parent = canvas.transform
+             view:AddComponent(Engine.UI.Image)
+             local scroll = view:AddComponent(Engine.UI.ScrollView)
+             scroll.horizontal, scroll.inertia = false, false
+             local content = Engine.SceneObject.New("content")
+             content.transform.parent = view.transform
+             scroll.content = content:AddComponent(Engine.UI.Image).rectTransform
+             local list = content:AddComponent(class)
+             for i = 1, 3 do
+               local item = Engine.SceneObject.New("item")
+               item.transform.parent = content.transform
+               item:AddComponent(Engine.UI.Image).transform.sizeDelta = Vector2.New(50, 50)
+             end
+             return list
+           end)");
+    LoopbackServer server;
+    server.Serve("/news", "all quiet");
+    SetGlobal("site", server.Url());
+    SetGlobal("root", folder / "");
+    folder.Write("note", "written");
+    Meet(meetings);
+}
+
+/// What needs a packed game: loads and the instance pool.
+class LoadCallbacks : public Meetings<GameTest> {
+protected:
+    LoadCallbacks() {
+        Write("assets/prefab/effect/character/spark.prefab", R"({"name": "spark"})");
+        Write("assets/Maps/Town.scene", R"({"objects": [{"name": "well"}]})");
+        Boot("spark = 'prefab/effect/character/spark'");
     }
+};
+
+TEST_F(LoadCallbacks, ScriptsMeetThemAtTheirMembers) {
+    Meet({
+        {69, "", "Common.create_cb = Hit Common.CreateEffObj(spark, 1)"},
+        {69, "", "ObjectFactory.Instance:CreateObject(spark, Hit, 1)"},
+        {71, "", "Telvar.AssetBundleLoader.Load(spark, Hit, 1)"},
+        {71, "", "Telvar.AssetBundleLoader.Load(spark, '', nil, Hit, 1)"},
+        {71, "", "Telvar.AssetBundleLoader.LoadAsset(spark, '', nil, Hit, function() end, 1)"},
+        {71, "", "ResourceMgr.Load(spark, '', nil, Hit, function() end, 1)"},
+        {1, "",
+         "SceneLogic.Instance:RegisterLoadFinishAction(Hit) ResourceMgr.LoadImme('maps/town', '', nil, true) "
+         "Engine.Scenes.SceneManager.LoadAdditive('town')"},
+    });
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "script/class_registry.h"
 #include "support/bound_test.h"
 
 namespace Telvar::test {
@@ -94,6 +95,49 @@ TEST_F(Exposure, ConstantsVariablesAndEnumerations) {
     Run("writer = Engine.SceneObject.New('writer'):AddComponent(TypewriterEffect) writer.callback = "
         "function() end");
     EXPECT_THAT(ErrorOf("return writer.callback"), HasSubstr("'callback' cannot be read"));
+}
+
+TEST_F(Exposure, ErrorsNameTypesAsScriptsKnowThem) {
+    const std::pair<const char*, const char*> kCases[] = {
+        {"Engine.UI.InputField.ChangeEvent:AddListener(5)", "Engine.Events.EventBase expected, got table"},
+        {"Engine.Events.NumberEvent.New():AddListener(5)", "function expected, got number"},
+        {"Engine.UI.InputField.ChangeEvent.New():AddListener(5)",
+         "Engine_Events_Callback_string expected, got number"},
+        {"local units = Runtime.Collections.Typed.List_PKAreaInfo_PKAreaUnit.New() "
+         "units:Add(PKAreaInfo.PKAreaUnit.New()) units[0] = 0",
+         "bad value for item 0 (PKAreaInfo.PKAreaUnit expected, got number)"},
+        {"Runtime.Collections.Typed.List_Vector3.New():Add(1)", "Vector3 expected, got number"},
+        {"Runtime.Collections.Typed.List_Engine_EventSystem_PointerEventData.New():Add('x')",
+         "Engine.EventSystem.PointerEventData expected, got string"},
+    };
+    for (const auto& [chunk, message] : kCases) {
+        const std::string error = ErrorOf(chunk);
+        EXPECT_THAT(error, HasSubstr(message)) << chunk;
+        EXPECT_THAT(error, Not(AnyOf(HasSubstr("<"), HasSubstr("::")))) << chunk;
+    }
+
+    // What every parameter, result and variable of the surface is called, as its errors name it.
+    lua_State* lua = state->Lua();
+    const auto named = [lua](const script::Overload& overload) {
+        std::string names;
+        for (const auto* kinds : {&overload.parameters, &overload.results}) {
+            for (const script::Kind* kind : *kinds) names += kind->name(lua) + " ";
+        }
+        return names;
+    };
+    for (const script::ClassRecord& record : state->Classes().All()) {
+        for (const auto& [name, method] : record.methods) {
+            for (const script::Overload& overload : method->overloads)
+                EXPECT_THAT(named(overload), Not(AnyOf(HasSubstr("<"), HasSubstr("::")))) << method->fullName;
+        }
+        for (const auto& [name, variable] : record.variables) {
+            for (const auto* accessor : {&variable->getter, &variable->setter}) {
+                if (!*accessor) continue;
+                EXPECT_THAT(named(**accessor), Not(AnyOf(HasSubstr("<"), HasSubstr("::"))))
+                    << record.fullName << "." << name;
+            }
+        }
+    }
 }
 
 }  // namespace

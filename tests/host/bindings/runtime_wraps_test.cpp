@@ -82,7 +82,7 @@ TEST_F(RuntimeTest, ListsIndexFromZeroAndRefuseWhatTheyCannotHold) {
         {"List.New{1}:Insert(2, 0)", "error: index 2 is out of range"},
         {"List.New():RemoveAt(0)", "error: index 0 is out of range"},
         {"Edited(function(l) l[2] = 0 end)", "error: index 2 is out of range"},
-        {"List.New{1}:Add('one')", "error: int expected, got string"},
+        {"List.New{1}:Add('one')", "error: number expected, got string"},
         {"Typed.List_Vector3.New{Vector3.New(1, 2, 3)}:IndexOf(Vector3.New(1, 2, 3))", "0"},
     });
 }

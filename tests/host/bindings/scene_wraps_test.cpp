@@ -26,6 +26,11 @@ TEST_F(SceneBindings, ScriptsBuildMoveCloneAndDestroy) {
     )lua");
     RunFrames();
     Run("assert(not Engine.Object.IsAlive(hero) and not Engine.SceneObject.Find('hand'))");
+    Run("local shed = Engine.SceneObject.New('shed') getmetatable(shed).__gc(shed) "
+        "assert(not Engine.Object.IsAlive(shed))");
+    EXPECT_THAT(ErrorOf("local shed = Engine.SceneObject.New('shed') getmetatable(shed).__gc(shed) "
+                        "shed:SetActive(true)"),
+                HasSubstr("Engine.SceneObject expected, got a destroyed object"));
     EXPECT_THAT(ErrorOf("return hero.name"), HasSubstr("attempt to index name on a nil value"));
     EXPECT_THAT(ErrorOf("hero:SetActive(true)"),
                 HasSubstr("Engine.SceneObject expected, got a destroyed object"));
