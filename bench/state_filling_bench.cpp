@@ -30,8 +30,8 @@ Shape ShapeOf(script::State& state) {
         if (!entry.record) continue;
         Shape::Table& table = shape.tables.emplace_back();
         table.name = entry.record->fullName;
-        for (const auto& [name, method] : entry.record->methods) table.functions.push_back(name);
-        for (const auto& [name, variable] : entry.record->variables) table.variables.push_back(name);
+        for (const auto& [name, method] : entry.record->methods) table.functions.emplace_back(name);
+        for (const auto& [name, variable] : entry.record->variables) table.variables.emplace_back(name);
     }
     return shape;
 }

@@ -155,7 +155,7 @@ private:
     }
 
     ClassBuilder& Add(const char* name, bool isStatic, Overload&& overload, Defaults&& defaults) {
-        overload.defaults = std::move(defaults);
+        overload.SetDefaults(std::move(defaults));
         registry_.AddMethod(record_, name, isStatic, std::move(overload));
         return *this;
     }
@@ -181,8 +181,9 @@ public:
 
     EnumBuilder& Value(const char* name, E value) {
         const detail::EnumAccess access{&TypeOf<E>(), static_cast<int>(value)};
-        registry_.AddVariable(record_, {name, true, MakeFunctorOverload<false, Ref<EnumValue>>(access)});
-        record_.enumNames.emplace(access.number, name);
+        const Variable& stored =
+            registry_.AddVariable(record_, {name, true, MakeFunctorOverload<false, Ref<EnumValue>>(access)});
+        record_.enumNames.emplace(access.number, stored.name);
         return *this;
     }
 
@@ -214,7 +215,7 @@ EnumBuilder<E> State::Enum(std::string name) {
 template <class Function>
 void RegisterFunction(State& state, const char* name, Function function, Defaults defaults = {}) {
     Overload overload = MakeOverload<false>(function);
-    overload.defaults = std::move(defaults);
+    overload.SetDefaults(std::move(defaults));
     state.Classes().AddFunction(name, std::move(overload));
 }
 

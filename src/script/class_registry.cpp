@@ -69,8 +69,8 @@ struct Metamethods {
         if (lua_type(lua, 2) != LUA_TSTRING) return LUA_TNIL;
         const std::string_view name = Stack<std::string_view>::Read(lua, 2);
         for (const ClassRecord* record = &Upvalue<ClassRecord>(lua, 2); record; record = record->Base()) {
-            if (const auto found = record->variables.find(name); found != record->variables.end()) {
-                lua_pushlightuserdata(lua, found->second);
+            if (Variable* variable = record->variables.Find(name)) {
+                lua_pushlightuserdata(lua, variable);
                 return Remember(lua);
             }
             Fetch(lua, record->table);
@@ -211,7 +211,7 @@ void ClassRegistry::OpenNamespace(std::string_view path) {
     const ScopeExit balance([&] { lua_settop(lua, top); });
 
     const bool fromGlobal = path.empty() || open_.empty();
-    std::string prefix = fromGlobal ? "" : Open().prefix;
+    std::string prefix = fromGlobal ? "" : *Open().prefix;
     fromGlobal ? lua_pushvalue(lua, LUA_GLOBALSINDEX) : Fetch(lua, Open().table);
     for (const std::string& name : path.empty() ? std::vector<std::string>() : Split(path, '.')) {
         Push(lua, name);
@@ -227,7 +227,7 @@ void ClassRegistry::OpenNamespace(std::string_view path) {
         if (!lua_istable(lua, -1)) throw ScriptError("create table {} fail", name);
         prefix += name + ".";
     }
-    open_.push_back({Store(lua), std::move(prefix)});
+    open_.push_back({Store(lua), &*prefixes_.insert(std::move(prefix)).first});
 }
 
 void ClassRegistry::CloseNamespace() {
@@ -282,8 +282,8 @@ ClassRecord& ClassRegistry::RecordOf(const Type* type) {
 void ClassRegistry::Publish(ClassRecord& record, ClassRecord::Form form, const std::string& name) {
     const Namespace& space = Open();
     record.form = form;
-    record.fullName = space.prefix + name;
-    record.methods.clear();
+    record.fullName = *space.prefix + name;
+    record.methods.Clear();
     entries_.push_back({Entry::Kind::Class, record.fullName, &record});
     Fetch(Lua(), record.table);
     SetField(space.table, name);
@@ -300,10 +300,15 @@ ClassRecord& ClassRegistry::BeginClass(const Type& type, const Type* base, std::
     }
     standIns_.clear();
 
-    PushBound(record, Guarded<Metamethods::Index>);
-    SetField(record.table, "__index");
-    PushBound(record, Guarded<Metamethods::NewIndex>);
-    SetField(record.table, "__newindex");
+    // Handles look members up as the class table does, so they share its functions.
+    const std::pair<const char*, lua_CFunction> lookups[] = {{"__index", Guarded<Metamethods::Index>},
+                                                             {"__newindex", Guarded<Metamethods::NewIndex>}};
+    for (const auto& [name, metamethod] : lookups) {
+        Fetch(Lua(), record.table);
+        if (!luaL_getmetafield(Lua(), -1, name)) PushBound(record, metamethod);
+        lua_replace(Lua(), -2);
+        SetField(record.table, name);
+    }
     Fetch(Lua(), finaliser_);
     SetField(record.table, "__gc");
     Fetch(Lua(), textForm_);
@@ -323,19 +328,20 @@ ClassRecord& ClassRegistry::BeginStatic(const Type* enumType, std::string name) 
 }
 
 void ClassRegistry::AddMethod(ClassRecord& record, std::string_view name, bool isStatic, Overload overload) {
-    Method*& method = record.methods[std::string(name)];
+    Method* method = record.methods.Find(name);
     if (!method) {
-        method = &methods_.emplace_back(
-            Method{std::string(name), record.fullName + "." + std::string(name), isStatic});
+        method = &methods_.emplace_back(Method{std::string(name), &record.fullName, false, isStatic});
         method->Push(Lua());
         SetField(record.table, name);
+        record.methods.Set(method->name, method);
     }
     method->Add(std::move(overload));
 }
 
-void ClassRegistry::AddVariable(ClassRecord& record, Variable variable) {
+const Variable& ClassRegistry::AddVariable(ClassRecord& record, Variable variable) {
     Variable& stored = variables_.emplace_back(std::move(variable));
-    record.variables[stored.name] = &stored;
+    record.variables.Set(stored.name, &stored);
+    return stored;
 }
 
 void ClassRegistry::AddConstant(const ClassRecord& record, const char* name, const Variant& value) {
@@ -345,11 +351,11 @@ void ClassRegistry::AddConstant(const ClassRecord& record, const char* name, con
 
 void ClassRegistry::AddFunction(std::string_view name, Overload overload) {
     const Namespace& space = Open();
-    Method& method = methods_.emplace_back(Method{std::string(name), space.prefix + std::string(name), true});
+    Method& method = methods_.emplace_back(Method{std::string(name), space.prefix, true, true});
     method.Add(std::move(overload));
     method.Push(Lua());
     SetField(space.table, name);
-    entries_.push_back({Entry::Kind::Function, method.fullName, nullptr, &method});
+    entries_.push_back({Entry::Kind::Function, method.FullName(), nullptr, &method});
 }
 
 void ClassRegistry::AddFirstUse(FirstUse added) {

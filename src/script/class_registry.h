@@ -1,7 +1,9 @@
 #pragma once
 
+#include <algorithm>
 #include <deque>
 #include <map>
+#include <set>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -11,6 +13,41 @@
 
 namespace Telvar::script {
 
+/// A class's members of one sort, in the order of their names, by the names that the members hold. A
+/// sorted vector: a state fills thousands of these entries, and a tree would allocate for each.
+template <class Member>
+class MembersByName {
+public:
+    using Entry = std::pair<std::string_view, Member*>;
+
+    Member* Find(std::string_view name) const {
+        const auto found = LowerBound(*this, name);
+        return found != entries_.end() && found->first == name ? found->second : nullptr;
+    }
+
+    /// A name given again keeps its first key, which the earlier member still holds.
+    void Set(std::string_view name, Member* member) {
+        const auto found = LowerBound(*this, name);
+        if (found != entries_.end() && found->first == name) {
+            found->second = member;
+        } else {
+            entries_.insert(found, {name, member});
+        }
+    }
+
+    void Clear() { entries_.clear(); }
+    auto begin() const { return entries_.begin(); }
+    auto end() const { return entries_.end(); }
+
+private:
+    template <class Self>
+    static auto LowerBound(Self& self, std::string_view name) {
+        return std::ranges::lower_bound(self.entries_, name, {}, &Entry::first);
+    }
+
+    std::vector<Entry> entries_;
+};
+
 /// A class, a static class or an enumeration of one state.
 struct ClassRecord : Lineage {
     enum class Form { Unregistered, Class, Static, Enum };
@@ -19,9 +56,9 @@ struct ClassRecord : Lineage {
     std::string fullName;
     int table = LUA_NOREF;  ///< The class table, which is also the metatable of its handles.
     int cache = LUA_NOREF;  ///< Where the names asked of it so far were found.
-    std::map<std::string, Method*, std::less<>> methods;
-    std::map<std::string, Variable*, std::less<>> variables;
-    std::map<int, std::string> enumNames;
+    MembersByName<Method> methods;
+    MembersByName<Variable> variables;
+    std::map<int, std::string_view> enumNames;  ///< Views of the values' own names.
 
     const ClassRecord* Base() const { return static_cast<const ClassRecord*>(base); }
 };
@@ -61,7 +98,7 @@ public:
 
     void AddEngineEquality(const ClassRecord& record);
     void AddMethod(ClassRecord& record, std::string_view name, bool isStatic, Overload overload);
-    void AddVariable(ClassRecord& record, Variable variable);
+    const Variable& AddVariable(ClassRecord& record, Variable variable);
     void AddConstant(const ClassRecord& record, const char* name, const Variant& value);
 
     /// A function of the open namespace.
@@ -92,7 +129,7 @@ private:
 
     struct Namespace {
         int table;
-        std::string prefix;  ///< Empty, or ending in ".".
+        const std::string* prefix;  ///< Empty, or ending in ".". One of prefixes_.
     };
 
     lua_State* Lua() const { return state_.Lua(); }
@@ -110,6 +147,7 @@ private:
 
     State& state_;
     std::vector<Namespace> open_;
+    std::set<std::string, std::less<>> prefixes_;
     std::deque<ClassRecord> records_;
     std::deque<Method> methods_;
     std::deque<Variable> variables_;

@@ -37,4 +37,12 @@ double BytesInUse(const State& state) {
     return lua_gc(state.Lua(), LUA_GCCOUNT, 0) * 1024.0 + lua_gc(state.Lua(), LUA_GCCOUNTB, 0);
 }
 
+CollectorPause::CollectorPause(State& state) : lua_(state.Lua()) {
+    lua_gc(lua_, LUA_GCSTOP, 0);
+}
+
+CollectorPause::~CollectorPause() {
+    lua_gc(lua_, LUA_GCRESTART, 0);
+}
+
 }  // namespace Telvar::script

@@ -11,4 +11,17 @@ void CountCollections(State& state, int& counter);
 
 double BytesInUse(const State& state);
 
+/// Holds the collector back while a new state is filled. Filling makes thousands of tables and functions
+/// and keeps them all, so the steps that the collector would take meanwhile only walk them again.
+class CollectorPause {
+public:
+    explicit CollectorPause(State& state);
+    ~CollectorPause();
+    CollectorPause(const CollectorPause&) = delete;
+    CollectorPause& operator=(const CollectorPause&) = delete;
+
+private:
+    lua_State* lua_;
+};
+
 }  // namespace Telvar::script

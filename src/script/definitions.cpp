@@ -37,7 +37,7 @@ public:
     }
 
     void Function(const std::string& owner, const Method& method, bool ofObjects) {
-        if (const DelegateType* type = ConstructedBy(method)) return Constructor(method.fullName, *type);
+        if (const DelegateType* type = ConstructedBy(method)) return Constructor(method.FullName(), *type);
         const bool takesSelf = ofObjects && !method.isStatic;
         const Overload& first = method.overloads.front();
         Signature(first, takesSelf);
@@ -88,9 +88,11 @@ private:
         if (record.form == ClassRecord::Form::Enum) {
             type = record.fullName;
         } else if (variable.getter) {
-            type = variable.getter->results.empty() ? "any" : TypeName(variable.getter->results.front());
+            type = variable.getter->signature->results.empty()
+                       ? "any"
+                       : TypeName(variable.getter->signature->results.front());
         } else if (variable.setter) {
-            type = TypeName(variable.setter->parameters.back());
+            type = TypeName(variable.setter->signature->parameters.back());
         }
         const char* access = !variable.setter ? " read-only" : !variable.getter ? " write-only" : "";
         Line("---@field {} {}{}", variable.name, type, access[0] ? fmt::format(" @{}", access + 1) : "");
@@ -114,13 +116,14 @@ private:
                                                                 bool takesSelf) const {
         std::vector<std::pair<std::string, std::string>> parameters;
         const std::size_t skip = takesSelf ? 1 : 0;
-        const std::size_t count = overload.parameters.size();
-        const std::size_t optionalFrom = count - std::min(count - skip, overload.defaults.size());
+        const auto& signature = *overload.signature;
+        const std::size_t count = signature.parameters.size();
+        const std::size_t optionalFrom = count - std::min(count - skip, overload.DefaultValues().size());
         for (std::size_t i = skip; i < count; ++i) {
-            const bool rest = overload.variadic && i + 1 == count;
+            const bool rest = signature.variadic && i + 1 == count;
             std::string name = rest ? "..." : fmt::format("arg{}", i + 1 - skip);
             if (!rest && i >= optionalFrom) name += "?";
-            parameters.emplace_back(std::move(name), TypeName(overload.parameters[i]));
+            parameters.emplace_back(std::move(name), TypeName(signature.parameters[i]));
         }
         return parameters;
     }
@@ -136,13 +139,14 @@ private:
 
     std::string Results(const Overload& overload) const {
         std::string results;
-        for (const Kind* kind : overload.results) results += (results.empty() ? "" : ", ") + TypeName(kind);
+        for (const Kind* kind : overload.signature->results)
+            results += (results.empty() ? "" : ", ") + TypeName(kind);
         return results;
     }
 
     void Signature(const Overload& overload, bool takesSelf) {
         for (const auto& [name, type] : Parameters(overload, takesSelf)) Line("---@param {} {}", name, type);
-        if (!overload.results.empty()) Line("---@return {}", Results(overload));
+        if (!overload.signature->results.empty()) Line("---@return {}", Results(overload));
     }
 
     void Overloaded(const Overload& overload, bool takesSelf) {

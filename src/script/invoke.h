@@ -162,6 +162,7 @@ struct Invoker<Function, R, std::index_sequence<kPlace...>, P...> {
 
     static constexpr auto kParameters = KindsAfter<false>(Results<void>::kKinds);
     static constexpr auto kResults = KindsAfter<true>(Results<Bare<R>>::kKinds);
+    static constexpr Signature kSignature{kParameters, kResults, kVariadic};
 
     struct Slots : Slot<kPlace, P>... {
         explicit Slots([[maybe_unused]] lua_State* lua)
@@ -200,7 +201,7 @@ struct Invoker<Function, R, std::index_sequence<kPlace...>, P...> {
 
     static Overload Make(const Function& function) {
         static_assert(sizeof function <= sizeof Overload::callable && std::is_trivially_copyable_v<Function>);
-        Overload overload{&Invoke, {}, kParameters, kResults, kVariadic};
+        Overload overload{&Invoke, {}, &kSignature, nullptr};
         std::memcpy(overload.callable, &function, sizeof function);
         return overload;
     }

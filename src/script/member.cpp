@@ -6,7 +6,8 @@ namespace Telvar::script {
 namespace {
 
 const Kind& ParameterAt(const Overload& overload, int index) {
-    return *overload.parameters[std::min<std::size_t>(index, overload.parameters.size()) - 1];
+    const auto parameters = overload.signature->parameters;
+    return *parameters[std::min<std::size_t>(index, parameters.size()) - 1];
 }
 
 /// A bare function can become any delegate, so it fits only where the overloads agree on the type.
@@ -37,7 +38,7 @@ int Score(lua_State* lua, const Method& method, const Overload& overload, int co
 const Overload& Choose(lua_State* lua, const Method& method, int count) {
     const bool isConstructor = method.name == "New";
     const Overload& first = method.overloads.front();
-    if (method.overloads.size() == 1 && first.defaults.empty() && !isConstructor) {
+    if (method.overloads.size() == 1 && !first.defaults && !isConstructor) {
         if (first.Takes(count)) return first;
         throw ArgumentError("no overload for method takes '{}' arguments", count);
     }
@@ -51,16 +52,17 @@ const Overload& Choose(lua_State* lua, const Method& method, int count) {
         }
     }
     if (best) return *best;
-    if (isConstructor) throw ArgumentError("invalid arguments to ctor method: {}", method.fullName);
-    throw ArgumentError("invalid arguments to method: {}", method.fullName);
+    if (isConstructor) throw ArgumentError("invalid arguments to ctor method: {}", method.FullName());
+    throw ArgumentError("invalid arguments to method: {}", method.FullName());
 }
 
 [[gnu::noinline]] int ChooseAndInvoke(lua_State* lua, const Method& method, int count) {
     const Overload& overload = Choose(lua, method, count);
-    const int missing = static_cast<int>(overload.parameters.size()) - overload.variadic - count;
+    const Signature& signature = *overload.signature;
+    const int missing = static_cast<int>(signature.parameters.size()) - signature.variadic - count;
     if (missing > 0) {
         luaL_checkstack(lua, missing + LUA_MINSTACK, "default arguments");
-        for (const Variant& value : std::span(overload.defaults).last(missing)) Push(lua, value);
+        for (const Variant& value : overload.DefaultValues().last(missing)) Push(lua, value);
     }
     return overload.invoke(lua, overload);
 }
@@ -86,15 +88,31 @@ int Access(lua_State* lua, const Variable& variable, const Overload& accessor) {
 
 }  // namespace
 
+std::span<const Variant> Overload::DefaultValues() const {
+    return defaults ? std::span(*defaults) : std::span<const Variant>();
+}
+
+void Overload::SetDefaults(Defaults values) {
+    if (values.empty()) {
+        defaults.reset();
+    } else {
+        defaults = std::make_unique<const Defaults>(std::move(values));
+    }
+}
+
 bool Overload::Takes(int count) const {
-    const int fixed = static_cast<int>(parameters.size()) - variadic;
-    return count >= fixed - std::ssize(defaults) && (variadic || count <= fixed);
+    const int fixed = static_cast<int>(signature->parameters.size()) - signature->variadic;
+    return count >= fixed - std::ssize(DefaultValues()) && (signature->variadic || count <= fixed);
+}
+
+std::string Method::FullName() const {
+    return inNamespace ? *scope + name : *scope + "." + name;
 }
 
 void Method::Add(Overload overload) {
     const bool isPlain =
-        overloads.empty() && !overload.variadic && overload.defaults.empty() && name != "New";
-    plainCount = isPlain ? static_cast<int>(overload.parameters.size()) : -1;
+        overloads.empty() && !overload.signature->variadic && !overload.defaults && name != "New";
+    plainCount = isPlain ? static_cast<int>(overload.signature->parameters.size()) : -1;
     overloads.push_back(std::move(overload));
 }
 

@@ -9,7 +9,8 @@ namespace {
 /// For the few members that work on the stack themselves.
 Overload RawOverload(int (*invoke)(lua_State*, const Overload&), const void* data = nullptr) {
     static constexpr const Kind* kAnything[] = {&detail::kKind<Variant>};
-    Overload overload{invoke, {}, kAnything, kAnything, true};
+    static constexpr Signature kAnyValues{kAnything, kAnything, true};
+    Overload overload{invoke, {}, &kAnyValues, nullptr};
     std::memcpy(overload.callable, &data, sizeof data);
     return overload;
 }
@@ -64,8 +65,11 @@ void RegisterCollections(State& state) {
 int EnumToString(lua_State* lua, const Overload&) {
     const Ref<EnumValue> value = Stack<EnumValue>::Read(lua, 1);
     const ClassRecord* record = State::Of(lua).Classes().Find(value->type);
-    const bool isNamed = record && record->enumNames.contains(value->number);
-    Push(lua, isNamed ? record->enumNames.at(value->number) : std::to_string(value->number));
+    if (record && record->enumNames.contains(value->number)) {
+        Push(lua, record->enumNames.at(value->number));
+    } else {
+        Push(lua, std::to_string(value->number));
+    }
     return 1;
 }
 

@@ -212,6 +212,26 @@ TEST_F(Bindings, AnUnregisteredTypeStandsInAsItsBase) {
               "Type Puppy not wrap to lua, push as Farm.Yard.Dog, the warning is only raised once\n");
 }
 
+TEST_F(Bindings, NamesMayComeFromPassingTextAndALaterMemberWins) {
+    enum class Gate { Shut, Open };
+    state->OpenNamespace("Farm");
+    auto gate = state->Enum<Gate>("Gate");
+    for (const auto& [name, value] : {std::pair{"Shut", Gate::Shut}, {"Open", Gate::Open}}) {
+        gate.Value((std::string("Gate") + name + "AsTheFarmerLeftIt").c_str(), value);
+    }
+    struct Post : RefCounted {};
+    state->Class<Post>()
+        .Constructor<>()
+        .ReadOnly("height", &Animal::living)
+        .Property("height", [](const Post&) { return 7; });
+    state->CloseNamespace();
+    Run(R"(
+        assert(tostring(Farm.Gate.GateOpenAsTheFarmerLeftIt) == "GateOpenAsTheFarmerLeftIt")
+        assert(tostring(Farm.Gate.IntToEnum(0)) == "GateShutAsTheFarmerLeftIt")
+        assert(Farm.Post.New().height == 7)
+    )");
+}
+
 struct FirstUse : Bindings, testing::WithParamInterface<const char*> {};
 
 TEST_P(FirstUse, OpensTheClass) {

@@ -38,6 +38,7 @@
 #include "host/bindings/widget_wraps.h"
 #include "host/bindings/world_wraps.h"
 #include "script/binding.h"
+#include "script/collector.h"
 
 namespace Telvar {
 namespace {
@@ -437,6 +438,7 @@ void Fill(script::State& state, const Scope& scope) {
 
 void LuaBinder::Bind(script::State& state) {
     const float start = engine::Time::RealTime();
+    const script::CollectorPause filling(state);
     state.OpenNamespace("");
     for (const Scope& scope : Scopes()) Fill(state, scope);
     state.CloseNamespace();

@@ -120,7 +120,7 @@ TEST_F(Exposure, ErrorsNameTypesAsScriptsKnowThem) {
     lua_State* lua = state->Lua();
     const auto named = [lua](const script::Overload& overload) {
         std::string names;
-        for (const auto* kinds : {&overload.parameters, &overload.results}) {
+        for (const auto* kinds : {&overload.signature->parameters, &overload.signature->results}) {
             for (const script::Kind* kind : *kinds) names += kind->name(lua) + " ";
         }
         return names;
@@ -128,7 +128,8 @@ TEST_F(Exposure, ErrorsNameTypesAsScriptsKnowThem) {
     for (const script::ClassRecord& record : state->Classes().All()) {
         for (const auto& [name, method] : record.methods) {
             for (const script::Overload& overload : method->overloads)
-                EXPECT_THAT(named(overload), Not(AnyOf(HasSubstr("<"), HasSubstr("::")))) << method->fullName;
+                EXPECT_THAT(named(overload), Not(AnyOf(HasSubstr("<"), HasSubstr("::"))))
+                    << method->FullName();
         }
         for (const auto& [name, variable] : record.variables) {
             for (const auto* accessor : {&variable->getter, &variable->setter}) {

@@ -142,7 +142,7 @@ struct Introspection {
         lua_setfield(lua, -2, "static");
         lua_newtable(lua);
         for (std::size_t i = 0; i < method.overloads.size(); ++i) {
-            const auto parameters = method.overloads[i].parameters;
+            const auto parameters = method.overloads[i].signature->parameters;
             PushKinds(lua, method.isStatic ? parameters
                                            : parameters.subspan(std::min<std::size_t>(1, parameters.size())));
             lua_rawseti(lua, -2, static_cast<int>(i) + 1);
@@ -156,8 +156,8 @@ struct Introspection {
         lua_setfield(lua, -2, "static");
         lua_pushboolean(lua, variable.getter.has_value());
         lua_setfield(lua, -2, "get");
-        if (variable.setter && !variable.setter->parameters.empty()) {
-            script::Push(lua, variable.setter->parameters.back()->name(lua));
+        if (variable.setter && !variable.setter->signature->parameters.empty()) {
+            script::Push(lua, variable.setter->signature->parameters.back()->name(lua));
         } else {
             lua_pushboolean(lua, false);
         }
@@ -177,15 +177,15 @@ struct Introspection {
             lua_setfield(lua, -2, "base");
         }
         lua_newtable(lua);
-        for (const auto& [name, method] : record->methods) {
+        for (const auto& [_, method] : record->methods) {
             PushMethod(lua, *method);
-            lua_setfield(lua, -2, name.c_str());
+            lua_setfield(lua, -2, method->name.c_str());
         }
         lua_setfield(lua, -2, "methods");
         lua_newtable(lua);
-        for (const auto& [name, variable] : record->variables) {
+        for (const auto& [_, variable] : record->variables) {
             PushVariable(lua, *variable);
-            lua_setfield(lua, -2, name.c_str());
+            lua_setfield(lua, -2, variable->name.c_str());
         }
         lua_setfield(lua, -2, "variables");
         return 1;
