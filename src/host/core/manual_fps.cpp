@@ -39,6 +39,7 @@ engine::Routine ManualFps::SleepAtEndOfFrame() {
 }
 
 int ManualFps::SleepAfter(int work) {
+    work = std::max(work, 0);  // A clock that went back, or a script's number, does no negative work.
     tick_t += work;
     if (IsDebug) MeasureSleepShare(work);
     const bool IsAddSleep = tick_t >= intervalT;

@@ -1,5 +1,7 @@
 #include "host/core/lua_manager.h"
 
+#include <limits>
+
 #include "engine/scene/scene_manager.h"
 #include "host/core/donot_destory.h"
 #include "host/core/lua_behaviours.h"
@@ -192,6 +194,10 @@ TEST_F(SmallComponents, TheFrameLimiterSleepsAwayTheBudgetAndForcesABreak) {
     EXPECT_EQ(limiter->sleepRatio, 75);
     limiter->fps = 0;
     EXPECT_EQ(limiter->SleepAfter(500), 0);
+
+    limiter->fps = 60;
+    EXPECT_EQ(limiter->SleepAfter(std::numeric_limits<int>::min()), 16);
+    EXPECT_EQ(limiter->SleepAfter(std::numeric_limits<int>::max()), 10);  // Over budget: the forced break.
 }
 
 TEST_F(SmallComponents, ASecondKeepAliveRemovesOnlyItself) {
