@@ -4,52 +4,12 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <optional>
-#include <string_view>
 
 #include "base/error.h"
 
 namespace Telvar {
 
-namespace {
-
-bool IsDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-
-bool IsNameCharacter(char c) {
-    return IsDigit(c) || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_';
-}
-
-/// The last name of a type that is no template and lies outside std, read straight from the compiler's
-/// encoding of it: "N6Telvar6engine8MaterialE" is Material. Null for every other encoding, which the
-/// demangler reads. Filling a state asks for hundreds of names, and this is many times faster.
-std::optional<std::string_view> PlainName(std::string_view encoded) {
-    const bool nested = encoded.size() > 2 && encoded.front() == 'N' && encoded.back() == 'E';
-    if (nested) encoded = encoded.substr(1, encoded.size() - 2);
-    std::string_view last;
-    int parts = 0;
-    while (!encoded.empty()) {
-        std::size_t length = 0, digits = 0;
-        if (encoded.front() == '0') return std::nullopt;
-        while (digits < encoded.size() && IsDigit(encoded[digits])) {
-            length = length * 10 + static_cast<std::size_t>(encoded[digits++] - '0');
-            if (length > encoded.size()) return std::nullopt;
-        }
-        if (digits == 0 || length == 0 || digits + length > encoded.size()) return std::nullopt;
-        last = encoded.substr(digits, length);
-        if (!std::ranges::all_of(last, IsNameCharacter)) return std::nullopt;
-        encoded.remove_prefix(digits + length);
-        ++parts;
-    }
-    if (parts == 0 || (!nested && parts != 1)) return std::nullopt;
-    return last;
-}
-
-}  // namespace
-
 std::string SimpleName(const std::type_info& type) {
-    if (const auto plain = PlainName(type.name())) return std::string(*plain);
     char* demangled = abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr);
     const std::string full = demangled ? demangled : type.name();
     std::free(demangled);
@@ -65,6 +25,23 @@ std::string SimpleName(const std::type_info& type) {
         }
     }
     return name;
+}
+
+std::vector<const std::type_info*> DirectBasesOf(const std::type_info& type) {
+    if (const auto* single = dynamic_cast<const abi::__si_class_type_info*>(&type))
+        return {single->__base_type};
+    std::vector<const std::type_info*> bases;
+    if (const auto* several = dynamic_cast<const abi::__vmi_class_type_info*>(&type)) {
+        for (unsigned i = 0; i < several->__base_count; ++i)
+            bases.push_back(several->__base_info[i].__base_type);
+    }
+    return bases;
+}
+
+bool IsKindOf(const std::type_info& type, const std::type_info& base) {
+    if (type == base) return true;
+    return std::ranges::any_of(DirectBasesOf(type),
+                               [&](const std::type_info* one) { return IsKindOf(*one, base); });
 }
 
 std::string Type::Name() const {

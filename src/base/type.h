@@ -2,6 +2,7 @@
 
 #include <string>
 #include <typeinfo>
+#include <vector>
 
 #include "base/ref.h"
 
@@ -32,6 +33,12 @@ private:
 
 /// A type's name without namespaces and enclosing classes.
 std::string SimpleName(const std::type_info& type);
+
+/// The classes that a class derives from directly, as its type information tells; none for other types.
+std::vector<const std::type_info*> DirectBasesOf(const std::type_info& type);
+
+/// Whether a class is the other or derives from it, for when there is no object to test.
+bool IsKindOf(const std::type_info& type, const std::type_info& base);
 
 namespace detail {
 

@@ -1,7 +1,5 @@
 #include "script/class_registry.h"
 
-#include <cxxabi.h>
-
 #include "base/log.h"
 #include "base/scope.h"
 #include "base/shown_as_base.h"
@@ -21,18 +19,6 @@ void Fetch(lua_State* lua, int reference) {
 
 int Depth(const Lineage& lineage) {
     return lineage.base ? Depth(*lineage.base) + 1 : 0;
-}
-
-/// The classes that a class derives from directly, as its type information tells; none for other types.
-std::vector<const std::type_info*> DirectBasesOf(const std::type_info& type) {
-    if (const auto* single = dynamic_cast<const abi::__si_class_type_info*>(&type))
-        return {single->__base_type};
-    std::vector<const std::type_info*> bases;
-    if (const auto* several = dynamic_cast<const abi::__vmi_class_type_info*>(&type)) {
-        for (unsigned i = 0; i < several->__base_count; ++i)
-            bases.push_back(several->__base_info[i].__base_type);
-    }
-    return bases;
 }
 
 }  // namespace

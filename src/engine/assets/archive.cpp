@@ -1,7 +1,5 @@
 #include "engine/assets/archive.h"
 
-#include <cxxabi.h>
-
 #include <algorithm>
 #include <set>
 #include <unordered_map>
@@ -43,17 +41,6 @@ struct Mounts {
 
 bool IsScene(std::string_view path) {
     return ToLower(ExtensionOf(path)) == ".scene";
-}
-
-/// A Type can test only an object, and an offer must not be built just to learn that it does not fit.
-bool IsKindOf(const std::type_info& type, const std::type_info& base) {
-    if (type == base) return true;
-    if (const auto* single = dynamic_cast<const abi::__si_class_type_info*>(&type)) {
-        return IsKindOf(*single->__base_type, base);
-    }
-    const auto* multiple = dynamic_cast<const abi::__vmi_class_type_info*>(&type);
-    return multiple && std::ranges::any_of(std::span(multiple->__base_info, multiple->__base_count),
-                                           [&](const auto& one) { return IsKindOf(*one.__base_type, base); });
 }
 
 /// Decodes the files that a name means, and all that they lead to.
@@ -176,6 +163,7 @@ Ref<Object> Archive::LoadAsset(std::string_view name, const Type* type) {
     RequireAlive();
     Ref<Object> asset;
     files_->Search(ToLower(name), [&](Candidates candidates) {
+        // By type information alone, since an offer must not be built just to learn that it does not fit.
         const auto fitting = std::ranges::find_if(candidates, [&](const ArchiveFiles::Candidate& candidate) {
             return !type || IsKindOf(candidate.type->Info(), type->Info());
         });
