@@ -162,7 +162,7 @@ TEST_F(Command, PackAndPatchSayInOneLineWhatTheyWrote) {
     }
 }
 
-TEST_F(Command, FailureLinesGoToStderrWithTheirTagsAsWritten) {
+TEST_F(Command, FailedLoadsAndMergesGoToStderrWithTheirTagsAsWritten) {
     Write("data/mesh/town.bytes", "\xEF\xBB\xBF" "0,0,0\n100,100\n1,3\n.#.\n");
     const CommandResult run = Play(R"(
         Telvar.AssetBundleLoader.Down("no/such/archive", Engine.TextAsset)
@@ -171,11 +171,12 @@ TEST_F(Command, FailureLinesGoToStderrWithTheirTagsAsWritten) {
         uMap.LoadMapPathing(1)
         uMap.Pathing(Vector3.New(0.5, 0, 0.5), Vector3.New(2.5, 0, 0.5))
         print("<color=#00ff00>said</color>"))");
-    for (const char* line : {"\n加载资源文件失败,文件不存在 no/such/archive\n", "\n合并补丁出错,nErr: ",
-                             "\n<color=#ff0000>寻路出错...code = 4</color>\n"}) {
+    for (const char* line : {"\n加载资源文件失败,文件不存在 no/such/archive\n", "\n合并补丁出错,nErr: "}) {
         EXPECT_THAT("\n" + run.errors, HasSubstr(line));
         EXPECT_THAT(run.output, Not(HasSubstr(line)));
     }
+    // No way there is an answer, which scripts act on.
+    EXPECT_THAT(run.output, HasSubstr("\n<color=#ff0000>寻路出错...code = 4</color>\n"));
     EXPECT_THAT(run.output, HasSubstr("\n<color=#00ff00>said</color>\n"));
     EXPECT_THAT(run.output + run.errors, Not(HasSubstr("\x1b")));
     EXPECT_EQ(run.status, 0);

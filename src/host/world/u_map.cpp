@@ -75,7 +75,7 @@ Ref<List<Vector3>> uMap::Pathing(const Vector3& start, const Vector3& end) {
     const float* points = TelvarLuaDLL::zt_PFPathFind(static_cast<int>(mapid), start.x, start.z, end.x, end.z,
                                                       &count, &error, GetDoors().data());
     if (count > 0) return TelvarLuaDLL::DescodeV3(points, count);
-    Log::Warning("<color=#ff0000>寻路出错...code = {}</color>", error);
+    Log::Info("<color=#ff0000>寻路出错...code = {}</color>", error);
     return nullptr;
 }
 
