@@ -8,6 +8,6 @@ namespace Telvar::app {
 /// are new or changed, each with what it was in the old package, so that the patch fits no other. Errors are
 /// as for Pack. Gives the number of files in the patch: none when the packages are the same.
 std::size_t WritePatch(const std::string& oldGame, const std::string& newGame, const std::string& keyFile,
-                const std::string& out);
+                       const std::string& out);
 
 }  // namespace Telvar::app

@@ -156,14 +156,15 @@ TEST_F(Command, PackAndPatchSayInOneLineWhatTheyWrote) {
         {"game", "wrote patches/one: an empty patch, since the two games have the same scripts and data\n"},
     };
     for (const auto& [newGame, said] : kPatches) {
-        const CommandResult patched = Telvar({"patch", "game", newGame, "--key", key, "--out", "patches/one"});
+        const CommandResult patched =
+            Telvar({"patch", "game", newGame, "--key", key, "--out", "patches/one"});
         EXPECT_EQ(patched.output, said) << patched.errors;
         EXPECT_EQ(patched.status, 0);
     }
 }
 
 TEST_F(Command, FailedLoadsAndMergesGoToStderrWithTheirTagsAsWritten) {
-    Write("data/mesh/town.bytes", "\xEF\xBB\xBF" "0,0,0\n100,100\n1,3\n.#.\n");
+    Write("data/mesh/town.bytes", std::string("\xEF\xBB\xBF") + "0,0,0\n100,100\n1,3\n.#.\n");
     const CommandResult run = Play(R"(
         Telvar.AssetBundleLoader.Down("no/such/archive", Engine.TextAsset)
         Telvar.AutoUpdatePackager.New():PackagePatch(Engine.Application.persistentPath, "no/such/patch")

@@ -12,11 +12,13 @@ TEST(LogColours, OnlyATerminalShowsTheTagsAndNoColourTakesTheColoursAway) {
         {true, "1", ColourTags::Removed},
     };
     for (const auto& [isTerminal, noColour, style] : kCases)
-        EXPECT_EQ(ColourTagsFor(isTerminal, noColour), style) << isTerminal << " " << (noColour ? noColour : "unset");
+        EXPECT_EQ(ColourTagsFor(isTerminal, noColour), style)
+            << isTerminal << " " << (noColour ? noColour : "unset");
 }
 
 TEST(LogColours, TagsBecomeColoursThatEndWithTheirTagOrTheLine) {
     constexpr char kRed[] = "\x1b[38;2;255;0;0m", kGreen[] = "\x1b[38;2;0;255;0m", kEnd[] = "\x1b[39m";
+    // The line; how a terminal shows it, and how one without colours does: empty where it stays as it is.
     const std::tuple<std::string, std::string, std::string> kCases[] = {
         {"<color=#ff0000ff>!LAUNCH TIME!</color> 0.02", kRed + std::string("!LAUNCH TIME!") + kEnd + " 0.02",
          "!LAUNCH TIME! 0.02"},
