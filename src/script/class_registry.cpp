@@ -155,11 +155,12 @@ struct Metamethods {
         return 1;
     }
 
-    /// The preload entry of a first-use class.
+    /// The preload entry of a first-use class. Each run registers the class again, into the same table.
     static int OpenFirstUse(lua_State* lua) {
         const auto& entry = Upvalue<ClassRegistry::FirstUse>(lua, 1);
-        State::Of(lua).Classes().RunFirstUse(entry);
-        State::Of(lua).Classes().PushClassTable(lua, *entry.type);
+        ClassRegistry& classes = State::Of(lua).Classes();
+        classes.RunFirstUse(entry);
+        Fetch(lua, classes.Find(*entry.type)->table);
         return 1;
     }
 
@@ -381,8 +382,11 @@ const ClassRegistry::FirstUse* ClassRegistry::FindFirstUse(const std::type_info&
     return nullptr;
 }
 
+void ClassRegistry::OpenUnlessKnown(const FirstUse& entry) {
+    if (!Find(*entry.type)) RunFirstUse(entry);
+}
+
 void ClassRegistry::RunFirstUse(const FirstUse& entry) {
-    if (Find(*entry.type)) return;
     if (!lua_checkstack(Lua(), LUA_MINSTACK)) throw ScriptError("stack overflow");
     const ScopedValue fromGlobal(open_, {});
     OpenNamespace(entry.space);
@@ -410,7 +414,7 @@ const ClassRecord& ClassRegistry::ClassOf(const RefCounted& object) {
     if (const auto known = standIns_.find(&type); known != standIns_.end()) return *known->second;
 
     for (const FirstUse& entry : firstUses_) {
-        if (entry.type->Holds(object)) RunFirstUse(entry);
+        if (entry.type->Holds(object)) OpenUnlessKnown(entry);
     }
     const ClassRecord& nearest = NearestClassOf(object);
     standIns_[&type] = &nearest;
@@ -471,7 +475,7 @@ int ClassRegistry::HandleNumber(lua_State* lua, const RefCounted& object) const 
 }
 
 void ClassRegistry::PushClassTable(lua_State* lua, const Type& type) {
-    if (const FirstUse* entry = FindFirstUse(type.Info())) RunFirstUse(*entry);
+    if (const FirstUse* entry = FindFirstUse(type.Info())) OpenUnlessKnown(*entry);
     const ClassRecord* record = Find(type);
     record ? Fetch(lua, record->table) : lua_pushnil(lua);
 }

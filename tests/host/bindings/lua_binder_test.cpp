@@ -150,6 +150,24 @@ TEST_F(Binder, OpensTwelveEngineClassesOnlyWhenFirstUsed) {
     EXPECT_EQ(Evaluate<int>("n"), std::ssize(kFirstUse));
 }
 
+// A class first opened by a use, then required: the second run registers it again into the same table, so
+// what a script took out of it is back.
+TEST_F(Binder, AFirstUseOpenerRunAgainRegistersItsClassAgain) {
+    LuaBinder::Bind(*state);
+    Run(R"(function Reopen(name)
+             local first = Engine[name]
+             local keys = {}
+             for key in pairs(first) do keys[#keys + 1] = key end
+             for _, key in ipairs(keys) do rawset(first, key, nil) end
+             local again = require('Engine.' .. name)
+             local missing = 0
+             for _, key in ipairs(keys) do if rawget(again, key) == nil then missing = missing + 1 end end
+             return again == first and #keys > 0 and missing == 0
+           end)");
+    for (const char* name : {"MeshRenderer", "CapsuleCollider", "AnimationClip", "BlendWeights", "RigidBody"})
+        EXPECT_TRUE(Evaluate<bool>(fmt::format("Reopen('{}')", name))) << name;
+}
+
 TEST_F(Binder, EveryNewStateGetsTheSameTablesAndOneTimingLine) {
     const LogCapture log;
     const std::vector<Entry> first = BoundEntries(*state);
