@@ -1175,9 +1175,6 @@ uLoadAssetDefine = {}
 ---@field sleepTotal number
 ManualFps = {}
 function ManualFps:ReStart() end
----@param arg1 number
----@return number
-function ManualFps:SleepAfter(arg1) end
 
 ---@class WipeGlass : Engine.Behaviour
 ---@field brushSize number
@@ -3940,7 +3937,6 @@ function Telvar.Md5Async:md5Files(arg1, arg2) end
 
 ---@class Telvar.GameWorld : Engine.Behaviour
 ---@field GraphLevel number
----@field Initialize boolean
 ---@field Instance Telvar.GameWorld @read-only
 ---@field IsUseSDK boolean
 ---@field LOCAL_MODE boolean @read-only
@@ -3996,8 +3992,6 @@ function Telvar.GameWorld.GetDefaultZtpFilePath() end
 ---@param arg1 string
 ---@return string
 function Telvar.GameWorld.GetResourcesFilePath(arg1) end
----@return boolean
-function Telvar.GameWorld.HasStartUpFailed() end
 ---@param arg1 string
 ---@param arg2 string
 function Telvar.GameWorld.SetCustomData(arg1, arg2) end
@@ -4546,9 +4540,6 @@ function Telvar.AssetBundleLoader.ResourcesLoadAsset(arg1, arg2) end
 ---@param arg2 class
 ---@return Engine.Object
 function Telvar.AssetBundleLoader.UIAssetLoad(arg1, arg2) end
----@param arg1 string
----@return number[]
-function Telvar.AssetBundleLoader.loadLanTextureData(arg1) end
 
 ---@class Telvar.MyInputModule : Engine.EventSystem.InputModule
 ---@field LastPressDownTime number @read-only

@@ -164,8 +164,7 @@ void Telvar_AssetBundleLoaderWrap::Register(script::State& state) {
         .Static("Down", &L::DownAsset, {false})
         .Static("DownAsset", &L::DownAsset)
         .Static("ResourcesLoadAsset", &L::ResourcesLoadAsset)
-        .Static("UIAssetLoad", &L::UIAssetLoad)
-        .Static("loadLanTextureData", &L::loadLanTextureData);
+        .Static("UIAssetLoad", &L::UIAssetLoad);
 }
 
 }  // namespace Telvar

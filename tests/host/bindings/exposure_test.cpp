@@ -166,6 +166,12 @@ TEST_F(ExposureCommand, AGameReachesWhatItsClassesExposeAndNothingElse) {
         {"WinInterface.Instance.updateFailedDesc", "nil"},
         {"WinInterface.Instance.channelList", "userdata"},
         {"WinInterface.Instance.loginChannel", "string"},
+        {"Telvar.GameWorld.Initialize", "nil"},
+        {"Telvar.GameWorld.HasStartUpFailed", "nil"},
+        {"Telvar.GameWorld.GetCustomData", "function"},
+        {"Telvar.AssetBundleLoader.loadLanTextureData", "nil"},
+        {"ManualFps.SleepAfter", "nil"},
+        {"ManualFps.ReStart", "function"},
     };
     std::string script =
         "local function Reach(member) print(member .. ' ' .. type(loadstring('return ' .. member)())) end\n";
