@@ -266,12 +266,15 @@ ClassRecord& ClassRegistry::RecordOf(const Type* type) {
     return record;
 }
 
+// A class registered again, as a first-use class is each time its opener runs, keeps its members and has its
+// registration fill them anew: however often a script runs the opener, the state holds one set.
 void ClassRegistry::Publish(ClassRecord& record, ClassRecord::Form form, const std::string& name) {
     const Namespace& space = Open();
+    const bool isNew = record.form == ClassRecord::Form::Unregistered;
     record.form = form;
     record.fullName = *space.prefix + name;
-    record.methods.Clear();
-    entries_.push_back({Entry::Kind::Class, record.fullName, &record});
+    for (const auto& [methodName, method] : record.methods) method->overloads.clear();
+    if (isNew) entries_.push_back({Entry::Kind::Class, record.fullName, &record});
     Fetch(Lua(), record.table);
     SetField(space.table, name);
 }
@@ -318,14 +321,23 @@ void ClassRegistry::AddMethod(ClassRecord& record, std::string_view name, bool i
     Method* method = record.methods.Find(name);
     if (!method) {
         method = &methods_.emplace_back(Method{std::string(name), &record.fullName, false, isStatic});
+        record.methods.Set(method->name, method);
+    }
+    if (method->overloads.empty()) {
+        method->isStatic = isStatic;
         method->Push(Lua());
         SetField(record.table, name);
-        record.methods.Set(method->name, method);
     }
     method->Add(std::move(overload));
 }
 
 const Variable& ClassRegistry::AddVariable(ClassRecord& record, Variable variable) {
+    if (Variable* known = record.variables.Find(variable.name)) {
+        known->isStatic = variable.isStatic;
+        known->getter = std::move(variable.getter);
+        known->setter = std::move(variable.setter);
+        return *known;
+    }
     Variable& stored = variables_.emplace_back(std::move(variable));
     record.variables.Set(stored.name, &stored);
     return stored;
