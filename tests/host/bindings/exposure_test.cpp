@@ -183,6 +183,9 @@ TEST_F(ExposureCommand, AGameReachesWhatItsClassesExposeAndNothingElse) {
         ObjectFactory.Instance:DestroyObject('prefab/effect/character/hit', pooled)
         print('pooled ' .. tostring(pooled.active))
         ObjectFactory.Instance:DestroyObj('prefab/effect/character/hit')
+        Engine.SceneObject.New('drawn'):AddComponent(Engine.MeshRenderer)
+        Engine.MeshRenderer.__tostring = nil
+        print('reopened ' .. tostring(rawget(require('Engine.MeshRenderer'), '__tostring') ~= nil))
         UpdateBeat:Add(function() if Engine.Time.frameCount == 3 then print('destroyed ' .. tostring(pooled)) end end))";
 
     const CommandResult result = Play(script);
@@ -190,6 +193,7 @@ TEST_F(ExposureCommand, AGameReachesWhatItsClassesExposeAndNothingElse) {
     for (const auto& [member, type] : kReach)
         EXPECT_THAT(result.output, HasSubstr(fmt::format("{} {}\n", member, type)));
     EXPECT_THAT(result.output, HasSubstr("TimeNow 42\n"));
+    EXPECT_THAT(result.output, HasSubstr("reopened true\n"));
     EXPECT_THAT(result.output, HasSubstr("pooled false\n"));
     EXPECT_THAT(result.output, HasSubstr("destroyed null\n"));
 }
