@@ -151,9 +151,10 @@ namespace {
 /// The message inside a deciphered block: 0, 2, at least eight bytes that are not 0, a 0, and the message.
 Bytes UnpadRsaBlock(const Bytes& block) {
     constexpr std::ptrdiff_t kLeast = 2 + 8;
-    const auto separator = std::find(block.begin() + std::min<std::ptrdiff_t>(2, std::ssize(block)), block.end(), 0);
-    const bool holds = std::ssize(block) > kLeast && block[0] == 0 && block[1] == 2 && separator != block.end() &&
-                       separator - block.begin() >= kLeast;
+    const auto separator =
+        std::find(block.begin() + std::min<std::ptrdiff_t>(2, std::ssize(block)), block.end(), 0);
+    const bool holds = std::ssize(block) > kLeast && block[0] == 0 && block[1] == 2 &&
+                       separator != block.end() && separator - block.begin() >= kLeast;
     if (!holds) throw FormatError("the padding is not valid: another key, or damaged data");
     return Bytes(separator + 1, block.end());
 }

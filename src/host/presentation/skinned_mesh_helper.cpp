@@ -24,7 +24,8 @@ void WarnOfMissingBone(const std::string& part, const std::string& bone, std::si
     static std::set<std::pair<std::string, std::string>> warned;
     const std::string which = bone.empty() ? fmt::format("number {}", index) : fmt::format("\"{}\"", bone);
     if (!warned.emplace(part, which).second) return;
-    Log::Warning("the part \"{}\" has a bone {} that the model lacks: the root bone takes its place", part, which);
+    Log::Warning("the part \"{}\" has a bone {} that the model lacks: the root bone takes its place", part,
+                 which);
 }
 
 }  // namespace

@@ -35,9 +35,12 @@ void WeaponAnim::Describe(Fields<WeaponAnim>& fields) {
     static const std::vector<NodeAnimInfo> kNoSamples;
     fields.Add("anim_key", &WeaponAnim::anim_key)
         .Add(
-            "animlist", [](const WeaponAnim& self) -> const auto& { return self.animlist ? *self.animlist : kNoSamples; },
+            "animlist",
+            [](const WeaponAnim& self) -> const auto& { return self.animlist ? *self.animlist : kNoSamples; },
             [](WeaponAnim& self, std::vector<NodeAnimInfo> samples) {
-                self.animlist = samples.empty() ? nullptr : std::make_shared<const std::vector<NodeAnimInfo>>(std::move(samples));
+                self.animlist = samples.empty()
+                                    ? nullptr
+                                    : std::make_shared<const std::vector<NodeAnimInfo>>(std::move(samples));
             })
         .Add("speed", &WeaponAnim::speed)
         .Add("startColor", &WeaponAnim::startColor)

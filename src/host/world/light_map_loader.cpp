@@ -74,7 +74,8 @@ void LightMapLoader::LoadLightMapTex() {
 
 void LightMapLoader::InitLightMapToMeshRender() {
     for (const JsonNode& entry : Entries("LightMapMesh")) {
-        const LMRender render{entry["Object"].AsText(), ReadVector4(entry["LMOffset"]), entry["LMIndex"].AsInt()};
+        const LMRender render{entry["Object"].AsText(), ReadVector4(entry["LMOffset"]),
+                              entry["LMIndex"].AsInt()};
         lmlist.push_back(render);
         lmDict[render.objname] = render;
     }

@@ -191,7 +191,8 @@ TEST_F(Characters, APartIsBoundToTheModelsBonesByName) {
         Run("assert(SkinnedMeshHelper.ChangeMesh(target, glove, glove:GetComponent(SkinnedMeshBone).bones, "
             "hero.transform))");
     }
-    EXPECT_THAT(target->bones, ElementsAre(&arm->GetTransform(), &hero->GetTransform(), &hand->GetTransform()))
+    EXPECT_THAT(target->bones,
+                ElementsAre(&arm->GetTransform(), &hero->GetTransform(), &hand->GetTransform()))
         << "the root bone stands in for the missing one, and the bones after it keep their places";
     EXPECT_EQ(log.Count("\"arm\" has a bone \"tail\""), 1);
     EXPECT_EQ(target->sharedMesh, glove->sharedMesh);

@@ -302,8 +302,9 @@ TEST_F(EffectHelpers, AutoplayWaitsForItsDelayAndForASequence) {
     EXPECT_FALSE(placed->IsPlaying());
     RunFrames();
     EXPECT_TRUE(placed->IsPlaying());
-    EXPECT_EQ(TakeErrors(),
-              "You have added an AutoPlaySequence, however you haven't assigned it a sequence (\"root/child\")\n");
+    EXPECT_EQ(
+        TakeErrors(),
+        "You have added an AutoPlaySequence, however you haven't assigned it a sequence (\"root/child\")\n");
     empty->sequence = late;
     RunFrames();
     EXPECT_TRUE(late->IsPlaying());

@@ -210,7 +210,8 @@ class GroupedMenu : public Widgets {
 protected:
     /// Headers of 30 with gaps of 10, in a view of 200. The groups have 2, 4 and no items of 25.
     ///
-    ///     Menu(view, header, item, counts)  a menu of groups of `counts` items, with group 1 open at the start
+    ///     Menu(view, header, item, counts)  a menu of groups of `counts` items, with group 1 open at the
+    ///     start
     GroupedMenu() {
         StartWith(R"(
             function Menu(view, header, item, counts)

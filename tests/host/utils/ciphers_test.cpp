@@ -81,8 +81,10 @@ TEST_F(Ciphers, BadInputIsAScriptError) {
         {"RSADecrypt('" + kSecretCipher + "', '" + kOtherRsaPrivate + "')",
          "RSADecrypt() fail, error:the padding is not valid"},
         {"RSADecrypt('00', '" + kRsaPrivate + "')", "RSADecrypt() fail, error:the padding is not valid"},
-        {"RSADecrypt('80E5453716BFE2C7EB609197504D01C75433113DF582017216D6E5D7D84190B006B6719B2874ED99C0B6549F3FC0420E"
-         "DCAC8877C3F8B6E5680BC5BF84A16859', '" + kRsaPrivate + "')",
+        {"RSADecrypt('"
+         "80E5453716BFE2C7EB609197504D01C75433113DF582017216D6E5D7D84190B006B6719B2874ED99C0B6549F3FC0420E"
+         "DCAC8877C3F8B6E5680BC5BF84A16859', '" +
+             kRsaPrivate + "')",
          "the padding is not valid"},
         {"md5file('/no/such/file')", "md5file() fail, error:"},
     };

@@ -143,7 +143,8 @@ constexpr char kIndexAsText[] = R"({"LightMap": {"LightMapMode": 1,
 
 INSTANTIATE_TEST_SUITE_P(, LightOnly,
                          testing::Values(LightCase{kLit, true, 0}, LightCase{kUnlit, false, 0},
-                                         LightCase{nullptr, false, -1}, LightCase{kIndexAsText, true, -1, "LMIndex: a number expected"}));
+                                         LightCase{nullptr, false, -1},
+                                         LightCase{kIndexAsText, true, -1, "LMIndex: a number expected"}));
 
 struct StreamingCutShort : Streaming {
     /// Stops when the first two of three models have been asked for.
