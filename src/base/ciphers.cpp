@@ -8,6 +8,7 @@
 #include <openssl/rand.h>
 #include <openssl/rsa.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "base/encodings.h"
@@ -145,12 +146,29 @@ Bytes Aes(Direction direction, ByteView input, ByteView key) {
     return RunBlockCipher(EVP_aes_256_ecb(), direction, input, key, {});
 }
 
+namespace {
+
+/// The message inside a deciphered block: 0, 2, at least eight bytes that are not 0, a 0, and the message.
+Bytes UnpadRsaBlock(const Bytes& block) {
+    constexpr std::ptrdiff_t kLeast = 2 + 8;
+    const auto separator =
+        std::find(block.begin() + std::min<std::ptrdiff_t>(2, std::ssize(block)), block.end(), 0);
+    const bool holds = std::ssize(block) > kLeast && block[0] == 0 && block[1] == 2 &&
+                       separator != block.end() && separator - block.begin() >= kLeast;
+    if (!holds) throw FormatError("the padding is not valid: another key, or damaged data");
+    return Bytes(separator + 1, block.end());
+}
+
+}  // namespace
+
+// Deciphering removes the padding itself: newer versions of the library hand back random bytes for a bad
+// padding instead of failing, and a wrong key must fail.
 Bytes Rsa(Direction direction, ByteView input, std::string_view xmlKey) {
     const bool deciphers = direction == Direction::Decipher;
     const Owned<EVP_PKEY> key = ReadRsaKey(xmlKey, deciphers);
     const Owned<EVP_PKEY_CTX> context(EVP_PKEY_CTX_new(key.get(), nullptr), EVP_PKEY_CTX_free);
     Require((deciphers ? EVP_PKEY_decrypt_init : EVP_PKEY_encrypt_init)(context.get()) == 1 &&
-            EVP_PKEY_CTX_set_rsa_padding(context.get(), RSA_PKCS1_PADDING) == 1);
+            EVP_PKEY_CTX_set_rsa_padding(context.get(), deciphers ? RSA_NO_PADDING : RSA_PKCS1_PADDING) == 1);
 
     Bytes output(std::max(EVP_PKEY_get_size(key.get()), 1));
     std::size_t length = output.size();
@@ -158,7 +176,7 @@ Bytes Rsa(Direction direction, ByteView input, std::string_view xmlKey) {
     Require<FormatError>(run(context.get(), output.data(), &length, input.data(), input.size()) == 1,
                          "the data does not fit the RSA key");
     output.resize(length);
-    return output;
+    return deciphers ? UnpadRsaBlock(output) : output;
 }
 
 Bytes Sign(ByteView message, std::string_view privateKey) {

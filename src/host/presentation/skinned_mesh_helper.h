@@ -23,12 +23,12 @@ public:
     using Renderer = engine::SkinnedMeshRenderer;
 
     /// Gives `target` the mesh and the material of `res`, and the bones that `resBones` names as a
-    /// SkinnedMeshBone does. Names that are not found are left out, but a missing root bone is an
-    /// ArgumentError that leaves the target as it was. Always true.
+    /// SkinnedMeshBone does. A bone that is not found keeps its place with the root bone in it, and is warned
+    /// of once; a missing root bone is an ArgumentError that leaves the target as it was. Always true.
     static bool ChangeMesh(Renderer& target, Renderer& res, const std::vector<std::string>& resBones,
                            const Ref<engine::Transform>& targetModelRoot);
 
-    /// With the names of the bones that `res` has itself.
+    /// With the names of the bones that `res` has itself; a bone that it lacks is missing likewise.
     static bool ChangeMesh(Renderer& target, Renderer& res, const Ref<engine::Transform>& targetModelRoot);
 
     /// Adds the transforms at and below `tran` by name. Of equal names the first stays: depth first, parents

@@ -12,6 +12,11 @@
 
 namespace Telvar {
 
+namespace engine {
+template <class T>
+class Fields;
+}
+
 /// Where a weapon node was at one moment of a clip, in its character's space.
 struct NodeAnimInfo {
     Vector3 pos;
@@ -21,6 +26,8 @@ struct NodeAnimInfo {
     // Playback does not read these: a trail has its own lifetime.
     float life_time = 0;
     float total_life_time = 0;
+
+    static void Describe(engine::Fields<NodeAnimInfo>& fields);
 };
 
 struct TrailTrack {

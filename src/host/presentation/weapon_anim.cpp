@@ -23,6 +23,34 @@ void WeaponParam::Describe(Fields<WeaponParam>& fields) {
         .Add("NoiseWidth", &WeaponParam::NoiseWidth);
 }
 
+void NodeAnimInfo::Describe(Fields<NodeAnimInfo>& fields) {
+    fields.Add("pos", &NodeAnimInfo::pos)
+        .Add("up", &NodeAnimInfo::up)
+        .Add("start_time", &NodeAnimInfo::start_time)
+        .Add("life_time", &NodeAnimInfo::life_time)
+        .Add("total_life_time", &NodeAnimInfo::total_life_time);
+}
+
+void WeaponAnim::Describe(Fields<WeaponAnim>& fields) {
+    static const std::vector<NodeAnimInfo> kNoSamples;
+    fields.Add("anim_key", &WeaponAnim::anim_key)
+        .Add(
+            "animlist",
+            [](const WeaponAnim& self) -> const auto& { return self.animlist ? *self.animlist : kNoSamples; },
+            [](WeaponAnim& self, std::vector<NodeAnimInfo> samples) {
+                self.animlist = samples.empty()
+                                    ? nullptr
+                                    : std::make_shared<const std::vector<NodeAnimInfo>>(std::move(samples));
+            })
+        .Add("speed", &WeaponAnim::speed)
+        .Add("startColor", &WeaponAnim::startColor)
+        .Add("endColor", &WeaponAnim::endColor)
+        .Add("height", &WeaponAnim::height)
+        .Add("mat", &WeaponAnim::mat)
+        .Add("life_time", &WeaponAnim::life_time)
+        .Add("NoiseWidth", &WeaponAnim::NoiseWidth);
+}
+
 void WeaponAnim::TakeLook(const WeaponParam& param) {
     mat = param.mat;
     height = param.height;
@@ -37,14 +65,19 @@ void WeaponAnim::Attached() {
     Owner().GetOrAddComponent<MeshRenderer>();
 }
 
-// The copy in a cloned character has no track, and must not keep showing its original's ribbon.
+// The copy in a cloned character does not play, and must not keep showing its original's ribbon.
 void WeaponAnim::CreationStep() {
     if (meshF) mesh = meshF->OwnMesh();
     if (!is_playing) ClearMeshes();
 }
 
+// A trail that a template or a clone made has not been played, and is readied here as a play would.
 void WeaponAnim::StartStep() {
     if (const auto renderer = GetComponent<MeshRenderer>()) renderer->SetSharedMaterial(mat);
+    if (!animlist || !mesh) return;
+    if (!item) InitData();
+    isChangeColor |= startColor != endColor;
+    GiveVertices();
 }
 
 void WeaponAnim::FrameStep() {
@@ -83,6 +116,10 @@ void WeaponAnim::Reset() {
     is_playing = true;
     InitData();
     isChangeColor |= startColor != endColor;
+    GiveVertices();
+}
+
+void WeaponAnim::GiveVertices() {
     mesh->SetVertices(item->vertices);
     if (noiseMesh) noiseMesh->SetVertices(item->noisevertices);
 }

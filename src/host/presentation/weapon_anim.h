@@ -44,6 +44,9 @@ public:
     Ref<engine::MeshFilter> meshF;
     Ref<engine::Mesh> noiseMesh;  ///< No renderer shows it. None without a noise width.
 
+    /// Its look and its track, which a template may set and a clone copies; a clone does not play.
+    static void Describe(engine::Fields<WeaponAnim>& fields);
+
     void TakeLook(const WeaponParam& param);
 
     /// Plays that track from its beginning.
@@ -64,6 +67,7 @@ private:
     void Release() override;
 
     void InitData();
+    void GiveVertices();
     Ref<WeaponLightItem> BuildItem() const;
     void BuildNoiseVertices();
     void GiveBackItem();

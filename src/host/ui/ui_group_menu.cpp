@@ -85,7 +85,7 @@ void UIGroupMenu::OpenStartGroups() {
 
 void UIGroupMenu::ListenTo(SceneObject& header) {
     const auto button = header.GetComponent<ui::Button>();
-    if (!button) throw StateError("the group \"{}\" of \"{}\" has no button", header.Name(), Name());
+    if (!button) return Log::Warning("the group \"{}\" of \"{}\" has no button", header.Name(), Name());
     button->onClick->RemoveAllListeners();
     button->onClick->AddListener([menu = Ref<UIGroupMenu>(this), node = Ref<SceneObject>(&header)] {
         if (menu && node) menu->onTopMenuClick(*node);
@@ -171,7 +171,8 @@ void UIGroupMenu::BringIntoView(int node) {
 
     const float y = GetTransform().LocalPosition().y;
     const float belowTop = Top(node) - y;
-    const float aboveBottom = std::abs(y) + viewSize.y - (Top(Truncate(node + 1.0)) - spacing.y);
+    // y is below 0 once a short menu has been pushed down, and that lowers its bottom too.
+    const float aboveBottom = y + viewSize.y - (Top(Truncate(node + 1.0)) - spacing.y);
     if (belowTop < 0) {
         ScrollBy(belowTop);
     } else if (belowTop > 0 && aboveBottom < 0) {

@@ -1,6 +1,8 @@
 #include <unistd.h>
 
 #include <map>
+#include <optional>
+#include <utility>
 
 #include "base/child_process.h"
 #include "base/error.h"
@@ -20,7 +22,14 @@ using engine::Reachability;
 /// The rules for device names, by tier. A tier without rules has no entry.
 struct DeviceTiers : std::map<int, std::vector<std::string>> {};
 
-/// Empty when the list is missing or damaged.
+/// Once for the process: the list is read again while it gives no rules.
+void WarnOfMissingTier(int tier) {
+    static bool warned = false;
+    if (std::exchange(warned, true)) return;
+    Log::Warning("devicesInfo has no tier \"{}\": it is read without it", tier);
+}
+
+/// Empty when the list is missing or damaged. A tier that it lacks has no rules.
 DeviceTiers initDeviceData() {
     const auto asset = AssetBundleLoader::Down<engine::TextAsset>("devicesInfo");
     if (!asset) return {};
@@ -28,9 +37,12 @@ DeviceTiers initDeviceData() {
         const JsonNode list = JsonNode::Parse(asset->Text(), "devicesInfo");
         DeviceTiers tiers;
         for (int tier = 1; tier <= 4; ++tier) {
-            for (const JsonNode& rule : list[std::to_string(tier)].Items()) {
-                tiers[tier].push_back(rule["key"].AsText());
+            const std::optional<JsonNode> rules = list.Find(std::to_string(tier));
+            if (!rules) {
+                WarnOfMissingTier(tier);
+                continue;
             }
+            for (const JsonNode& rule : rules->Items()) tiers[tier].push_back(rule["key"].AsText());
         }
         return tiers;
     } catch (const FormatError& error) {

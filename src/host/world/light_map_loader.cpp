@@ -74,9 +74,8 @@ void LightMapLoader::LoadLightMapTex() {
 
 void LightMapLoader::InitLightMapToMeshRender() {
     for (const JsonNode& entry : Entries("LightMapMesh")) {
-        const JsonNode index = entry["LMIndex"];
         const LMRender render{entry["Object"].AsText(), ReadVector4(entry["LMOffset"]),
-                              index.IsText() ? Parse<int>(index.AsText()) : index.AsInt()};
+                              entry["LMIndex"].AsInt()};
         lmlist.push_back(render);
         lmDict[render.objname] = render;
     }

@@ -187,15 +187,21 @@ TEST_F(Characters, APartIsBoundToTheModelsBonesByName) {
     EXPECT_THAT(ErrorOf("SkinnedMeshHelper.ChangeMesh(target, glove, {'tail', 'arm'}, hero.transform)"),
                 HasSubstr("tail"));
     EXPECT_FALSE(target->sharedMesh);
-    Run("assert(SkinnedMeshHelper.ChangeMesh(target, glove, glove:GetComponent(SkinnedMeshBone).bones, "
-        "hero.transform))");
-    EXPECT_THAT(target->bones, ElementsAre(&arm->GetTransform(), &hand->GetTransform()));
+    for (int i = 0; i < 2; ++i) {
+        Run("assert(SkinnedMeshHelper.ChangeMesh(target, glove, glove:GetComponent(SkinnedMeshBone).bones, "
+            "hero.transform))");
+    }
+    EXPECT_THAT(target->bones,
+                ElementsAre(&arm->GetTransform(), &hero->GetTransform(), &hand->GetTransform()))
+        << "the root bone stands in for the missing one, and the bones after it keep their places";
+    EXPECT_EQ(log.Count("\"arm\" has a bone \"tail\""), 1);
     EXPECT_EQ(target->sharedMesh, glove->sharedMesh);
     EXPECT_EQ(target->SharedMaterial(), glove->SharedMaterial());
-    glove->bones.push_back(nullptr);
+    glove->bones.insert(glove->bones.begin(), nullptr);
     Run("SkinnedMeshHelper.ChangeMesh(target, glove, hero.transform)");
-    EXPECT_THAT(target->bones, ElementsAre(&hand->GetTransform()));
+    EXPECT_THAT(target->bones, ElementsAre(&arm->GetTransform(), &hand->GetTransform()));
     EXPECT_EQ(target->rootBone.Get(), &arm->GetTransform());
+    EXPECT_EQ(log.Count("\"arm\" has a bone number 0"), 1);
     glove->rootBone = nullptr;
     EXPECT_THAT(ErrorOf("SkinnedMeshHelper.ChangeMesh(target, glove, hero.transform)"),
                 HasSubstr("no root bone"));

@@ -297,13 +297,14 @@ TEST_F(EffectHelpers, AutoplayWaitsForItsDelayAndForASequence) {
                late = Child()->AddComponent<services::Sequencer>();
     for (const auto& cutscene : {placed, late}) cutscene->SetDuration(9);
     root->AddComponent<AutoPlaySequence>()->sequenceObj = &placed->Owner();
-    const auto empty = root->AddComponent<AutoPlaySequence>();
+    const auto empty = Child()->AddComponent<AutoPlaySequence>();
     RunFrames(2);
     EXPECT_FALSE(placed->IsPlaying());
     RunFrames();
     EXPECT_TRUE(placed->IsPlaying());
-    EXPECT_EQ(TakeErrors(),
-              "You have added an AutoPlaySequence, however you haven't assigned it a sequence\n");
+    EXPECT_EQ(
+        TakeErrors(),
+        "You have added an AutoPlaySequence, however you haven't assigned it a sequence (\"root/child\")\n");
     empty->sequence = late;
     RunFrames();
     EXPECT_TRUE(late->IsPlaying());

@@ -179,8 +179,11 @@ TEST_F(WeaponTrails, InactiveClonedAndIllEquippedCharactersDoNoHarm) {
     RunFrames(5);
     const Ref<SceneObject> twin = Clone(*hero);
     RunFrames();
-    EXPECT_EQ(TrailOf(twin)->mesh->VertexCount(), 0);
+    const Mesh& copy = *TrailOf(twin)->mesh;
+    EXPECT_EQ(copy.VertexCount(), 18) << "a trail that no play started is readied as a play would";
+    EXPECT_THAT(copy.Triangles(), IsEmpty());
     EXPECT_EQ(TrailOf(hero)->mesh->VertexCount(), 18);
+    EXPECT_EQ(Pool("cut@blade"), "##");
 
     const Ref<SceneObject> hidden = Character({"blade"});
     hidden->FindChild("hand")->AddComponent<WeaponParam>();
@@ -188,7 +191,7 @@ TEST_F(WeaponTrails, InactiveClonedAndIllEquippedCharactersDoNoHarm) {
     trails.PlayAnim(*hidden, "cut", 1);
     DestroyNow(hidden);
     EXPECT_EQ(trails.Trails().size(), 2u);
-    EXPECT_EQ(Pool("cut@blade"), "#.");
+    EXPECT_EQ(Pool("cut@blade"), "##.");
 }
 
 TEST_F(WeaponTrails, ABadFileStopsAtItsLineAndKeepsTheWholeTracks) {

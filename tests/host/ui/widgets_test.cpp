@@ -209,21 +209,27 @@ TEST_F(Widgets, ABlockCountsEqualTextsOnce) {
 class GroupedMenu : public Widgets {
 protected:
     /// Headers of 30 with gaps of 10, in a view of 200. The groups have 2, 4 and no items of 25.
+    ///
+    ///     Menu(view, header, item, counts)  a menu of groups of `counts` items, with group 1 open at the
+    ///     start
     GroupedMenu() {
         StartWith(R"(
-            local window = Make(UI.Image, 100, 50, 200, 200)
-            window.sceneObject:AddComponent(UI.Mask)
-            menu, nodes, boxes = Hang(Telvar.UIGroupMenu, 200, 0, window), {}, {}
-            window.transform.pivot, window.transform.anchoredPosition = V2(0, 1), V2(100, 250)
-            for key = 0, 2 do
-                local node = Hang(UI.Image, 200, 30, menu)
-                node.name, node.color = tostring(key), Color.New(0.7, 0.4, 0.1, 1)
-                node.sceneObject:AddComponent(UI.Button)
-                nodes[key], boxes[key] = node.transform, Hang(Engine.RectTransform, 200, 0, Hang(UI.Mask, 0, 0, node))
-                for i = 1, ({2, 4, 0})[key + 1] do Row(160, 25, boxes[key]) end
+            function Menu(view, header, item, counts)
+                local window = Make(UI.Image, 100, 50, 200, view)
+                window.sceneObject:AddComponent(UI.Mask)
+                menu, nodes, boxes = Hang(Telvar.UIGroupMenu, 200, 0, window), {}, {}
+                window.transform.pivot, window.transform.anchoredPosition = V2(0, 1), V2(100, 250)
+                for key = 0, #counts - 1 do
+                    local node = Hang(UI.Image, 200, header, menu)
+                    node.name, node.color = tostring(key), Color.New(0.7, 0.4, 0.1, 1)
+                    node.sceneObject:AddComponent(UI.Button)
+                    nodes[key], boxes[key] = node.transform, Hang(Engine.RectTransform, 200, 0, Hang(UI.Mask, 0, 0, node))
+                    for i = 1, counts[key + 1] do Row(160, item, boxes[key]) end
+                end
+                menu.cellSize, menu.spacing, menu.viewSize = V2(200, header), V2(0, 10), V2(200, view)
+                menu:SetStartOpenMenu(1)
             end
-            menu.cellSize, menu.spacing, menu.viewSize = V2(200, 30), V2(0, 10), V2(200, 200)
-            menu:SetStartOpenMenu(1))");
+            Menu(200, 30, 25, {2, 4, 0}))");
     }
 
     /// The headers' places, the menu's height, and how far it is scrolled.
@@ -256,6 +262,17 @@ TEST_F(GroupedMenu, ClicksOpenAndCloseGroups) {
     Run("menu.muchClose = true");
     ClickHeader(0);
     EXPECT_EQ(Shape(), "0 40 80 / 110 / -90");
+}
+
+// Once a short menu has been pushed down, the room below it is counted from where it stands.
+TEST_F(GroupedMenu, KeepsTheClickedGroupInViewWhenPushedDown) {
+    Play("Engine.Object.DestroyNow(menu.transform.parent.sceneObject) Menu(500, 60, 50, {2, 4, 3})");
+    const std::pair<int, const char*> kClicks[] = {
+        {0, "0 170 240 / 300 / -200"}, {1, "0 70 340 / 400 / -170"}, {2, "0 70 140 / 350 / -150"}};
+    for (const auto& [key, shape] : kClicks) {
+        Run(fmt::format("menu:onTopMenuClick(nodes[{}].sceneObject)", key));
+        EXPECT_EQ(Shape(), shape) << key;
+    }
 }
 
 TEST_F(GroupedMenu, SlipsToAGroupAndIgnoresClicksMeanwhile) {
@@ -302,6 +319,11 @@ TEST_F(GroupedMenu, SaysWhatIsWrongWithItsTemplate) {
     Run("nodes[0].name = '0'");
     ClickHeader(1);
     EXPECT_EQ(Shape(), "0 40 180 / 210 / 0");
+
+    Play("Engine.Object.DestroyNow(nodes[0]:GetComponent(UI.Button)) menu:ResetPos()");
+    EXPECT_EQ(log.Count("has no button"), 1);
+    ClickHeader(2);
+    EXPECT_EQ(Shape(), "0 40 80 / 110 / -90") << "the headers after it still listen";
 }
 
 class Glass : public Widgets {

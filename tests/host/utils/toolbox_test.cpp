@@ -200,6 +200,17 @@ TEST_F(ToolboxTest, AsksTheSystem) {
     });
 }
 
+TEST_F(ToolboxTest, ReadsADeviceListThatLacksATierOnceWithAWarning) {
+    Write("assets/devicesInfo.json", R"({"2": [{"key": "Tel"}], "4": [{"key": "Old"}]})");
+    Start();
+    ExpectValues({
+        {"Utils.getDeviceMatchLevel('My Tel')", "2"},
+        {"Utils.getDeviceMatchLevel('Old')", "4"},
+        {"Utils.getDeviceMatchLevel('New')", "0"},
+    });
+    EXPECT_EQ(log.Count("devicesInfo has no tier"), 1);
+}
+
 TEST_F(ToolboxTest, CountsCollectionsAcrossARestart) {
     Start();
     EXPECT_FALSE(GCTest::isalive());

@@ -102,6 +102,7 @@ struct LightCase {
     const char* lightmap;  ///< None: the archive lacks the description.
     bool installed;
     int index;
+    const char* error = "";  ///< Of a description that stops being read.
 };
 
 /// A scene with baked light and no streamed models: the light alone decides when the meshes are batched.
@@ -127,6 +128,7 @@ TEST_P(LightOnly, BatchesOnlyOnceTheLightIsInstalled) {
     EXPECT_EQ(house->lightmapIndex, GetParam().index);
     EXPECT_EQ(house->IsBatched(), GetParam().installed);
     EXPECT_EQ(log.Count("无法载入当前场景LightMap数据"), GetParam().lightmap ? 0 : 1);
+    EXPECT_THAT(TakeErrors(), HasSubstr(GetParam().error));
 }
 
 constexpr char kLit[] = R"({"LightMap": {"LightMapMode": 1,
@@ -135,9 +137,14 @@ constexpr char kLit[] = R"({"LightMap": {"LightMapMode": 1,
 constexpr char kUnlit[] = R"({"LightMap": {"LightMapTex": [],
     "LightMapMesh": [{"Object": "Houses/a", "LMIndex": 0, "LMOffset": "0,0,1,1"}]}})";
 
+constexpr char kIndexAsText[] = R"({"LightMap": {"LightMapMode": 1,
+    "LightMapTex": [{"LightMapFar": "lightmaps/town0", "LightMapNear": "null"}],
+    "LightMapMesh": [{"Object": "Houses/a", "LMIndex": "0", "LMOffset": "0,0,1,1"}]}})";
+
 INSTANTIATE_TEST_SUITE_P(, LightOnly,
                          testing::Values(LightCase{kLit, true, 0}, LightCase{kUnlit, false, 0},
-                                         LightCase{nullptr, false, -1}));
+                                         LightCase{nullptr, false, -1},
+                                         LightCase{kIndexAsText, true, -1, "LMIndex: a number expected"}));
 
 struct StreamingCutShort : Streaming {
     /// Stops when the first two of three models have been asked for.

@@ -1,5 +1,7 @@
 #include "host/presentation/effects/auto_play_sequence.h"
 
+#include <string>
+
 #include "base/error.h"
 #include "base/log.h"
 #include "engine/scene/component_type.h"
@@ -27,10 +29,24 @@ void AutoPlaySequence::CreateGameObject(std::string_view path) {
     SetEnabled(true);
 }
 
+namespace {
+
+/// Where the object stands in its scene, root first.
+std::string PathOf(const SceneObject& object) {
+    std::string path = object.Name();
+    for (const SceneObject* above = object.Parent(); above; above = above->Parent())
+        path = above->Name() + "/" + path;
+    return path;
+}
+
+}  // namespace
+
+// The line names the object, so that one of many can be found.
 void AutoPlaySequence::StartStep() {
     if (sequenceObj) sequence = sequenceObj->GetComponent<services::Sequencer>();
     if (!sequence)
-        Log::Error("You have added an AutoPlaySequence, however you haven't assigned it a sequence");
+        Log::Error("You have added an AutoPlaySequence, however you haven't assigned it a sequence (\"{}\")",
+                   PathOf(Owner()));
 }
 
 void AutoPlaySequence::FrameStep() {

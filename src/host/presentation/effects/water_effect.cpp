@@ -113,6 +113,8 @@ Ref<Camera> WaterEffect::GetReflectionCamera(const Camera& viewer, Material& mat
     if (!reflect_camera) {
         const Ref<SceneObject> object = SceneObject::Create(
             fmt::format("Mirror Refl Camera id{} for {}", InstanceId(), viewer.InstanceId()));
+        object->GetTransform().SetPosition(GetTransform().Position());
+        object->GetTransform().SetRotation(GetTransform().Rotation());
         object->AddComponent<Skybox>();
         reflect_camera = object->AddComponent<Camera>();
         reflect_camera->SetEnabled(false);
