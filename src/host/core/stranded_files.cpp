@@ -57,18 +57,23 @@ std::optional<pid_t> WriterOf(std::string_view name) {
 StrandedFiles::StrandedFiles() {
     const std::optional<std::string> program = ProgramOf("/proc/self");
     std::error_code failed;
-    for (fs::directory_iterator entry(kProcesses, failed), end; !failed && entry != end;
+    for (fs::directory_iterator entry(kProcesses, failed), end; program && !failed && entry != end;
          entry.increment(failed)) {
         const std::string name = entry->path().filename();
         const std::optional<pid_t> process = IsNumber(name) ? TryParse<pid_t>(name) : std::nullopt;
         if (!process || *process == getpid() || ProgramOf(entry->path()) != program) continue;
         players_.insert(*process);
+        NoteOpenFiles(entry->path());
+    }
+    // Without these no player can be told from another program, and any file may be one's.
+    isSure_ = program && !failed;
+}
 
-        std::error_code unreadable;
-        for (fs::directory_iterator file(entry->path() / "fd", unreadable), last; !unreadable && file != last;
-             file.increment(unreadable)) {
-            if (const auto identity = IdentityOf(file->path())) heldOpen_.insert(*identity);
-        }
+void StrandedFiles::NoteOpenFiles(const std::string& process) {
+    std::error_code failed;
+    for (fs::directory_iterator file(process + "/fd", failed), end; !failed && file != end;
+         file.increment(failed)) {
+        if (const auto identity = IdentityOf(file->path())) heldOpen_.insert(*identity);
     }
 }
 
@@ -89,7 +94,7 @@ void StrandedFiles::RemoveEverythingBelow(const std::string& folder) const {
 }
 
 bool StrandedFiles::IsOwned(const std::string& path, std::optional<pid_t> writer) const {
-    if (writer && players_.contains(*writer)) return true;
+    if (!isSure_ || (writer && players_.contains(*writer))) return true;
     const auto identity = IdentityOf(files::ToNative(path));
     return identity && heldOpen_.contains(*identity);
 }
