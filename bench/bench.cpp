@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <chrono>
 #include <map>
+#include <optional>
 
 #include "base/log.h"
 #include "base/ref.h"
@@ -20,18 +21,12 @@ struct Groups : std::map<std::string_view, Work> {};
 constexpr int kLeastRuns = 5;
 constexpr double kLeastSeconds = 0.4;
 
-double TimeOf(const Work& work) {
-    const auto start = std::chrono::steady_clock::now();
-    work();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
 std::vector<double> BestTimes(const std::vector<Work>& works) {
     std::vector<double> best(works.size(), 1e300);
     double spent = 0;
     for (int run = 0; run < kLeastRuns || spent < kLeastSeconds; ++run) {
         for (std::size_t i = 0; i < works.size(); ++i) {
-            const double time = TimeOf(works[i]);
+            const double time = SecondsOf(works[i]);
             best[i] = std::min(best[i], time);
             spent += time;
         }
@@ -68,7 +63,41 @@ bool RunInOwnProcess(const Work& group) {
     return status == 0;
 }
 
+/// What a child measured, or nothing when it failed.
+std::optional<double> MeasuredInChild(const std::function<double()>& first) {
+    int channel[2];
+    if (pipe(channel) != 0) return std::nullopt;
+    if (fork() == 0) {
+        close(channel[0]);
+        const double seconds = first();
+        const bool sent = write(channel[1], &seconds, sizeof seconds) == sizeof seconds;
+        _exit(sent ? 0 : 1);
+    }
+    close(channel[1]);
+    double seconds = 0;
+    const bool received = read(channel[0], &seconds, sizeof seconds) == sizeof seconds;
+    close(channel[0]);
+    int status = 0;
+    wait(&status);
+    if (!received || status != 0) return std::nullopt;
+    return seconds;
+}
+
 }  // namespace
+
+double SecondsOf(const Work& work) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+double BestInFreshProcesses(const std::function<double()>& first, int processes) {
+    double best = 1e300;
+    for (int process = 0; process < processes; ++process) {
+        if (const std::optional<double> seconds = MeasuredInChild(first)) best = std::min(best, *seconds);
+    }
+    return best;
+}
 
 double Measure(const Work& work, double operations) {
     return BestTimes({work}).front() / operations;

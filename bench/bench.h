@@ -16,6 +16,14 @@ using Work = std::function<void()>;
 /// The seconds that one operation takes, when `work` does `operations` of them: the best of several runs.
 double Measure(const Work& work, double operations = 1);
 
+/// How long one run of `work` takes.
+double SecondsOf(const Work& work);
+
+/// The least seconds that `first` gives in `processes` fresh processes, one after another: for what
+/// happens once in a process, which one run alone would measure mostly as the machine's noise. Call it
+/// before the process has done that work itself, so that each child starts as cold as a new process.
+double BestInFreshProcesses(const std::function<double()>& first, int processes);
+
 /// Rows of the table. Times are seconds.
 void ReportTime(std::string_view figure, double time, double most);
 void ReportRatio(std::string_view figure, double time, double baseline, double mostTimes);

@@ -1,4 +1,5 @@
-#include <chrono>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -76,36 +77,49 @@ double BestFilling(Fresh fresh, Fill fill) {
     double best = 1e300;
     for (int run = 0; run < kRuns; ++run) {
         auto state = fresh();
-        const auto start = std::chrono::steady_clock::now();
-        fill(state);
-        best =
-            std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        best = std::min(best, SecondsOf([&] { fill(state); }));
     }
     return best;
 }
 
+constexpr int kFreshProcesses = 15;
+
 const Group kFilling("Filling a script state, beside the bare C API for as many members", [] {
+    // Before anything here binds: each child meets the registrations as a new player does.
+    const double first = BestInFreshProcesses(
+        [] {
+            const auto bound = MakeRef<script::State>();
+            return SecondsOf([&] {
+                LuaBinder::Bind(*bound);
+                DelegateFactory::Init();
+            });
+        },
+        kFreshProcesses);
+
     const auto bound = MakeRef<script::State>();
-    const auto start = std::chrono::steady_clock::now();
     LuaBinder::Bind(*bound);
     DelegateFactory::Init();
-    const double first = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     const Shape shape = ShapeOf(*bound);
+    const auto freshLua = [] {
+        lua_State* lua = luaL_newstate();
+        luaL_openlibs(lua);
+        return std::unique_ptr<lua_State, void (*)(lua_State*)>(lua, lua_close);
+    };
+    const double firstByHand = BestInFreshProcesses(
+        [&] {
+            const auto lua = freshLua();
+            return SecondsOf([&] { FillByHand(lua.get(), shape); });
+        },
+        kFreshProcesses);
 
     const double binding = BestFilling([] { return MakeRef<script::State>(); },
                                        [](const Ref<script::State>& state) {
                                            LuaBinder::Bind(*state);
                                            DelegateFactory::Init();
                                        });
-    const double byHand = BestFilling(
-        [] {
-            lua_State* lua = luaL_newstate();
-            luaL_openlibs(lua);
-            return std::unique_ptr<lua_State, void (*)(lua_State*)>(lua, lua_close);
-        },
-        [&shape](const auto& lua) { FillByHand(lua.get(), shape); });
+    const double byHand = BestFilling(freshLua, [&shape](const auto& lua) { FillByHand(lua.get(), shape); });
     ReportTimeBeside("filling a new state", binding, byHand, 3e-3);
-    ReportTimeBeside("the first filling in a process, cold", first, byHand, 3e-3);
+    ReportTimeBeside("the first filling in a process, cold", first, firstByHand, 3e-3);
 });
 
 }  // namespace

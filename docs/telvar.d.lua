@@ -512,12 +512,6 @@ function MathUtility.CrossProduct(arg1, arg2, arg3, arg4) end
 ---@param arg7 Vector3
 ---@return boolean
 function MathUtility.CylinderHitDefineCollision(arg1, arg2, arg3, arg4, arg5, arg6, arg7) end
----@param arg1 number
----@param arg2 number
----@param arg3 number
----@param arg4 number
----@return number
-function MathUtility.Distance(arg1, arg2, arg3, arg4) end
 ---@param arg1 Vector3
 ---@param arg2 Vector3
 ---@return number
@@ -540,33 +534,6 @@ function MathUtility.DotXZ(arg1, arg2, arg3, arg4) end
 ---@param arg9 Vector3
 ---@return boolean
 function MathUtility.FanDefineCollision(arg1, arg2, arg3, arg4, arg5, arg6, arg7, arg8, arg9) end
----@param arg1 number
----@param arg2 number
----@param arg3 number
----@param arg4 number
----@param arg5 number
----@param arg6 number
----@param arg7 number
----@return boolean
-function MathUtility.IntersectCircle2LineSeg(arg1, arg2, arg3, arg4, arg5, arg6, arg7) end
----@return MathUtility
-function MathUtility.New() end
----@param arg1 number
----@param arg2 number
----@param arg3 number
----@param arg4 number
----@param arg5 number
----@param arg6 number
----@return number
-function MathUtility.PointToLine(arg1, arg2, arg3, arg4, arg5, arg6) end
----@param arg1 number
----@param arg2 number
----@param arg3 number
----@param arg4 number
----@param arg5 number
----@param arg6 number
----@return number
-function MathUtility.PointToLineSegmentDistance(arg1, arg2, arg3, arg4, arg5, arg6) end
 ---@param arg1 Vector3
 ---@param arg2 number
 ---@param arg3 Vector3
@@ -765,8 +732,6 @@ function uMap.CanMove(arg1, arg2) end
 ---@return number
 function uMap.CanMove2(arg1, arg2) end
 function uMap.ClearDoor() end
----@return number[]
-function uMap.GetDoors() end
 ---@param arg1 number
 ---@param arg2 number
 ---@return Vector3
@@ -778,8 +743,6 @@ function uMap.LoadMapPathing(arg1) end
 ---@param arg1 string
 ---@return PKAreaInfo
 function uMap.LoadPKAreaInfo(arg1) end
----@return uMap
-function uMap.New() end
 ---@param arg1 Vector3
 ---@param arg2 Vector3
 ---@return Vector3[]
@@ -1150,6 +1113,8 @@ ObjectFactory = {}
 function ObjectFactory:CreateObject(arg1, arg2, arg3) end
 function ObjectFactory:DestroyAll() end
 ---@param arg1 string
+function ObjectFactory:DestroyObj(arg1) end
+---@param arg1 string
 ---@param arg2 Engine.SceneObject
 function ObjectFactory:DestroyObject(arg1, arg2) end
 function ObjectFactory:Init() end
@@ -1210,9 +1175,6 @@ uLoadAssetDefine = {}
 ---@field sleepTotal number
 ManualFps = {}
 function ManualFps:ReStart() end
----@param arg1 number
----@return number
-function ManualFps:SleepAfter(arg1) end
 
 ---@class WipeGlass : Engine.Behaviour
 ---@field brushSize number
@@ -1388,25 +1350,14 @@ DonotDestory = {}
 
 ---@class WinInterface
 ---@field Instance WinInterface @read-only
----@field aspectRation number
 ---@field channelList string[]
----@field currentSelectChannelIndex number
 ---@field defaultChannel string
----@field dowloadClientUrl string
 ---@field exeName string
----@field exitCaption string
----@field exitDesc string
 ---@field forceSingleInstance boolean
 ---@field gameName string
 ---@field loginChannel string
----@field minHeight number
----@field minWidth number
 ---@field mostProcessCount number
----@field saveChannelKey string
 ---@field secretKey string
----@field updateFailedCaption string
----@field updateFailedDesc string
----@field uploadDumpUrl string
 WinInterface = {}
 function WinInterface:CloseBrowser() end
 ---@return Telvar.WinProcessInfo[]
@@ -3986,7 +3937,6 @@ function Telvar.Md5Async:md5Files(arg1, arg2) end
 
 ---@class Telvar.GameWorld : Engine.Behaviour
 ---@field GraphLevel number
----@field Initialize boolean
 ---@field Instance Telvar.GameWorld @read-only
 ---@field IsUseSDK boolean
 ---@field LOCAL_MODE boolean @read-only
@@ -3997,7 +3947,7 @@ function Telvar.Md5Async:md5Files(arg1, arg2) end
 ---@field ScreenTextureWidth number
 ---@field ScreenWidth number
 ---@field ShowHPBarText boolean
----@field TimeNow number @read-only
+---@field TimeNow number
 ---@field USE_ASSET_BUNDLE boolean @read-only
 ---@field USE_LUA_BYTES boolean @read-only
 ---@field UseGrassEffect boolean
@@ -4042,8 +3992,6 @@ function Telvar.GameWorld.GetDefaultZtpFilePath() end
 ---@param arg1 string
 ---@return string
 function Telvar.GameWorld.GetResourcesFilePath(arg1) end
----@return boolean
-function Telvar.GameWorld.HasStartUpFailed() end
 ---@param arg1 string
 ---@param arg2 string
 function Telvar.GameWorld.SetCustomData(arg1, arg2) end
@@ -4201,9 +4149,6 @@ function Telvar.Utils.GetLanImagePath(arg1) end
 ---@param arg2 string
 ---@return string
 function Telvar.Utils.GetRelativePathByStartWord(arg1, arg2) end
----@param arg1 string
----@return number[]
-function Telvar.Utils.HexStringToByteArray(arg1) end
 ---@param arg1 string[]
 function Telvar.Utils.InitStringFilter(arg1) end
 ---@param arg1 Engine.SceneObject
@@ -4221,6 +4166,8 @@ function Telvar.Utils.IsMatchStr(arg1, arg2) end
 function Telvar.Utils.LogError(arg1) end
 ---@param arg1 string
 function Telvar.Utils.LogWarning(arg1) end
+---@return Telvar.Utils
+function Telvar.Utils.New() end
 ---@param arg1 string
 ---@param arg2? string
 ---@return string
@@ -4593,9 +4540,6 @@ function Telvar.AssetBundleLoader.ResourcesLoadAsset(arg1, arg2) end
 ---@param arg2 class
 ---@return Engine.Object
 function Telvar.AssetBundleLoader.UIAssetLoad(arg1, arg2) end
----@param arg1 string
----@return number[]
-function Telvar.AssetBundleLoader.loadLanTextureData(arg1) end
 
 ---@class Telvar.MyInputModule : Engine.EventSystem.InputModule
 ---@field LastPressDownTime number @read-only

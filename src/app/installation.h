@@ -24,6 +24,7 @@ public:
 
     const std::string& Folder() const { return folder_; }
     const PlatformLayout& Layout() const { return *layout_; }
+    std::size_t FileCount() const { return digests_.size(); }
 
 private:
     Installation(std::string folder, const PlatformLayout& layout)

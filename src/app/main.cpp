@@ -23,6 +23,10 @@ void CatchInterruptions() {
     for (const int signal : {SIGINT, SIGTERM}) sigaction(signal, &action, nullptr);
 }
 
+std::string FilesCounted(std::size_t count) {
+    return fmt::format("{} file{}", count, count == 1 ? "" : "s");
+}
+
 int Play(const RunOptions& options) {
     Player player(options);
     CatchInterruptions();
@@ -60,7 +64,12 @@ void AddPack(CLI::App& telvar) {
     pack.add_option("GAME", options->game, "A game folder")->required();
     pack.add_option("--out", options->out, "Where the files go")->type_name("DIR")->required();
     pack.add_option("--platform", options->platform, kPlatformHelp)->type_name("P");
-    pack.callback([options] { Pack(options->game, PlatformLayout::Named(options->platform), options->out); });
+    pack.callback([options] {
+        const PlatformLayout& layout = PlatformLayout::Named(options->platform);
+        const Installation installation = Pack(options->game, layout, options->out);
+        fmt::print("packed {} for {} into {}: {}\n", options->game, layout.name, options->out,
+                   FilesCounted(installation.FileCount()));
+    });
 }
 
 void AddPatch(CLI::App& telvar) {
@@ -77,7 +86,14 @@ void AddPatch(CLI::App& telvar) {
         ->check(CLI::ExistingFile)
         ->required();
     patch.add_option("--out", options->out, "The patch file")->type_name("FILE")->required();
-    patch.callback([options] { WritePatch(options->oldGame, options->newGame, options->key, options->out); });
+    patch.callback([options] {
+        const std::size_t count = WritePatch(options->oldGame, options->newGame, options->key, options->out);
+        if (count == 0)
+            fmt::print("wrote {}: an empty patch, since the two games have the same scripts and data\n",
+                       options->out);
+        else
+            fmt::print("wrote {}: a patch of {}\n", options->out, FilesCounted(count));
+    });
 }
 
 int Complain(const std::exception& error, int status) {

@@ -6,13 +6,15 @@
 
 namespace Telvar::app {
 
-void WritePatch(const std::string& oldGame, const std::string& newGame, const std::string& keyFile,
-                const std::string& out) {
+std::size_t WritePatch(const std::string& oldGame, const std::string& newGame, const std::string& keyFile,
+                       const std::string& out) {
     RequireGame(oldGame);
     RequireGame(newGame);
-    const Bytes patch = MakePatch(PackageContent(oldGame), PackageContent(newGame), files::ReadText(keyFile));
+    const MadePatch patch =
+        MakePatch(PackageContent(oldGame), PackageContent(newGame), files::ReadText(keyFile));
     if (const std::string folder = files::FolderOf(out); !folder.empty()) files::CreateFolders(folder);
-    files::Replace(out, patch);
+    files::Replace(out, patch.bytes);
+    return patch.fileCount;
 }
 
 }  // namespace Telvar::app

@@ -1,10 +1,14 @@
 #include "base/log.h"
 
+#include <unistd.h>
+
 #include <atomic>
 #include <cstdio>
+#include <cstdlib>
 #include <mutex>
 #include <vector>
 
+#include "base/log_colours.h"
 #include "base/scope.h"
 
 namespace Telvar {
@@ -25,9 +29,16 @@ Audience& TheAudience() {
 std::atomic<bool> isEnabled = true;
 std::atomic<int> uncaughtCount = 0;
 
+ColourTags ColourTagsOf(std::FILE* stream) {
+    return ColourTagsFor(isatty(fileno(stream)), std::getenv("NO_COLOR"));
+}
+
 void Print(LogLevel level, std::string_view line) {
-    std::FILE* stream = level == LogLevel::Info ? stdout : stderr;
-    std::fwrite(line.data(), 1, line.size(), stream);
+    static const ColourTags kOutput = ColourTagsOf(stdout), kErrors = ColourTagsOf(stderr);
+    const bool isInfo = level == LogLevel::Info;
+    std::FILE* stream = isInfo ? stdout : stderr;
+    const std::string shown = ShowColourTags(line, isInfo ? kOutput : kErrors);
+    std::fwrite(shown.data(), 1, shown.size(), stream);
     std::fputc('\n', stream);
     std::fflush(stream);
 }

@@ -69,10 +69,11 @@ std::string Mismatch(std::string_view name, std::string_view before, std::string
 
 }  // namespace
 
-Bytes MakePatch(const std::map<std::string, Bytes>& before, std::map<std::string, Bytes> after,
-                std::string_view privateKey) {
+MadePatch MakePatch(const std::map<std::string, Bytes>& before, std::map<std::string, Bytes> after,
+                    std::string_view privateKey) {
     ZipWriter patch;
     std::string list(kHeading);
+    std::size_t fileCount = 0;
     for (auto& [name, content] : after) {
         const std::optional<std::string> replaced = ChangedFrom(before, name, content);
         if (!replaced) continue;
@@ -80,10 +81,11 @@ Bytes MakePatch(const std::map<std::string, Bytes>& before, std::map<std::string
             throw ArgumentError("a patch cannot hold \"{}\": its name has two lines", name);
         list += LineFor(name, content, *replaced) + "\n";
         patch.Add(name, std::move(content));
+        ++fileCount;
     }
     patch.Add(kListName, ToBytes(list));
     patch.Add(kSignatureName, ciphers::Sign(AsBytes(list), privateKey), ZipMethod::Stored);
-    return patch.Finish();
+    return {patch.Finish(), fileCount};
 }
 
 VerifiedPatch::VerifiedPatch(const std::string& path, std::string_view publicKey)

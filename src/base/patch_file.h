@@ -24,10 +24,16 @@ struct PatchBaseError : Error {
     using Error::Error;
 };
 
+/// A patch as it is written, and how many files it brings.
+struct MadePatch {
+    Bytes bytes;
+    std::size_t fileCount = 0;
+};
+
 /// The patch that brings a package from `before` to `after`: the files that are new or changed, each with
 /// what it was before. It removes none. The key is a private Ed25519 key as PEM text.
-Bytes MakePatch(const std::map<std::string, Bytes>& before, std::map<std::string, Bytes> after,
-                std::string_view privateKey);
+MadePatch MakePatch(const std::map<std::string, Bytes>& before, std::map<std::string, Bytes> after,
+                    std::string_view privateKey);
 
 /// A patch of which every file has been checked. It is held in memory, so it cannot change afterwards.
 class VerifiedPatch {

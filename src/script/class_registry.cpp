@@ -155,11 +155,12 @@ struct Metamethods {
         return 1;
     }
 
-    /// The preload entry of a first-use class.
+    /// The preload entry of a first-use class. Each run registers the class again, into the same table.
     static int OpenFirstUse(lua_State* lua) {
         const auto& entry = Upvalue<ClassRegistry::FirstUse>(lua, 1);
-        State::Of(lua).Classes().RunFirstUse(entry);
-        State::Of(lua).Classes().PushClassTable(lua, *entry.type);
+        ClassRegistry& classes = State::Of(lua).Classes();
+        classes.RunFirstUse(entry);
+        Fetch(lua, classes.Find(*entry.type)->table);
         return 1;
     }
 
@@ -265,12 +266,15 @@ ClassRecord& ClassRegistry::RecordOf(const Type* type) {
     return record;
 }
 
+// A class registered again, as a first-use class is each time its opener runs, keeps its members and has its
+// registration fill them anew: however often a script runs the opener, the state holds one set.
 void ClassRegistry::Publish(ClassRecord& record, ClassRecord::Form form, const std::string& name) {
     const Namespace& space = Open();
+    const bool isNew = record.form == ClassRecord::Form::Unregistered;
     record.form = form;
     record.fullName = *space.prefix + name;
-    record.methods.Clear();
-    entries_.push_back({Entry::Kind::Class, record.fullName, &record});
+    for (const auto& [methodName, method] : record.methods) method->overloads.clear();
+    if (isNew) entries_.push_back({Entry::Kind::Class, record.fullName, &record});
     Fetch(Lua(), record.table);
     SetField(space.table, name);
 }
@@ -317,14 +321,23 @@ void ClassRegistry::AddMethod(ClassRecord& record, std::string_view name, bool i
     Method* method = record.methods.Find(name);
     if (!method) {
         method = &methods_.emplace_back(Method{std::string(name), &record.fullName, false, isStatic});
+        record.methods.Set(method->name, method);
+    }
+    if (method->overloads.empty()) {
+        method->isStatic = isStatic;
         method->Push(Lua());
         SetField(record.table, name);
-        record.methods.Set(method->name, method);
     }
     method->Add(std::move(overload));
 }
 
 const Variable& ClassRegistry::AddVariable(ClassRecord& record, Variable variable) {
+    if (Variable* known = record.variables.Find(variable.name)) {
+        known->isStatic = variable.isStatic;
+        known->getter = std::move(variable.getter);
+        known->setter = std::move(variable.setter);
+        return *known;
+    }
     Variable& stored = variables_.emplace_back(std::move(variable));
     record.variables.Set(stored.name, &stored);
     return stored;
@@ -381,8 +394,11 @@ const ClassRegistry::FirstUse* ClassRegistry::FindFirstUse(const std::type_info&
     return nullptr;
 }
 
+void ClassRegistry::OpenUnlessKnown(const FirstUse& entry) {
+    if (!Find(*entry.type)) RunFirstUse(entry);
+}
+
 void ClassRegistry::RunFirstUse(const FirstUse& entry) {
-    if (Find(*entry.type)) return;
     if (!lua_checkstack(Lua(), LUA_MINSTACK)) throw ScriptError("stack overflow");
     const ScopedValue fromGlobal(open_, {});
     OpenNamespace(entry.space);
@@ -410,7 +426,7 @@ const ClassRecord& ClassRegistry::ClassOf(const RefCounted& object) {
     if (const auto known = standIns_.find(&type); known != standIns_.end()) return *known->second;
 
     for (const FirstUse& entry : firstUses_) {
-        if (entry.type->Holds(object)) RunFirstUse(entry);
+        if (entry.type->Holds(object)) OpenUnlessKnown(entry);
     }
     const ClassRecord& nearest = NearestClassOf(object);
     standIns_[&type] = &nearest;
@@ -471,7 +487,7 @@ int ClassRegistry::HandleNumber(lua_State* lua, const RefCounted& object) const 
 }
 
 void ClassRegistry::PushClassTable(lua_State* lua, const Type& type) {
-    if (const FirstUse* entry = FindFirstUse(type.Info())) RunFirstUse(*entry);
+    if (const FirstUse* entry = FindFirstUse(type.Info())) OpenUnlessKnown(*entry);
     const ClassRecord* record = Find(type);
     record ? Fetch(lua, record->table) : lua_pushnil(lua);
 }

@@ -142,6 +142,8 @@ private:
     const ClassRecord& NearestClassOf(const RefCounted& object);
     const FirstUse* FindFirstUse(const std::type_info& type) const;
     void RunFirstUse(const FirstUse& entry);
+    /// What a push needs: the class once, which a script's require may then register again.
+    void OpenUnlessKnown(const FirstUse& entry);
     void ForgetLookups(lua_State* lua);
     int NextHandleNumber();
 

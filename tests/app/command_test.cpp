@@ -5,6 +5,7 @@
 #include "base/files.h"
 #include "base/text.h"
 #include "base/zip.h"
+#include "support/patch_keys.h"
 #include "support/zip_of.h"
 
 namespace Telvar::test {
@@ -172,6 +173,46 @@ TEST_F(Command, PackRepeatsItselfAndRemovesOnlyItsOwnStaleFiles) {
                 ElementsAre("Data/StreamingAssets/assetbundle", "Data/StreamingAssets/buildid",
                             "Data/StreamingAssets/lan/config", "Data/StreamingAssets/res.ztp",
                             "installed.txt", "notes.txt"));
+}
+
+TEST_F(Command, PackAndPatchSayInOneLineWhatTheyWrote) {
+    Write("lua/Main.lua", "print(1)");
+    const CommandResult packed = Telvar({"pack", "game", "--out", "out", "--platform", "ios"});
+    EXPECT_EQ(packed.output, "packed game for ios into out: 4 files\n") << packed.errors;
+
+    folder.Write("new/lua/Main.lua", "print(2)");
+    folder.Write("new/data/motd", "news");
+    const std::string key = folder.Write("key.pem", kPrivateKey);
+    const std::pair<const char*, const char*> kPatches[] = {
+        {"new", "wrote patches/one: a patch of 2 files\n"},
+        {"game", "wrote patches/one: an empty patch, since the two games have the same scripts and data\n"},
+    };
+    for (const auto& [newGame, said] : kPatches) {
+        const CommandResult patched =
+            Telvar({"patch", "game", newGame, "--key", key, "--out", "patches/one"});
+        EXPECT_EQ(patched.output, said) << patched.errors;
+        EXPECT_EQ(patched.status, 0);
+    }
+}
+
+TEST_F(Command, FailedLoadsAndMergesGoToStderrWithTheirTagsAsWritten) {
+    Write("data/mesh/town.bytes", std::string("\xEF\xBB\xBF") + "0,0,0\n100,100\n1,3\n.#.\n");
+    const CommandResult run = Play(R"(
+        Telvar.AssetBundleLoader.Down("no/such/archive", Engine.TextAsset)
+        Telvar.AutoUpdatePackager.New():PackagePatch(Engine.Application.persistentPath, "no/such/patch")
+        uMap.mapName = "town"
+        uMap.LoadMapPathing(1)
+        uMap.Pathing(Vector3.New(0.5, 0, 0.5), Vector3.New(2.5, 0, 0.5))
+        print("<color=#00ff00>said</color>"))");
+    for (const char* line : {"\n加载资源文件失败,文件不存在 no/such/archive\n", "\n合并补丁出错,nErr: "}) {
+        EXPECT_THAT("\n" + run.errors, HasSubstr(line));
+        EXPECT_THAT(run.output, Not(HasSubstr(line)));
+    }
+    // No way there is an answer, which scripts act on.
+    EXPECT_THAT(run.output, HasSubstr("\n<color=#ff0000>寻路出错...code = 4</color>\n"));
+    EXPECT_THAT(run.output, HasSubstr("\n<color=#00ff00>said</color>\n"));
+    EXPECT_THAT(run.output + run.errors, Not(HasSubstr("\x1b")));
+    EXPECT_EQ(run.status, 0);
 }
 
 TEST_F(Command, RunRepacksWhatChangedAndNothingElse) {

@@ -33,7 +33,7 @@ inline std::map<std::string, Bytes> BytesOf(const FileSet& files) {
 
 inline std::string PatchFrom(const FileSet& before, const FileSet& after,
                              const std::string& key = kPrivateKey) {
-    return std::string(AsText(MakePatch(BytesOf(before), BytesOf(after), key)));
+    return std::string(AsText(MakePatch(BytesOf(before), BytesOf(after), key).bytes));
 }
 
 /// Brings `changes` to a package that holds `before`.

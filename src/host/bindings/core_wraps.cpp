@@ -37,7 +37,6 @@ void DonotDestoryWrap::Register(script::State& state) {
 void ManualFpsWrap::Register(script::State& state) {
     state.Class<ManualFps, Behaviour>()
         .Method("ReStart", &ManualFps::ReStart)
-        .Method("SleepAfter", &ManualFps::SleepAfter)
         .Variable("fps", &ManualFps::fps)
         .Variable("intervalT", &ManualFps::intervalT)
         .Variable("sleepTotal", &ManualFps::sleepTotal)

@@ -14,8 +14,6 @@ using Post = void (GameWorld::*)(const std::string&, const Body&, GameWorld::Scr
 void Telvar_GameWorldWrap::Register(script::State& state) {
     state.Class<GameWorld, engine::Behaviour>()
         .StaticProperty("Instance", &GameWorld::Instance)
-        .Variable("Initialize", &GameWorld::Initialize)
-        .Static("HasStartUpFailed", &GameWorld::HasStartUpFailed)
         .StaticProperty("PACTH_DIRECTORY", &GameWorld::PACTH_DIRECTORY)
         .StaticProperty("USE_ASSET_BUNDLE", &GameWorld::USE_ASSET_BUNDLE)
         .StaticProperty("USE_LUA_BYTES", &GameWorld::USE_LUA_BYTES)

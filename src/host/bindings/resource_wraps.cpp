@@ -96,6 +96,7 @@ void ObjectFactoryWrap::Register(script::State& state) {
         .Method("DestroyAll", &ObjectFactory::DestroyAll)
         .Method("CreateObject", &ObjectFactory::CreateObject)
         .Method("DestroyObject", &ObjectFactory::DestroyObject)
+        .Method("DestroyObj", &ObjectFactory::DestroyObj)
         .Method("Update", &ObjectFactory::Update);
 }
 
@@ -163,8 +164,7 @@ void Telvar_AssetBundleLoaderWrap::Register(script::State& state) {
         .Static("Down", &L::DownAsset, {false})
         .Static("DownAsset", &L::DownAsset)
         .Static("ResourcesLoadAsset", &L::ResourcesLoadAsset)
-        .Static("UIAssetLoad", &L::UIAssetLoad)
-        .Static("loadLanTextureData", &L::loadLanTextureData);
+        .Static("UIAssetLoad", &L::UIAssetLoad);
 }
 
 }  // namespace Telvar

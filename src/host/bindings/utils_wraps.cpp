@@ -9,12 +9,12 @@ namespace Telvar {
 
 void Telvar_UtilsWrap::Register(script::State& state) {
     state.Class<Utils>()
+        .Constructor<>()
         .Static("ConverEncoding", &Utils::ConverEncoding)
         .Static("BytesToIntptr", &Utils::BytesToIntptr)
         .Static("String2Intptr", &Utils::String2Intptr)
         .Static("Intptr2String", &Utils::Intptr2String)
         .Static("ByteArrayToHexString", &Utils::ByteArrayToHexString)
-        .Static("HexStringToByteArray", &Utils::HexStringToByteArray)
         .Static("InitStringFilter", &Utils::InitStringFilter)
         .Static("DelStringFilter", &Utils::DelStringFilter)
         .Static("StringFilter", &Utils::StringFilter)

@@ -13,11 +13,9 @@ using namespace engine;
 
 void uMapWrap::Register(script::State& state) {
     state.Class<uMap>()
-        .Constructor<>()
         .Static("AddDoor", &uMap::AddDoor)
         .Static("RemoveDoor", &uMap::RemoveDoor)
         .Static("ClearDoor", &uMap::ClearDoor)
-        .Static("GetDoors", &uMap::GetDoors)
         .Static("GetMapInfo", &uMap::GetMapInfo)
         .Static("LoadMapPathing", &uMap::LoadMapPathing)
         .Static("LoadPKAreaInfo", &uMap::LoadPKAreaInfo)
@@ -68,14 +66,9 @@ void PKAreaInfo_PKAreaUnitWrap::Register(script::State& state) {
 void MathUtilityWrap::Register(script::State& state) {
     using Point = const Vector3&;
     state.Class<MathUtility>()
-        .Constructor<>()
         .Static("DistanceXZ", static_cast<float (*)(Point, Point)>(&MathUtility::DistanceXZ))
         .Static("DistanceXZ", static_cast<float (*)(Point, float, float)>(&MathUtility::DistanceXZ))
-        .Static("Distance", &MathUtility::Distance)
         .Static("DotXZ", &MathUtility::DotXZ)
-        .Static("PointToLineSegmentDistance", &MathUtility::PointToLineSegmentDistance)
-        .Static("PointToLine", &MathUtility::PointToLine)
-        .Static("IntersectCircle2LineSeg", &MathUtility::IntersectCircle2LineSeg)
         .Static("CrossProduct", &MathUtility::CrossProduct)
         .Static("Rotate", static_cast<Vector2 (*)(Vector2, float)>(&MathUtility::Rotate))
         .Static("Rotate",

@@ -5,6 +5,7 @@
 #include "base/json.h"
 #include "base/log.h"
 #include "base/scope.h"
+#include "base/text.h"
 #include "engine/device/screen.h"
 #include "engine/render/camera.h"
 #include "engine/scene/application.h"
@@ -142,7 +143,8 @@ void GameWorld::PrepareWriteDirectory() {
 void GameWorld::UpdateLogo() {
     constexpr std::string_view kLogo = "Prefab/UI/Loading/logo";
     const Ref<engine::SceneObject> canvas = engine::SceneObject::Find("UI/Canvas");
-    if (!canvas) return;
+    // A game without a logo has none to miss.
+    if (!canvas || !FileUtils::Instance().isAseetbundleFileExist(ToLower(kLogo))) return;
     if (const auto logo = AssetBundleLoader::Down<engine::SceneObject>(kLogo, "", true)) {
         logo->SetName("logo");
         logo->SetParent(canvas.Get(), false);

@@ -93,7 +93,7 @@ public:
     bool IsUseSDK = true;
     static inline int curMapTID = 0;
     static inline bool isPause = false;
-    static constexpr int TimeNow = 0;
+    static inline int TimeNow = 0;
     static std::string RealNow() { return "0001-01-01 00:00:00"; }
     bool LOCAL_MODE() const { return localMode_; }
 

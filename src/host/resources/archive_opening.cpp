@@ -30,20 +30,20 @@ std::optional<Result> WithFullPath(const std::string& key, const Open& open) {
 
 bool MayOpenArchive(const std::string& key) {
     if (!uLoadAssetDefine::LOAD_CHECK_EXIST || Exists(key)) return true;
-    Log::Info("加载资源文件失败,文件不存在 {}", key);
+    Log::Warning("加载资源文件失败,文件不存在 {}", key);
     return false;
 }
 
 Ref<engine::Archive> OpenArchive(const std::string& key, std::string_view whenNone) {
     const auto archive = WithFullPath<Ref<engine::Archive>>(
         key, [](const std::string& path) { return Nimbra::Instance().NimbraAssetBundle(path); });
-    if (archive && !*archive && !whenNone.empty()) Log::Info("{}{}", whenNone, key);
+    if (archive && !*archive && !whenNone.empty()) Log::Warning("{}{}", whenNone, key);
     return archive.value_or(nullptr);
 }
 
 Ref<NimbraAssetBundleCreateRequest> OpenArchiveAsync(const std::string& key) {
     if (uLoadAssetDefine::LOAD_CHECK_EXIST_ASYNC && !Exists(key)) {
-        Log::Info("异步加载资源文件失败,文件不存在 {}", key);
+        Log::Warning("异步加载资源文件失败,文件不存在 {}", key);
         return nullptr;
     }
     const auto open = [](const std::string& path) { return Nimbra::Instance().NimbraAssetBundleAsync(path); };

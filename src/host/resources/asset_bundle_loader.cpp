@@ -48,7 +48,7 @@ void AssetBundleLoader::Load(Name archive, Name assetName, const Type* type, Loa
 Asset AssetBundleLoader::DownAsset(Name archive, Name assetName, const Type* type, bool instantiate) {
     const Asset asset = LoadShared(archive, assetName, type);
     if (!asset) {
-        Log::Info("加载资源出错了,{}--assetName = {}", archive, assetName);
+        Log::Warning("加载资源出错了,{}--assetName = {}", archive, assetName);
         return nullptr;
     }
     if (!instantiate) return asset;

@@ -84,7 +84,7 @@ void AutoUpdatePackager::Download(const std::string& url, std::int64_t size, con
 
 int AutoUpdatePackager::PackagePatch(const std::string& targetDir, const std::string& srcZtp) {
     const int result = Merge(targetDir, srcZtp).Run();
-    if (result != kMerged) Log::Info("合并补丁出错,{}", Merge::DescribeFailure());
+    if (result != kMerged) Log::Error("合并补丁出错,{}", Merge::DescribeFailure());
     return result;
 }
 

@@ -39,7 +39,7 @@ void GAssetBundle::Destroy() {
 
 Variant GAssetBundle::LoadAsset(const std::string& name, const Type* type) const {
     if (!mAssetBundle) {
-        Log::Info("LoadAsset 失败, ab文件不存在: FileName = {}--assetName = {}", mFileName, name);
+        Log::Warning("LoadAsset 失败, ab文件不存在: FileName = {}--assetName = {}", mFileName, name);
         return {};
     }
     ABLogger::Log(ABLogger::Low, "LoadAsset: FileName = {}--assetName = {}", mFileName, name);
@@ -48,7 +48,7 @@ Variant GAssetBundle::LoadAsset(const std::string& name, const Type* type) const
         const Ref<engine::Object> asset =
             ABLogger::Time("#### AssetBundle.LoadAsset ", mFileName, name, uLoadAssetDefine::LOG_LOAD_TIME,
                            [&] { return mAssetBundle->LoadAsset(name, type); });
-        if (!asset) Log::Info("LoadAsset 失败: FileName = {}--assetName = {}", mFileName, name);
+        if (!asset) Log::Warning("LoadAsset 失败: FileName = {}--assetName = {}", mFileName, name);
         return asset;
     } catch (const std::exception& error) {
         Log::Error("loadasset error:{}, asset:{}", mFileName, name);
@@ -59,13 +59,13 @@ Variant GAssetBundle::LoadAsset(const std::string& name, const Type* type) const
 
 Ref<engine::AssetRequest> GAssetBundle::LoadAssetAsync(const std::string& name, const Type* type) const {
     if (!mAssetBundle) {
-        Log::Info("LoadAssetAsync 失败, ab文件不存在: FileName = {}--assetName = {}", mFileName, name);
+        Log::Warning("LoadAssetAsync 失败, ab文件不存在: FileName = {}--assetName = {}", mFileName, name);
         return nullptr;
     }
     ABLogger::Log(ABLogger::Low, "LoadAssetAsync: FileName = {}--assetName = {}", mFileName, name);
     if (IsStreamedScene()) return nullptr;
     Ref<engine::AssetRequest> request = mAssetBundle->LoadAssetAsync(name, type);
-    if (!request) Log::Info("LoadAssetAsync 失败: FileName = {}--assetName = {}", mFileName, name);
+    if (!request) Log::Warning("LoadAssetAsync 失败: FileName = {}--assetName = {}", mFileName, name);
     return request;
 }
 

@@ -76,7 +76,7 @@ std::optional<Variant> LoadAssetItem::AwaitLoad(ResourceMgr& manager, const std:
     loads_.Leave(*this);
     ABLogger::Log(kTrace, "UpdateLoad isDone CountTask = {}, {}, asset: {}", loads_.Count(), key, assetName);
     manager.AddCacheObjectAndUnloadAsset(key, assetName, asset, false);
-    if (!asset) Log::Info("GetObjectAsync 失败: FileName = {}", key);
+    if (!asset) Log::Warning("GetObjectAsync 失败: FileName = {}", key);
     return asset;
 }
 
@@ -148,7 +148,7 @@ void LoadABWork::AwaitCreation(ResourceMgr& manager) {
     creations_.Leave(*this);
     ABLogger::Log(kTrace, "UpdateLoadAB isDone CountTask = {}, {}", creations_.Count(), filename_);
     if (!archive) {
-        Log::Info("创建AssetBundle文件失败 AssetBundleCreateRequest {}", filename_);
+        Log::Warning("创建AssetBundle文件失败 AssetBundleCreateRequest {}", filename_);
         return Fail();
     }
     manager.OnLoadABFinish(filename_, archive, mMainAsset);

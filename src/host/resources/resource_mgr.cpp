@@ -104,7 +104,7 @@ Variant ResourceMgr::GetObject(const std::string& key, const std::string& assetN
     if (const auto cached = GetCacheObject(key, assetName)) return cached;
     const Ref<GAssetBundle> record = Use(key, false);
     if (!record) {
-        Log::Info("GetObject 失败, ab文件不存在: FileName = {}--assetName = {}", key, assetName);
+        Log::Warning("GetObject 失败, ab文件不存在: FileName = {}--assetName = {}", key, assetName);
         return {};
     }
     const std::string name = parseAssetName(key, assetName);
@@ -115,7 +115,7 @@ Ref<engine::AssetRequest> ResourceMgr::GetObjectAsync(const std::string& key, co
                                                       const Type* type) {
     const Ref<GAssetBundle> record = Use(key, false);
     if (!record) {
-        Log::Info("GetObjectAsync 失败, ab文件不存在: FileName = {}", key);
+        Log::Warning("GetObjectAsync 失败, ab文件不存在: FileName = {}", key);
         return nullptr;
     }
     const std::string name = parseAssetName(key, assetName);
@@ -145,7 +145,7 @@ Ref<GAssetBundle> ResourceMgr::Use(const std::string& key, bool main) {
 }
 
 void ResourceMgr::OnLoadABFinish(const std::string& key, const Ref<engine::Archive>& archive, bool main) {
-    if (!archive) return Log::Info("OnLoadABFinish error:{}", key);
+    if (!archive) return Log::Warning("OnLoadABFinish error:{}", key);
     if (!Add(key, archive, main) && FindAssetBundle(key)->mAssetBundle != archive) archive->Unload();
 }
 

@@ -246,9 +246,37 @@ protected:
         return "1";
     }
 
-    /// What the script function receives; its default fires without calling any script.
+    /// A result as the table of defaults writes it.
+    template <class R>
+    static std::string Shown(const R& value) {
+        if constexpr (std::same_as<R, bool>) {
+            return value ? "true" : "false";
+        } else if constexpr (std::same_as<R, OptionalText>) {
+            return value ? "'" + *value + "'" : "none";
+        } else if constexpr (std::same_as<R, Vector2> || std::same_as<R, Vector3> ||
+                             std::same_as<R, Vector4>) {
+            std::string shown;
+            for (int i = 0; i < R::length(); ++i) shown += fmt::format("{}{}", i ? "," : "(", value[i]);
+            return shown + ")";
+        } else if constexpr (std::same_as<R, Quaternion>) {
+            return fmt::format("({},{},{},{})", value.x, value.y, value.z, value.w);
+        } else if constexpr (std::same_as<R, Color>) {
+            return fmt::format("({},{},{},{})", value.r, value.g, value.b, value.a);
+        } else if constexpr (std::same_as<R, Rect>) {
+            return fmt::format("({},{},{},{})", value.x, value.y, value.width, value.height);
+        } else if constexpr (requires { value.Get(); }) {
+            return value ? "object" : "none";
+        } else if constexpr (std::same_as<R, char16_t>) {
+            return std::to_string(static_cast<int>(value));
+        } else {
+            return fmt::format("{}", value);
+        }
+    }
+
+    /// What the script function receives, and what the type's default answers ("" for no result): the
+    /// default fires without calling any script.
     template <class D>
-    std::string Pushes(int place) {
+    std::pair<std::string, std::string> Pushes(int place) {
         const auto row = std::ranges::find(Telvar::CallbackTypes(), &script::DelegateTypeOf<D>(),
                                            [](const CallbackType& each) { return &each.type; });
         EXPECT_NE(row, Telvar::CallbackTypes().end()) << place;
@@ -265,15 +293,14 @@ protected:
         EXPECT_EQ(Evaluate<std::string>("seen"), plain.empty() ? "table" : "table " + plain) << place;
 
         const int calls = Evaluate<int>("calls");
+        std::string answered;
         if constexpr (std::is_void_v<R>) {
             Firing<D>::Fire(DelegateFactory::CreateDelegate<D>(nullptr));
         } else {
-            EXPECT_TRUE(Firing<D>::Fire(DelegateFactory::CreateDelegate<D>(nullptr)) ==
-                        script::ZeroResult<R>())
-                << place;
+            answered = Shown(Firing<D>::Fire(DelegateFactory::CreateDelegate<D>(nullptr)));
         }
         EXPECT_EQ(Evaluate<int>("calls"), calls) << place;
-        return plain;
+        return {plain, answered};
     }
 
     template <class D>
@@ -297,135 +324,138 @@ TEST_F(CallbackTypes, EachPushesItsArgumentsByKind) {
     using Unit = PKAreaInfo::PKAreaUnit;
     using PointerData = ui::PointerEventData;
     // clang-format off
-    const std::pair<std::string, std::string> kRows[] = {
-        {Pushes<Action<>>(1), ""},
-        {Pushes<Callback<>>(2), ""},
-        {Pushes<Predicate<int>>(3), "-7"},
-        {Pushes<Action<int>>(4), "-7"},
-        {Pushes<Comparison<int>>(5), "-7 -7"},
-        {Pushes<Func<int, int>>(6), "-7"},
-        {Pushes<Action<float, float>>(7), "0.10000000149011612 0.10000000149011612"},
-        {Pushes<SDKInterface::EventCallBack>(8), "'text'"},
-        {Pushes<Action<Ref<PointerData>>>(9), "Engine.EventSystem.PointerEventData"},
-        {Pushes<Callback<bool, Vector2, Vector3>>(10), "true Vector2(1,2) Vector3(1,2,3)"},
-        {Pushes<Callback<Ref<Array<Vector3>>>>(11), "Array#2"},
-        {Pushes<Getter<float>>(12), ""},
-        {Pushes<Setter<float>>(13), "0.10000000149011612"},
-        {Pushes<Getter<double>>(14), ""},
-        {Pushes<Setter<double>>(15), "0.10000000000000001"},
-        {Pushes<Getter<int>>(16), ""},
-        {Pushes<Setter<int>>(17), "-7"},
-        {Pushes<Getter<std::uint32_t>>(18), ""},
-        {Pushes<Setter<std::uint32_t>>(19), "4000000000"},
-        {Pushes<Getter<std::int64_t>>(20), ""},
-        {Pushes<Setter<std::int64_t>>(21), "int64:9007199254740993"},
-        {Pushes<Getter<std::uint64_t>>(22), ""},
-        {Pushes<Setter<std::uint64_t>>(23), "uint64:18446744073709551615"},
-        {Pushes<Getter<OptionalText>>(24), ""},
-        {Pushes<Setter<OptionalText>>(25), "'text'"},
-        {Pushes<Getter<Vector2>>(26), ""},
-        {Pushes<Setter<Vector2>>(27), "Vector2(1,2)"},
-        {Pushes<Getter<Vector3>>(28), ""},
-        {Pushes<Setter<Vector3>>(29), "Vector3(1,2,3)"},
-        {Pushes<Getter<Vector4>>(30), ""},
-        {Pushes<Setter<Vector4>>(31), "Vector4(1,2,3,4)"},
-        {Pushes<Getter<Quaternion>>(32), ""},
-        {Pushes<Setter<Quaternion>>(33), "Quaternion(1,2,3,4)"},
-        {Pushes<Getter<Color>>(34), ""},
-        {Pushes<Setter<Color>>(35), "Color(0.5,0.25,1,1)"},
-        {Pushes<Getter<Rect>>(36), ""},
-        {Pushes<Setter<Rect>>(37), "Engine.Rect"},
-        {Pushes<Getter<Ref<RectOffset>>>(38), ""},
-        {Pushes<Setter<Ref<RectOffset>>>(39), "Engine.RectOffset"},
-        {Pushes<Camera::StageCallback>(40), "Engine.Camera"},
-        {Pushes<AdvertisingIdentifierCallback>(41), "'text' true 'text'"},
-        {Pushes<LowMemoryCallback>(42), ""},
-        {Pushes<LogCallback>(43), "'text' 'text' Enum:Info"},
-        {Pushes<Action<bool>>(44), "true"},
-        {Pushes<Func<bool>>(45), ""},
-        {Pushes<AudioClip::SampleReader>(46), "Array#2"},
-        {Pushes<AudioClip::PositionSetter>(47), "-7"},
-        {Pushes<Action<Ref<AsyncOperation>>>(48), "Engine.AsyncOperation"},
-        {Pushes<Callback<bool>>(49), "true"},
-        {Pushes<Callback<Scene, LoadMode>>(50), "Engine.Scenes.Scene Enum:0"},
-        {Pushes<Callback<Scene>>(51), "Engine.Scenes.Scene"},
-        {Pushes<Callback<Scene, Scene>>(52), "Engine.Scenes.Scene Engine.Scenes.Scene"},
-        {Pushes<ActorAttribute::Refill>(53), "ActorAttribute"},
-        {Pushes<RectTransform::ReapplyCallback>(54), "Engine.RectTransform"},
-        {Pushes<Canvas::WillRenderCallback>(55), ""},
-        {Pushes<Callback<Vector2>>(56), "Vector2(1,2)"},
-        {Pushes<ui::InputField::ValidateInput>(57), "'text' -7 65"},
-        {Pushes<Callback<OptionalText>>(58), "'text'"},
-        {Pushes<Func<float, Ref<ui::Element>>>(59), "Engine.UI.LayoutElement"},
-        {Pushes<services::Process::DataReceivedHandler>(60), "true ReceivedLine"},
-        {Pushes<services::EventHandler>(61), "true EventArguments"},
-        {Pushes<Callback<Ref<ui::EventData>>>(62), "Engine.EventSystem.EventData"},
-        {Pushes<AutoUpdatePackager::callbackFun>(63), "'text'"},
-        {Pushes<UIWrapContent::OnInitializeItem>(64), "Engine.SceneObject -7 -7 -7"},
-        {Pushes<UIWrapAutoContent::OnInitializeItem>(65), "Engine.SceneObject -7 -7 -7"},
-        {Pushes<MyButton::PointerAction>(66), "Engine.EventSystem.PointerEventData"},
-        {Pushes<MyButton::FollowCheck>(67), "Engine.EventSystem.PointerEventData"},
-        {Pushes<Action<OptionalText>>(68), "'text'"},
-        {Pushes<Action<Ref<SceneObject>, Variant>>(69), "Engine.SceneObject true"},
-        {Pushes<Action<Ref<Transform>>>(70), "Engine.Transform"},
-        {Pushes<Action<Variant, Variant>>(71), "true true"},
-        {Pushes<Predicate<Vector3>>(72), "Vector3(1,2,3)"},
-        {Pushes<Action<Vector3>>(73), "Vector3(1,2,3)"},
-        {Pushes<Comparison<Vector3>>(74), "Vector3(1,2,3) Vector3(1,2,3)"},
-        {Pushes<Predicate<Ref<PointerData>>>(75), "Engine.EventSystem.PointerEventData"},
-        {Pushes<Comparison<Ref<PointerData>>>(76), "Engine.EventSystem.PointerEventData Engine.EventSystem.PointerEventData"},
-        {Pushes<Predicate<Ref<Unit>>>(77), "PKAreaInfo.PKAreaUnit"},
-        {Pushes<Action<Ref<Unit>>>(78), "PKAreaInfo.PKAreaUnit"},
-        {Pushes<Comparison<Ref<Unit>>>(79), "PKAreaInfo.PKAreaUnit PKAreaInfo.PKAreaUnit"},
-        {Pushes<Action<Ref<Array<std::uint8_t>>, OptionalText, Variant>>(80), "Array#2 'text' true"},
-        {Pushes<DynamicLuaBehaviour::LuaFuncType>(81), ""},
-        {Pushes<services::Sequencer::PlaybackCallback>(82), "Cutscene.Sequencer"},
-        {Pushes<services::Sequencer::UpdateCallback>(83), "Cutscene.Sequencer 0.10000000149011612"},
-        {Pushes<TweenCallback>(84), ""},
-        {Pushes<VoiceEvents::RoomJoined>(85), "Enum:Uploaded 'text' -7"},
-        {Pushes<VoiceEvents::MemberVoice>(86), "Array#2 -7"},
-        {Pushes<VoiceEvents::RoomMemberVoice>(87), "'text' -7 -7"},
-        {Pushes<VoiceEvents::RoleChanged>(88), "Enum:Uploaded 'text' -7 -7"},
-        {Pushes<VoiceEvents::StatusUpdated>(89), "Enum:Uploaded 'text' -7"},
-        {Pushes<VoiceEvents::RoomLeft>(90), "Enum:Uploaded 'text' -7"},
-        {Pushes<VoiceEvents::MessageKeyApplied>(91), "Enum:Uploaded"},
-        {Pushes<VoiceEvents::FileUploaded>(92), "Enum:Uploaded 'text' 'text'"},
-        {Pushes<VoiceEvents::FileDownloaded>(93), "Enum:Uploaded 'text' 'text'"},
-        {Pushes<VoiceEvents::FilePlayed>(94), "Enum:Uploaded 'text'"},
-        {Pushes<VoiceEvents::SpeechTranscribed>(95), "Enum:Uploaded 'text' 'text'"},
-        {Pushes<VoiceEvents::StreamTranscribed>(96), "Enum:Uploaded -7 'text' 'text'"},
-        {Pushes<VoiceEvents::EventOccurred>(97), "Enum:0 'text'"},
-        {Pushes<VoiceEvents::MuteSwitchRead>(98), "-7"},
-        {Pushes<VoiceEvents::PlayerReported>(99), "Enum:Uploaded 'text'"},
-        {Pushes<VoiceEvents::FileIndexed>(100), "Enum:Uploaded 'text' -7"},
-        {Pushes<VoiceEvents::RoomMemberChanged>(101), "Enum:Uploaded 'text' -7 'text'"},
-        {Pushes<VoiceEvents::SpeechTranslated>(102), "Enum:Uploaded 'text' 'text' 'text' -7"},
-        {Pushes<VoiceEvents::TextSpoken>(103), "Enum:Uploaded 'text' Enum:0 'text'"},
-        {Pushes<VoiceEvents::TextStreamed>(104), "Enum:Uploaded 'text' -7"},
-        {Pushes<VoiceEvents::RstsCompleted>(105), "Enum:Uploaded Enum:0 Enum:0 'text' 'text' 'text' -7"},
-        {Pushes<VoiceEvents::TranslationEnabled>(106), "Enum:Uploaded 'text' Enum:0"},
-        {Pushes<VoiceEvents::RoomTextTranslated>(107), "'text' -7 'text' -7 'text'"},
-        {Pushes<VoiceEvents::UserInfoQueried>(108), "Enum:Uploaded 'text' Object"},
-        {Pushes<VoiceEvents::WxMemberVoice>(109), "'text' Array#2 -7"},
-        {Pushes<VoiceEvents::WxMembersQueried>(110), "Enum:Uploaded 'text' Array#2"},
-        {Pushes<VoiceEvents::UserInfoUpdated>(111), "Enum:Uploaded 'text' -7"},
-        {Pushes<VoiceEvents::MicrophoneHeard>(112), "-7"},
-        {Pushes<VoiceEvents::MagicVoiceSwitched>(113), "Enum:Uploaded 'text' 'text' true"},
-        {Pushes<WebView::PageStarted>(114), "WebView 'text'"},
-        {Pushes<WebView::PageFinished>(115), "WebView -7 'text'"},
-        {Pushes<WebView::PageError>(116), "WebView -7 'text'"},
-        {Pushes<WebView::MessageReceived>(117), "WebView WebViewMessage"},
-        {Pushes<WebView::ShouldClose>(118), "WebView"},
-        {Pushes<WebView::KeyReceived>(119), "WebView -7"},
-        {Pushes<WebView::OrientationChanged>(120), "WebView Enum:0"},
-        {Pushes<WebView::ContentProcessTerminated>(121), "WebView"},
-        {Pushes<WebView::ResultCallback>(122), "WebViewResult"},
+    // What each type's script function receives, and what its default answers: the zero of its result type,
+    // a rotation and a colour of all zeros included.
+    const std::tuple<std::pair<std::string, std::string>, std::string, std::string> kRows[] = {
+        {Pushes<Action<>>(1), "", ""},
+        {Pushes<Callback<>>(2), "", ""},
+        {Pushes<Predicate<int>>(3), "-7", "false"},
+        {Pushes<Action<int>>(4), "-7", ""},
+        {Pushes<Comparison<int>>(5), "-7 -7", "0"},
+        {Pushes<Func<int, int>>(6), "-7", "0"},
+        {Pushes<Action<float, float>>(7), "0.10000000149011612 0.10000000149011612", ""},
+        {Pushes<SDKInterface::EventCallBack>(8), "'text'", ""},
+        {Pushes<Action<Ref<PointerData>>>(9), "Engine.EventSystem.PointerEventData", ""},
+        {Pushes<Callback<bool, Vector2, Vector3>>(10), "true Vector2(1,2) Vector3(1,2,3)", ""},
+        {Pushes<Callback<Ref<Array<Vector3>>>>(11), "Array#2", ""},
+        {Pushes<Getter<float>>(12), "", "0"},
+        {Pushes<Setter<float>>(13), "0.10000000149011612", ""},
+        {Pushes<Getter<double>>(14), "", "0"},
+        {Pushes<Setter<double>>(15), "0.10000000000000001", ""},
+        {Pushes<Getter<int>>(16), "", "0"},
+        {Pushes<Setter<int>>(17), "-7", ""},
+        {Pushes<Getter<std::uint32_t>>(18), "", "0"},
+        {Pushes<Setter<std::uint32_t>>(19), "4000000000", ""},
+        {Pushes<Getter<std::int64_t>>(20), "", "0"},
+        {Pushes<Setter<std::int64_t>>(21), "int64:9007199254740993", ""},
+        {Pushes<Getter<std::uint64_t>>(22), "", "0"},
+        {Pushes<Setter<std::uint64_t>>(23), "uint64:18446744073709551615", ""},
+        {Pushes<Getter<OptionalText>>(24), "", "none"},
+        {Pushes<Setter<OptionalText>>(25), "'text'", ""},
+        {Pushes<Getter<Vector2>>(26), "", "(0,0)"},
+        {Pushes<Setter<Vector2>>(27), "Vector2(1,2)", ""},
+        {Pushes<Getter<Vector3>>(28), "", "(0,0,0)"},
+        {Pushes<Setter<Vector3>>(29), "Vector3(1,2,3)", ""},
+        {Pushes<Getter<Vector4>>(30), "", "(0,0,0,0)"},
+        {Pushes<Setter<Vector4>>(31), "Vector4(1,2,3,4)", ""},
+        {Pushes<Getter<Quaternion>>(32), "", "(0,0,0,0)"},
+        {Pushes<Setter<Quaternion>>(33), "Quaternion(1,2,3,4)", ""},
+        {Pushes<Getter<Color>>(34), "", "(0,0,0,0)"},
+        {Pushes<Setter<Color>>(35), "Color(0.5,0.25,1,1)", ""},
+        {Pushes<Getter<Rect>>(36), "", "(0,0,0,0)"},
+        {Pushes<Setter<Rect>>(37), "Engine.Rect", ""},
+        {Pushes<Getter<Ref<RectOffset>>>(38), "", "none"},
+        {Pushes<Setter<Ref<RectOffset>>>(39), "Engine.RectOffset", ""},
+        {Pushes<Camera::StageCallback>(40), "Engine.Camera", ""},
+        {Pushes<AdvertisingIdentifierCallback>(41), "'text' true 'text'", ""},
+        {Pushes<LowMemoryCallback>(42), "", ""},
+        {Pushes<LogCallback>(43), "'text' 'text' Enum:Info", ""},
+        {Pushes<Action<bool>>(44), "true", ""},
+        {Pushes<Func<bool>>(45), "", "false"},
+        {Pushes<AudioClip::SampleReader>(46), "Array#2", ""},
+        {Pushes<AudioClip::PositionSetter>(47), "-7", ""},
+        {Pushes<Action<Ref<AsyncOperation>>>(48), "Engine.AsyncOperation", ""},
+        {Pushes<Callback<bool>>(49), "true", ""},
+        {Pushes<Callback<Scene, LoadMode>>(50), "Engine.Scenes.Scene Enum:0", ""},
+        {Pushes<Callback<Scene>>(51), "Engine.Scenes.Scene", ""},
+        {Pushes<Callback<Scene, Scene>>(52), "Engine.Scenes.Scene Engine.Scenes.Scene", ""},
+        {Pushes<ActorAttribute::Refill>(53), "ActorAttribute", ""},
+        {Pushes<RectTransform::ReapplyCallback>(54), "Engine.RectTransform", ""},
+        {Pushes<Canvas::WillRenderCallback>(55), "", ""},
+        {Pushes<Callback<Vector2>>(56), "Vector2(1,2)", ""},
+        {Pushes<ui::InputField::ValidateInput>(57), "'text' -7 65", "0"},
+        {Pushes<Callback<OptionalText>>(58), "'text'", ""},
+        {Pushes<Func<float, Ref<ui::Element>>>(59), "Engine.UI.LayoutElement", "0"},
+        {Pushes<services::Process::DataReceivedHandler>(60), "true ReceivedLine", ""},
+        {Pushes<services::EventHandler>(61), "true EventArguments", ""},
+        {Pushes<Callback<Ref<ui::EventData>>>(62), "Engine.EventSystem.EventData", ""},
+        {Pushes<AutoUpdatePackager::callbackFun>(63), "'text'", ""},
+        {Pushes<UIWrapContent::OnInitializeItem>(64), "Engine.SceneObject -7 -7 -7", ""},
+        {Pushes<UIWrapAutoContent::OnInitializeItem>(65), "Engine.SceneObject -7 -7 -7", ""},
+        {Pushes<MyButton::PointerAction>(66), "Engine.EventSystem.PointerEventData", ""},
+        {Pushes<MyButton::FollowCheck>(67), "Engine.EventSystem.PointerEventData", "0"},
+        {Pushes<Action<OptionalText>>(68), "'text'", ""},
+        {Pushes<Action<Ref<SceneObject>, Variant>>(69), "Engine.SceneObject true", ""},
+        {Pushes<Action<Ref<Transform>>>(70), "Engine.Transform", ""},
+        {Pushes<Action<Variant, Variant>>(71), "true true", ""},
+        {Pushes<Predicate<Vector3>>(72), "Vector3(1,2,3)", "false"},
+        {Pushes<Action<Vector3>>(73), "Vector3(1,2,3)", ""},
+        {Pushes<Comparison<Vector3>>(74), "Vector3(1,2,3) Vector3(1,2,3)", "0"},
+        {Pushes<Predicate<Ref<PointerData>>>(75), "Engine.EventSystem.PointerEventData", "false"},
+        {Pushes<Comparison<Ref<PointerData>>>(76), "Engine.EventSystem.PointerEventData Engine.EventSystem.PointerEventData", "0"},
+        {Pushes<Predicate<Ref<Unit>>>(77), "PKAreaInfo.PKAreaUnit", "false"},
+        {Pushes<Action<Ref<Unit>>>(78), "PKAreaInfo.PKAreaUnit", ""},
+        {Pushes<Comparison<Ref<Unit>>>(79), "PKAreaInfo.PKAreaUnit PKAreaInfo.PKAreaUnit", "0"},
+        {Pushes<Action<Ref<Array<std::uint8_t>>, OptionalText, Variant>>(80), "Array#2 'text' true", ""},
+        {Pushes<DynamicLuaBehaviour::LuaFuncType>(81), "", ""},
+        {Pushes<services::Sequencer::PlaybackCallback>(82), "Cutscene.Sequencer", ""},
+        {Pushes<services::Sequencer::UpdateCallback>(83), "Cutscene.Sequencer 0.10000000149011612", ""},
+        {Pushes<TweenCallback>(84), "", ""},
+        {Pushes<VoiceEvents::RoomJoined>(85), "Enum:Uploaded 'text' -7", ""},
+        {Pushes<VoiceEvents::MemberVoice>(86), "Array#2 -7", ""},
+        {Pushes<VoiceEvents::RoomMemberVoice>(87), "'text' -7 -7", ""},
+        {Pushes<VoiceEvents::RoleChanged>(88), "Enum:Uploaded 'text' -7 -7", ""},
+        {Pushes<VoiceEvents::StatusUpdated>(89), "Enum:Uploaded 'text' -7", ""},
+        {Pushes<VoiceEvents::RoomLeft>(90), "Enum:Uploaded 'text' -7", ""},
+        {Pushes<VoiceEvents::MessageKeyApplied>(91), "Enum:Uploaded", ""},
+        {Pushes<VoiceEvents::FileUploaded>(92), "Enum:Uploaded 'text' 'text'", ""},
+        {Pushes<VoiceEvents::FileDownloaded>(93), "Enum:Uploaded 'text' 'text'", ""},
+        {Pushes<VoiceEvents::FilePlayed>(94), "Enum:Uploaded 'text'", ""},
+        {Pushes<VoiceEvents::SpeechTranscribed>(95), "Enum:Uploaded 'text' 'text'", ""},
+        {Pushes<VoiceEvents::StreamTranscribed>(96), "Enum:Uploaded -7 'text' 'text'", ""},
+        {Pushes<VoiceEvents::EventOccurred>(97), "Enum:0 'text'", ""},
+        {Pushes<VoiceEvents::MuteSwitchRead>(98), "-7", ""},
+        {Pushes<VoiceEvents::PlayerReported>(99), "Enum:Uploaded 'text'", ""},
+        {Pushes<VoiceEvents::FileIndexed>(100), "Enum:Uploaded 'text' -7", ""},
+        {Pushes<VoiceEvents::RoomMemberChanged>(101), "Enum:Uploaded 'text' -7 'text'", ""},
+        {Pushes<VoiceEvents::SpeechTranslated>(102), "Enum:Uploaded 'text' 'text' 'text' -7", ""},
+        {Pushes<VoiceEvents::TextSpoken>(103), "Enum:Uploaded 'text' Enum:0 'text'", ""},
+        {Pushes<VoiceEvents::TextStreamed>(104), "Enum:Uploaded 'text' -7", ""},
+        {Pushes<VoiceEvents::RstsCompleted>(105), "Enum:Uploaded Enum:0 Enum:0 'text' 'text' 'text' -7", ""},
+        {Pushes<VoiceEvents::TranslationEnabled>(106), "Enum:Uploaded 'text' Enum:0", ""},
+        {Pushes<VoiceEvents::RoomTextTranslated>(107), "'text' -7 'text' -7 'text'", ""},
+        {Pushes<VoiceEvents::UserInfoQueried>(108), "Enum:Uploaded 'text' Object", ""},
+        {Pushes<VoiceEvents::WxMemberVoice>(109), "'text' Array#2 -7", ""},
+        {Pushes<VoiceEvents::WxMembersQueried>(110), "Enum:Uploaded 'text' Array#2", ""},
+        {Pushes<VoiceEvents::UserInfoUpdated>(111), "Enum:Uploaded 'text' -7", ""},
+        {Pushes<VoiceEvents::MicrophoneHeard>(112), "-7", ""},
+        {Pushes<VoiceEvents::MagicVoiceSwitched>(113), "Enum:Uploaded 'text' 'text' true", ""},
+        {Pushes<WebView::PageStarted>(114), "WebView 'text'", ""},
+        {Pushes<WebView::PageFinished>(115), "WebView -7 'text'", ""},
+        {Pushes<WebView::PageError>(116), "WebView -7 'text'", ""},
+        {Pushes<WebView::MessageReceived>(117), "WebView WebViewMessage", ""},
+        {Pushes<WebView::ShouldClose>(118), "WebView", "false"},
+        {Pushes<WebView::KeyReceived>(119), "WebView -7", ""},
+        {Pushes<WebView::OrientationChanged>(120), "WebView Enum:0", ""},
+        {Pushes<WebView::ContentProcessTerminated>(121), "WebView", ""},
+        {Pushes<WebView::ResultCallback>(122), "WebViewResult", ""},
     };
     // clang-format on
     int place = 0;
-    for (const auto& [seen, expected] : kRows) {
+    for (const auto& [got, seen, answered] : kRows) {
         ++place;
-        EXPECT_EQ(seen, expected) << place;
+        EXPECT_EQ(got.first, seen) << place;
+        EXPECT_EQ(got.second, answered) << place;
     }
     EXPECT_EQ(std::size(kRows), Telvar::CallbackTypes().size());
 }

@@ -1,5 +1,6 @@
 #include "script/class_registry.h"
 #include "support/bound_test.h"
+#include "support/command_test.h"
 
 namespace Telvar::test {
 namespace {
@@ -20,11 +21,11 @@ constexpr OwnType kOwnTypes[] = {
     {"Telvar.TransfromUtil", Form::Static},
     {"Telvar.UpdateErrorCode", Form::Enumeration}, {"Telvar.UIWrapAutoAligning.eDirection", Form::Enumeration},
     {"Telvar.WinProcessInfo", Form::Value}, {"Telvar.ProcessModulesInfo", Form::Value},
-    {"Telvar.Utils", Form::WithoutConstructor}, {"WinInterface", Form::WithoutConstructor},
-    {"ViewCullSystem", Form::WithoutConstructor}, {"ObjectCullSystem", Form::WithoutConstructor},
-    {"GrassSystem", Form::WithoutConstructor},
-    {"Common", Form::Plain}, {"MathUtility", Form::Plain}, {"ResourceMgr", Form::Plain}, {"uActor", Form::Plain},
-    {"SkinnedMeshHelper", Form::Plain}, {"uMap", Form::Plain}, {"MapInfo", Form::Plain},
+    {"WinInterface", Form::WithoutConstructor}, {"ViewCullSystem", Form::WithoutConstructor},
+    {"ObjectCullSystem", Form::WithoutConstructor}, {"GrassSystem", Form::WithoutConstructor},
+    {"MathUtility", Form::WithoutConstructor}, {"uMap", Form::WithoutConstructor},
+    {"Telvar.Utils", Form::Plain}, {"Common", Form::Plain}, {"ResourceMgr", Form::Plain}, {"uActor", Form::Plain},
+    {"SkinnedMeshHelper", Form::Plain}, {"MapInfo", Form::Plain},
     {"PKAreaInfo", Form::Plain}, {"PKAreaInfo.PKAreaUnit", Form::Plain}, {"ObjectFactory", Form::Plain},
     {"TweenSettings", Form::Plain}, {"ScaleManager.AnimScaleParam", Form::Plain},
     {"Telvar.PlayerPrefs", Form::Plain}, {"Telvar.Md5Async", Form::Plain}, {"Telvar.GameConst", Form::Plain},
@@ -139,6 +140,62 @@ TEST_F(Exposure, ErrorsNameTypesAsScriptsKnowThem) {
             }
         }
     }
+}
+
+using ExposureCommand = CommandTest;
+
+/// What a game sees of members that their classes expose or keep to themselves, as "type(member)".
+TEST_F(ExposureCommand, AGameReachesWhatItsClassesExposeAndNothingElse) {
+    const std::pair<const char*, const char*> kReach[] = {
+        {"Telvar.Utils.New", "function"},
+        {"Telvar.Utils.New()", "userdata"},
+        {"Telvar.Utils.ByteArrayToHexString", "function"},
+        {"Telvar.Utils.HexStringToByteArray", "nil"},
+        {"ObjectFactory.Instance.DestroyObj", "function"},
+        {"uMap.New", "nil"},
+        {"uMap.GetDoors", "nil"},
+        {"uMap.AddDoor", "function"},
+        {"MathUtility.New", "nil"},
+        {"MathUtility.Distance", "nil"},
+        {"MathUtility.PointToLineSegmentDistance", "nil"},
+        {"MathUtility.PointToLine", "nil"},
+        {"MathUtility.IntersectCircle2LineSeg", "nil"},
+        {"MathUtility.DistanceXZ", "function"},
+        {"WinInterface.Instance.aspectRation", "nil"},
+        {"WinInterface.Instance.saveChannelKey", "nil"},
+        {"WinInterface.Instance.updateFailedDesc", "nil"},
+        {"WinInterface.Instance.channelList", "userdata"},
+        {"WinInterface.Instance.loginChannel", "string"},
+        {"Telvar.GameWorld.Initialize", "nil"},
+        {"Telvar.GameWorld.HasStartUpFailed", "nil"},
+        {"Telvar.GameWorld.GetCustomData", "function"},
+        {"Telvar.AssetBundleLoader.loadLanTextureData", "nil"},
+        {"ManualFps.SleepAfter", "nil"},
+        {"ManualFps.ReStart", "function"},
+    };
+    std::string script =
+        "local function Reach(member) print(member .. ' ' .. type(loadstring('return ' .. member)())) end\n";
+    for (const auto& [member, type] : kReach) script += fmt::format("Reach('{}')\n", member);
+    script += R"(
+        Telvar.GameWorld.TimeNow = 42
+        print('TimeNow ' .. Telvar.GameWorld.TimeNow)
+        pooled = Engine.SceneObject.New('pooled')
+        ObjectFactory.Instance:DestroyObject('prefab/effect/character/hit', pooled)
+        print('pooled ' .. tostring(pooled.active))
+        ObjectFactory.Instance:DestroyObj('prefab/effect/character/hit')
+        Engine.SceneObject.New('drawn'):AddComponent(Engine.MeshRenderer)
+        Engine.MeshRenderer.__tostring = nil
+        print('reopened ' .. tostring(rawget(require('Engine.MeshRenderer'), '__tostring') ~= nil))
+        UpdateBeat:Add(function() if Engine.Time.frameCount == 3 then print('destroyed ' .. tostring(pooled)) end end))";
+
+    const CommandResult result = Play(script);
+    EXPECT_EQ(result.status, 0) << result.errors;
+    for (const auto& [member, type] : kReach)
+        EXPECT_THAT(result.output, HasSubstr(fmt::format("{} {}\n", member, type)));
+    EXPECT_THAT(result.output, HasSubstr("TimeNow 42\n"));
+    EXPECT_THAT(result.output, HasSubstr("reopened true\n"));
+    EXPECT_THAT(result.output, HasSubstr("pooled false\n"));
+    EXPECT_THAT(result.output, HasSubstr("destroyed null\n"));
 }
 
 }  // namespace

@@ -150,6 +150,36 @@ TEST_F(Binder, OpensTwelveEngineClassesOnlyWhenFirstUsed) {
     EXPECT_EQ(Evaluate<int>("n"), std::ssize(kFirstUse));
 }
 
+// A class first opened by a use, then required: the second run registers it again into the same table, so
+// what a script took out of it is back.
+TEST_F(Binder, AFirstUseOpenerRunAgainRegistersItsClassAgain) {
+    LuaBinder::Bind(*state);
+    Run(R"(function Reopen(name)
+             local first = Engine[name]
+             local keys = {}
+             for key in pairs(first) do keys[#keys + 1] = key end
+             for _, key in ipairs(keys) do rawset(first, key, nil) end
+             package.loaded['Engine.' .. name] = nil
+             local again = require('Engine.' .. name)
+             local missing = 0
+             for _, key in ipairs(keys) do if rawget(again, key) == nil then missing = missing + 1 end end
+             return again == first and #keys > 0 and missing == 0
+           end)");
+    static constexpr const char* kNames[] = {"MeshRenderer", "CapsuleCollider", "AnimationClip",
+                                             "BlendWeights", "RigidBody"};
+    for (const char* name : kNames) EXPECT_TRUE(Evaluate<bool>(fmt::format("Reopen('{}')", name))) << name;
+
+    // However often a script runs an opener, the state keeps one record of the class.
+    const std::size_t entries = state->Classes().Entries().size();
+    for (int round = 0; round < 3; ++round) {
+        for (const char* name : kNames)
+            EXPECT_TRUE(Evaluate<bool>(fmt::format("Reopen('{}')", name))) << name;
+    }
+    EXPECT_EQ(state->Classes().Entries().size(), entries);
+    Run("local renderer = Engine.SceneObject.New('drawn'):AddComponent(Engine.MeshRenderer) "
+        "assert(renderer.enabled and renderer.sceneObject.name == 'drawn')");
+}
+
 TEST_F(Binder, EveryNewStateGetsTheSameTablesAndOneTimingLine) {
     const LogCapture log;
     const std::vector<Entry> first = BoundEntries(*state);
