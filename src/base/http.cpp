@@ -66,6 +66,9 @@ public:
     TELVAR_CURL_FUNCTION(multi_poll);
     TELVAR_CURL_FUNCTION(multi_info_read);
     TELVAR_CURL_FUNCTION(multi_cleanup);
+    TELVAR_CURL_FUNCTION(url);
+    TELVAR_CURL_FUNCTION(url_set);
+    TELVAR_CURL_FUNCTION(url_cleanup);
 #undef TELVAR_CURL_FUNCTION
 };
 
@@ -77,6 +80,10 @@ struct TransferTicket {
 
 bool HasScheme(std::string_view url, std::string_view scheme) {
     return ToLower(url.substr(0, scheme.size())) == scheme;
+}
+
+bool IsSpoken(std::string_view url) {
+    return (HasScheme(url, "http://") || HasScheme(url, "https://")) && url.find('\0') == url.npos;
 }
 
 }  // namespace
@@ -127,11 +134,8 @@ private:
     }
 
     void SetAddress() {
+        if (!IsSpoken(request_.url)) throw IoError("not an http or https address");
         const bool secure = HasScheme(request_.url, "https://");
-        if ((!secure && !HasScheme(request_.url, "http://")) ||
-            request_.url.find('\0') != std::string::npos) {
-            throw IoError("not an http or https address");
-        }
         Set(CURLOPT_URL, request_.url.c_str());
         Set(CURLOPT_PROTOCOLS_STR, secure ? "https" : "http,https");
         Set(CURLOPT_FOLLOWLOCATION, 1L);
@@ -270,6 +274,13 @@ std::optional<ByteRange> Response::ContentRange() const {
 
 void Response::ReadBody(const Sink& sink) {
     transfer_->ReadBody(sink);
+}
+
+bool IsSendable(std::string_view url) {
+    if (!IsSpoken(url)) return false;
+    const Library& curl = Immortal<Library>();
+    const std::unique_ptr<CURLU, void (*)(CURLU*)> parsed(curl.url(), curl.url_cleanup);
+    return parsed && curl.url_set(parsed.get(), CURLUPART_URL, std::string(url).c_str(), 0) == CURLUE_OK;
 }
 
 std::string PercentEncode(std::string_view text, std::string_view kept) {

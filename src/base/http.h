@@ -83,6 +83,10 @@ private:
     std::unique_ptr<Transfer> transfer_;
 };
 
+/// Whether a request to the address can be sent at all: one that is not http or https, or that the library
+/// cannot read (with a blank in it, say), never can.
+bool IsSendable(std::string_view url);
+
 /// Escapes every byte but letters, digits, "-._~" and the characters of `kept`.
 std::string PercentEncode(std::string_view text, std::string_view kept = "");
 

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "base/file_operations.h"
 #include "base/files.h"
 #include "base/patch_file.h"
 #include "native/entry_points.h"
@@ -72,6 +73,15 @@ void Merge(const VerifiedPatch& patch, const std::string& folder) {
     merged.Save(path);
 }
 
+/// Its work is done, and the scripts may be killed before they would remove it.
+void RemoveMerged(const std::string& patchPath) {
+    try {
+        files::RemoveFile(patchPath);
+    } catch (const IoError& error) {
+        LogProblem(fmt::format("the merged patch stays: {}", error.what()));
+    }
+}
+
 Failure TryMerge(const std::string& folder, const std::string& patchPath) {
     const std::string key = Option(zt_kPatchPublicKey);
     if (key.empty())
@@ -80,6 +90,7 @@ Failure TryMerge(const std::string& folder, const std::string& patchPath) {
     std::optional<VerifiedPatch> patch;
     try {
         Merge(patch.emplace(patchPath, key), folder);
+        RemoveMerged(patchPath);
         return {};
     } catch (const SignatureError& error) {
         return {zt_kPatchNotSigned, error.what()};

@@ -3,8 +3,10 @@
 #include <algorithm>
 
 #include "base/files.h"
+#include "base/text.h"
 #include "base/zip.h"
 #include "support/patch_keys.h"
+#include "support/zip_of.h"
 
 namespace Telvar::test {
 namespace {
@@ -121,6 +123,36 @@ TEST_F(Command, FailsToStartOnDamagedFilesOrAnUnusableDataFolder) {
 
     folder.Write("blocked", "a file");
     ExpectOneComplaint(Telvar({"run", "game", "--headless", "--data", "blocked/data"}), 1, "blocked/data");
+}
+
+TEST_F(Command, AFileThatFailsItsCheckInAPackageIsReadFromNowhereElse) {
+    const char* kCompiled[] = {"lua/evil.luac", "lua/arm64/evil.luac"};
+    FileSet package = {{"mesh/a.bytes", "package's copy"}};
+    for (const char* path : kCompiled) {
+        package[path] = "print('package code')";
+        folder.Write(path, "print(\"stranger's code ran\")");
+    }
+    const std::string damaged = Replace(Replace(ZipOf(package), "copy", "COPY"), "code'", "CODE'");
+    folder.Write("mesh/a.bytes", "stranger's copy");
+    Write("lua/Main.lua", R"(
+        local files = Telvar.FileUtils.Instance
+        print("read: " .. files:getStringFromFile("mesh/a.bytes") .. ";", "required: " .. tostring(pcall(require, "evil")))
+        print("started: " .. tostring(files:getFileDataAsyn("mesh/a.bytes", function(bytes, name)
+          print("heard: " .. tostring(bytes) .. " " .. name)
+          Engine.Application.Quit(0)
+        end, nil))))");
+
+    // Each of these has a file system of its own.
+    for (const std::string platform : {"android", "ios", "mac", "windows-editor"}) {
+        folder.Write("data-" + platform + "/qelvo/dev/res.ztp", damaged);
+        const CommandResult run = Telvar({"run", "game", "--headless", "--step", "0.02", "--frames", "20",
+                                          "--data", "data-" + platform, "--platform", platform});
+        EXPECT_EQ(run.status, 0) << platform << run.errors;
+        EXPECT_THAT(run.output, HasSubstr("read: ;\trequired: false\nstarted: true\n")) << platform;
+        EXPECT_THAT(run.output, HasSubstr("heard: nil mesh/a.bytes\n")) << platform;
+        EXPECT_THAT(run.output, Not(HasSubstr("stranger's"))) << platform;
+        EXPECT_THAT(run.errors, HasSubstr("the package's \"mesh/a.bytes\" cannot be read")) << platform;
+    }
 }
 
 TEST_F(Command, PackRepeatsItselfAndRemovesOnlyItsOwnStaleFiles) {

@@ -1,7 +1,16 @@
+#include <signal.h>
+
+#include <random>
+#include <thread>
+
+#include "base/file_operations.h"
 #include "base/files.h"
+#include "base/numbers.h"
+#include "base/scope.h"
 #include "support/command_test.h"
 #include "support/kit_game.h"
 #include "support/patch_keys.h"
+#include "support/zip_of.h"
 
 namespace Telvar::test {
 namespace {
@@ -14,8 +23,9 @@ constexpr char kUpdater[] = R"(
         if command == "downloaded" then
             updater:PackagePatchV2(Telvar.GameWorld.PACTH_DIRECTORY, patch, Next, "merged", "refused")
         elseif command == "merged" then
+            local left = Telvar.FileUtils.Instance:isFileExist(patch)
             updater:RemoveFile(patch)
-            print("before the restart: " .. Telvar.FileUtils.Instance:getStringFromFile("motd"))
+            print("before the restart: " .. Telvar.FileUtils.Instance:getStringFromFile("motd"), "patch left: " .. tostring(left))
             world.isRestart = true
         else
             updater:RemoveFile(patch)
@@ -74,7 +84,7 @@ TEST_F(Update, AGameDownloadsMergesRestartsAndRunsTheNewScript) {
     for (const char* platform : {"android", "ios", "windows-editor"}) {
         const CommandResult run = Run(platform);
         EXPECT_EQ(run.status, 0) << run.errors;
-        EXPECT_THAT(run.output, HasSubstr("before the restart: old news")) << platform;
+        EXPECT_THAT(run.output, HasSubstr("before the restart: old news\tpatch left: false")) << platform;
         EXPECT_THAT(run.output, HasSubstr("new script: fresh news, same")) << platform;
     }
 
@@ -128,6 +138,93 @@ TEST_F(Update, AShippedGameFetchesAnArchiveAndResumesAPatchThatWasCutOff) {
 
     server.Misbehave(Fault::Refused);
     expectRun(0, "new script: fetched\tfresh news");
+}
+
+TEST_F(Update, AKillInMidMergeLeavesTheOldPackageAndTheNextStartRemovesItsFile) {
+    // What an earlier patch brought makes the merged package large, and the merge slow to write it.
+    std::mt19937 random(7);
+    std::string large(200'000, '\0');
+    for (char& byte : large) byte = static_cast<char>(random());
+    const FileSet merged = {{"large", large}};
+    const std::string writeDirectory = folder / "phone/qelvo/dev";
+    folder.Write("phone/qelvo/dev/res.ztp", ZipOf(merged));
+    ASSERT_EQ(Telvar({"pack", "game", "--out", "shipped"}).status, 0);
+    ASSERT_EQ(Publish(kPrivateKey).status, 0);
+    const auto run = [this](const Words& launcher = {}) {
+        return Telvar({"run", "shipped", "--headless", "--data", "phone"}, launcher);
+    };
+    const auto leftovers = [&] {
+        std::vector<std::string> names = files::ListFiles(writeDirectory);
+        std::erase_if(names, [](const std::string& name) { return !name.ends_with(".tmp"); });
+        return names;
+    };
+
+    // The system kills the player once the package that it writes grows past 64 KiB.
+    EXPECT_EQ(run({"prlimit", "--fsize=65536", "--core=0"}).status, 128 + SIGXFSZ);
+    EXPECT_THAT(leftovers(), ElementsAre(testing::MatchesRegex("res\\.ztp\\.[0-9]+-0\\.tmp")));
+
+    server.Misbehave(Fault::NotFound);
+    const CommandResult failed = run();
+    EXPECT_EQ(failed.status, 8) << failed.errors;
+    EXPECT_THAT(leftovers(), IsEmpty());
+    EXPECT_EQ(FilesOf(ZipReader::OpenFile(writeDirectory + "/res.ztp")), merged);
+
+    server.Misbehave(Fault::None);
+    const CommandResult updated = run();
+    EXPECT_EQ(updated.status, 0) << updated.errors;
+    EXPECT_THAT(updated.output, HasSubstr("before the restart: old news\tpatch left: false"));
+    EXPECT_THAT(updated.output, HasSubstr("new script: fresh news, same"));
+    EXPECT_EQ(FilesOf(ZipReader::OpenFile(writeDirectory + "/res.ztp")).at("large"), large);
+}
+
+TEST_F(Update, ASecondPlayerKeepsWhatTheFirstIsWritingUntilThatOneIsKilled) {
+    Write("assets/text/late.txt", "fetched");
+    Write("streaming/nimbraconfig.txt", KitConfigFor(server));
+    Write("streaming/nimbra/nimbralist.txt", "/text/late;;1\r\n");
+    Write("lua/Main.lua", R"(
+        if io.open(Engine.Application.persistentPath .. "/second") then Engine.Application.Quit(0) end
+        print("player " .. io.open("/proc/self/stat"):read("*n") .. ".")
+        SDKInterface.Instance:AddLuaCallBack("OnNimbraDownloadABFile", function() end)
+        Telvar.AssetBundleLoader.LuaLoad("text/late", "", Engine.TextAsset, function() end, nil))");
+    ASSERT_EQ(Telvar({"pack", "game", "--out", "shipped"}).status, 0);
+    server.ServeFolder(folder / "shipped/server");
+    server.Misbehave(Fault::Stall);
+    const Words play = {"run", "shipped", "--headless", "--data", "phone"};
+
+    // The first player's download stands still, its file open.
+    ChildProcess first = Start(play);
+    const std::string downloading = folder / "phone/nimbra/7-1.0-downlaod/text/late.dl.asyn.p1";
+    std::string output;
+    for (int look = 0; look < 6000 && !(files::IsFile(downloading) && Contains(output, "player ")); ++look) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        output += first.TakeOutput();
+    }
+    const std::size_t said = output.find("player ") + 7;
+    const std::string id = said < output.size() ? output.substr(said, output.find('.', said) - said) : "";
+    const pid_t player = TryParse<pid_t>(id).value_or(0);
+    ASSERT_TRUE(player > 1 && std::filesystem::read_symlink("/proc/" + id + "/exe") == Program()) << output;
+    const ScopeExit killed([&] {
+        if (!first.Status()) kill(player, SIGKILL);
+    });
+    ASSERT_TRUE(files::IsFile(downloading));
+
+    const std::string firsts[] = {downloading, folder.Write("phone/qelvo/dev/res.ztp." + id + "-0.tmp", "")};
+    const std::string strays[] = {
+        folder.Write(fmt::format("phone/qelvo/dev/res.ztp.{}-1.tmp", getpid()), ""),  // Not a player.
+        folder.Write("phone/qelvo/dev/userInfoLocalFile.4194305-0.tmp", ""),          // No process at all.
+        folder.Write("phone/nimbra/7-1.0-downlaod/text/earlier.dl.sync", ""),         // Open nowhere.
+    };
+    const std::string other = folder.Write("phone/qelvo/dev/notes.tmp", "");
+    folder.Write("phone/second", "");
+    EXPECT_EQ(Telvar(play).status, 0);
+    for (const std::string& path : firsts) EXPECT_TRUE(files::IsFile(path)) << path;
+    for (const std::string& path : strays) EXPECT_FALSE(files::IsFile(path)) << path;
+
+    kill(player, SIGKILL);
+    first.Wait();
+    EXPECT_EQ(Telvar(play).status, 0);
+    for (const std::string& path : firsts) EXPECT_FALSE(files::IsFile(path)) << path;
+    EXPECT_TRUE(files::IsFile(other));
 }
 
 TEST_F(Update, RestartingAndQuittingInMidTransferWaitForNobody) {

@@ -119,8 +119,10 @@ TEST_F(PackageMerge, OnlyWhatWasSignedIsMerged) {
 TEST_F(PackageMerge, AFullDiskOrAKillAnywhereLeavesTheOldPackage) {
     const std::string patch = folder.Write("patch", PatchOf(kChanges, kOld));
     ASSERT_EQ(MergeFile(patch), zt_kMerged);
+    EXPECT_FALSE(files::IsFile(patch));  // A merged patch is done with; one that failed stays.
     const rlim_t size = files::ReadBytes(package).size();
     folder.Write("target/res.ztp", ZipOf(kOld));
+    folder.Write("patch", PatchOf(kChanges, kOld));
 
     for (rlim_t room = 0; room < size; room += 17) {
         for (const bool killed : {false, true}) {

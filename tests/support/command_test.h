@@ -25,11 +25,12 @@ protected:
     /// A command that hangs is ended after two minutes, and has the status 137. The `launcher` is further
     /// environment variables, and then any program that is to start the command.
     CommandResult Telvar(const Words& arguments, const Words& launcher = {}) const {
-        Words words{"HOME=" + folder.Path(), "XDG_CACHE_HOME=", "XDG_DATA_HOME="};
-        words.insert(words.end(), launcher.begin(), launcher.end());
-        words.insert(words.end(), {"timeout", "-sKILL", "120", Program()});
-        words.insert(words.end(), arguments.begin(), arguments.end());
-        return RunCommand({"env", words, folder.Path()});
+        return RunCommand(CommandFor(arguments, launcher));
+    }
+
+    /// The same, but it goes on while the test works.
+    ChildProcess Start(const Words& arguments, const Words& launcher = {}) const {
+        return ChildProcess(CommandFor(arguments, launcher));
     }
 
     /// Plays "game" with that Main.lua: headless, stepped, and with "data" as its data folder.
@@ -41,6 +42,15 @@ protected:
     }
 
     TempFolder folder;
+
+private:
+    Command CommandFor(const Words& arguments, const Words& launcher) const {
+        Words words{"HOME=" + folder.Path(), "XDG_CACHE_HOME=", "XDG_DATA_HOME="};
+        words.insert(words.end(), launcher.begin(), launcher.end());
+        words.insert(words.end(), {"timeout", "-sKILL", "120", Program()});
+        words.insert(words.end(), arguments.begin(), arguments.end());
+        return {"env", words, folder.Path()};
+    }
 };
 
 }  // namespace Telvar::test

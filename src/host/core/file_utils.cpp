@@ -61,11 +61,10 @@ std::string FileUtils::getWritablePath() const {
 }
 
 std::optional<Bytes> FileUtils::getFileData(const std::string& fileName) {
-    if (std::optional<Bytes> bytes = UsesPackages() ? ZtpIO::IOReadData(fileName) : std::nullopt) {
-        if (IsCounterSize) LoadBytesSize = Truncate(static_cast<double>(LoadBytesSize + bytes->size()));
-        return bytes;
-    }
-    return ReadFromDevice(fullPathForFilename(fileName), kCannotRead);
+    if (!FileUtils::isFileExist(fileName)) return ReadFromDevice(fullPathForFilename(fileName), kCannotRead);
+    std::optional<Bytes> bytes = ReadFromPackages(fileName);
+    if (bytes && IsCounterSize) LoadBytesSize = Truncate(static_cast<double>(LoadBytesSize + bytes->size()));
+    return bytes;
 }
 
 std::string FileUtils::getStringFromFile(const std::string& filename) {
@@ -76,6 +75,8 @@ std::string FileUtils::getStringFromFile(const std::string& filename) {
 bool FileUtils::getFileDataAsyn(const std::string& fileName, const FileReadCallback& readcb,
                                 const Variant& arg, const Action<OptionalText>& /*buildcb*/) {
     if (IsReadZtp && ZtpIO::IOReadAsynData(fileName, readcb, arg)) return true;
+    // The packages' file resolves to its bare name, which the device may hold too: that is not the file.
+    if (IsReadZtp && ZtpIO::IsIOExistFile(fileName)) return false;
     std::optional<Bytes> bytes = ReadFromDevice(fullPathForFilename(fileName), kCannotRead);
     if (!bytes) return false;
     readcb(MakeRef<Array<std::uint8_t>>(*std::move(bytes)), fileName, arg);
@@ -166,6 +167,14 @@ bool FileUtils::UsesPackages() const {
 bool FileUtils::IsInPackagesOrOnDevice(const std::string& filePath) {
     return FileUtils::isFileExist(filePath) ||
            files::IsFile(isAbsolutePath(filePath) ? filePath : _defaultResRootPath + filePath);
+}
+
+std::optional<Bytes> FileUtils::ReadFromPackages(const std::string& fileName) {
+    std::optional<Bytes> bytes = ZtpIO::IOReadData(fileName);
+    if (!bytes)
+        Log::Error("{}the package's \"{}\" cannot be read, and no other file stands in", kCannotRead,
+                   fileName);
+    return bytes;
 }
 
 std::optional<Bytes> FileUtils::ReadFromDevice(const std::string& fullPath, std::string_view complaint) {

@@ -26,15 +26,15 @@ public:
     /// The persistent data path, with a final "/".
     std::string getWritablePath() const;
 
-    // Reading. A file that cannot be read is logged.
+    // Reading. A file that cannot be read is logged. A file that the packages hold is read from them alone.
 
     virtual std::optional<Bytes> getFileData(const std::string& fileName);
 
     /// Empty when the file cannot be read.
     std::string getStringFromFile(const std::string& filename);
 
-    /// A file of a package reaches `readcb` in a later frame, any other at once. False, without a call, when
-    /// the file cannot be read. `buildcb` is not used.
+    /// A file of a package reaches `readcb` in a later frame, with no bytes when it is damaged; any other at
+    /// once. False, without a call, when the file cannot be read. `buildcb` is not used.
     virtual bool getFileDataAsyn(const std::string& fileName, const FileReadCallback& readcb,
                                  const Variant& arg, const Action<OptionalText>& buildcb = {});
 
@@ -90,6 +90,9 @@ public:
 protected:
     /// Whether the packages hold the path, or the device does; a relative path is below the root.
     bool IsInPackagesOrOnDevice(const std::string& filePath);
+
+    /// For a file that the packages hold: only they answer for it, damaged or not. A failure is logged.
+    static std::optional<Bytes> ReadFromPackages(const std::string& fileName);
 
     /// Logs a failure after `complaint`.
     static std::optional<Bytes> ReadFromDevice(const std::string& fullPath, std::string_view complaint);

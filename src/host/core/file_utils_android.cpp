@@ -71,12 +71,12 @@ bool FileUtilsAndroid::isAbsolutePath(const std::string& path) {
 
 std::optional<Bytes> FileUtilsAndroid::doGetFileData(const std::string& fileName) {
     if (fileName.empty()) return std::nullopt;
-    std::optional<Bytes> bytes = UsesPackages() ? ZtpIO::IOReadData(fileName) : std::nullopt;
-    if (bytes) return bytes;
+    if (FileUtils::isFileExist(fileName)) return ReadFromPackages(fileName);
 
     const std::string fullPath = fullPathForFilename(fileName);
-    bytes = IsOnDevice(fullPath) ? ReadFromDevice(fullPath, "Error!!! Andorid get file data error: ")
-                                 : ReadFromArchive(fullPath);
+    std::optional<Bytes> bytes = IsOnDevice(fullPath)
+                                     ? ReadFromDevice(fullPath, "Error!!! Andorid get file data error: ")
+                                     : ReadFromArchive(fullPath);
     if (!bytes) Log::Error("Error!!! Android get file not exist! file path: {}", fileName);
     return bytes;
 }

@@ -14,6 +14,7 @@
 #include "host/core/lan_mgr.h"
 #include "host/core/lua_manager.h"
 #include "host/core/player_prefs.h"
+#include "host/core/stranded_files.h"
 #include "host/platform/sdk_interface.h"
 #include "host/platform/voice_manager.h"
 #include "host/presentation/effects/grass_system.h"
@@ -57,6 +58,16 @@ void ChoosePackageReading() {
     if (skipped) Log::Info("no ztp read file from dir");
     FileUtils::Instance().IsReadZtp = !skipped;
     FileUtils::Instance().gmSkipZtp = skipped;
+}
+
+/// Before anything is merged or downloaded again. Nothing else would ever remove what a kill left.
+void RemoveStrandedFiles(const std::string& writeDirectory) {
+    const StrandedFiles stranded;
+    stranded.RemoveReplacements(writeDirectory);
+    const auto& kit = Nimbra::Instance();
+    if (kit.publicGetNimbraSavePath().empty()) return;
+    stranded.RemoveReplacements(kit.publicGetNimbraSavePath());
+    stranded.RemoveEverythingBelow(kit.TemporaryFolder());
 }
 
 /// The "version" in the user data that the scripts store; none when that is not JSON.
@@ -112,6 +123,7 @@ void GameWorld::Init_Awake() {
     UseAssetBundle = true;
     isRestart = false;
     Nimbra::Instance().Init();
+    RemoveStrandedFiles(WriteDirectory);
     ResourceMgr::Instance().Init();
     LogLaunchTime("<color=#ff0000ff>!LAUNCH TIME! GameWorld Awake End USED TIME:</color>", UsedTime());
 }

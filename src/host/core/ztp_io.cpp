@@ -54,6 +54,8 @@ void Complete(zt_Stream* stream, const char* path, int number) {
     if (!file.IsComplete()) {
         Log::Error("Error!!!FileAsyncReadCallback read error! file path: {} file size: {} read count: {}",
                    path, file.length, file.count);
+        // As any read that fails, this one ends: with no bytes.
+        if (!pending.empty()) pending.mapped().readcb(nullptr, path, pending.mapped().param);
     } else if (pending.empty()) {
         Log::Error(
             "Error!!!FileAsyncReadCallback name is't exists in mCallbackFunctionList! file name: {}cb index: "

@@ -23,7 +23,7 @@ public:
     static std::optional<Bytes> IOReadData(std::string_view path);
 
     /// When this answers true, `readcb` follows at the beginning of a later frame, with the path in lower
-    /// case. For a damaged file an error is logged instead. `buildcb` is not used.
+    /// case; for a damaged file an error is logged, and the bytes are none. `buildcb` is not used.
     static bool IOReadAsynData(std::string_view path, FileReadCallback readcb, Variant arg,
                                const Action<OptionalText>& buildcb = {});
 };

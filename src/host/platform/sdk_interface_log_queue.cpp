@@ -4,8 +4,20 @@
 #include "host/platform/sdk_interface.h"
 
 namespace Telvar {
+namespace {
+
+/// The queued address is expected to carry a query already.
+std::string RequestOf(std::string_view url, std::int64_t id) {
+    return fmt::format("{}&lid={}", url, id);
+}
+
+}  // namespace
 
 void SDKInterface::SendHttpLog(const std::string& url) {
+    // It would stay at the head of the queue for good, and hold up every record behind it.
+    if (!http::IsSendable(RequestOf(url, logIndex + 1))) {
+        return Log::Warning("the HTTP log address \"{}\" cannot be sent, and is not queued", url);
+    }
     logMessage.push_back({++logIndex, url});
 }
 
@@ -20,7 +32,7 @@ void SDKInterface::StartSendLog(float time, float repeatRate) {
 void SDKInterface::SendLog() {
     if (isLogSending || logMessage.empty()) return;
     const LogMessage& head = logMessage.front();
-    const auto request = engine::WebRequest::Get(fmt::format("{}&lid={}", head.Url, head.Id));
+    const auto request = engine::WebRequest::Get(RequestOf(head.Url, head.Id));
     // Not a routine: deactivating the object would end that, and leave the queue sending for ever.
     request->completed = {this, &SDKInterface::CompleteLog};
     isLogSending = true;

@@ -94,7 +94,7 @@ TEST_P(EveryPlatform, OnlyPackagesAreReadAsynchronously) {
               isAndroid ? "shipped:shipped:4;nowhere:none:5;" : "shipped:shipped:4;");
 
     RunFrames();
-    EXPECT_EQ(heard, "lua/packed:packed:1;lua/packed:packed:3;");
+    EXPECT_EQ(heard, "lua/packed:packed:1;bad:none:2;lua/packed:packed:3;");
     EXPECT_THAT(TakeErrors(),
                 testing::AllOf(HasSubstr("broken callback"), HasSubstr("read error! file path: bad")));
 }

@@ -118,6 +118,19 @@ TEST_F(LogQueueTest, SendsOneAtATimeAndRepeatsWhatFailed) {
     EXPECT_THAT(AwaitTargets(3), ElementsAre("/log?a&lid=1", "/log?a&lid=1", "/log?b&lid=2"));
 }
 
+TEST_F(LogQueueTest, AnAddressThatCannotBeSentIsRefusedAndHoldsUpNobody) {
+    const std::string kUnsendable[] = {server.Url("/log?a b"), "ftp://127.0.0.1/log?", "log?",
+                                       "http://[::1/log?"};
+    for (const std::string& address : kUnsendable) {
+        SetGlobal("address", address);
+        Run("sdk:SendHttpLog(address)");
+        EXPECT_THAT(log.Warnings(), HasSubstr("the HTTP log address \"" + address + "\" cannot be sent"))
+            << address;
+    }
+    Run("sdk:SendHttpLog(url .. 'a')");
+    EXPECT_THAT(AwaitTargets(1), ElementsAre("/log?a&lid=1"));
+}
+
 TEST_F(LogQueueTest, AFailureOverTheLimitLeavesOneNotice) {
     server.Misbehave(Fault::ServerError, 2);
     Run("for i = 1, 3 do sdk:SendHttpLog(url) end");

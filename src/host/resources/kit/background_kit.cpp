@@ -270,8 +270,12 @@ void BackgroundKit::ClearDownloadDir(const std::string& path) {
 // Saving, for both roads.
 
 /// Temporary files have a directory of their own, so that nobody who polls can meet one.
+std::string BackgroundKit::TemporaryFolder() const {
+    return SavePath() + "-downlaod";
+}
+
 std::string BackgroundKit::TemporaryBaseOf(const std::string& shortPath) const {
-    return SavePath() + "-downlaod" + shortPath;
+    return TemporaryFolder() + shortPath;
 }
 
 bool BackgroundKit::prepareDir(const std::string& shortPath) {

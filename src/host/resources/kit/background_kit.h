@@ -62,6 +62,9 @@ public:
     /// Deletes all that the directory holds. Throws IoError.
     static void ClearDownloadDir(const std::string& path);
 
+    /// Where downloads are written until they are whole. Any thread.
+    std::string TemporaryFolder() const;
+
 protected:
     using DownloadKit::DownloadKit;
 
