@@ -1,5 +1,7 @@
 #include "script/state.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cstdlib>
 
@@ -115,6 +117,17 @@ void InstallSearcher(lua_State* lua) {
     lua_pop(lua, 2);
 }
 
+/// "file:line" of the innermost script function running on that thread; empty when none is. Lua allocates
+/// nothing for this, so an allocator may ask.
+std::string WhereScriptRuns(lua_State* thread) {
+    lua_Debug frame;
+    for (int level = 0; lua_getstack(thread, level, &frame); ++level) {
+        if (lua_getinfo(thread, "Sl", &frame) && frame.currentline > 0)
+            return fmt::format("{}:{}", frame.short_src, frame.currentline);
+    }
+    return {};
+}
+
 int CollectAll(lua_State* lua) {
     lua_gc(lua, LUA_GCCOLLECT, 0);
     return 0;
@@ -135,6 +148,7 @@ int FollowName(lua_State* lua) {
 
 State::State() : memoryLimit_(ConfiguredMemoryLimit()), lua_(lua_newstate(Allocate, this)) {
     if (!lua_) throw ScriptError("not enough memory for a script state");
+    running_ = lua_;
     lua_atpanic(lua_, Panic);
     luaL_openlibs(lua_);
     RestrictLibraries(lua_);
@@ -155,9 +169,59 @@ void* State::Allocate(void* state, void* block, std::size_t oldSize, std::size_t
     if (moved) {
         owner.memoryInUse_ = owner.memoryInUse_ - oldSize + size;
     } else {
-        owner.exhausted_ = true;
+        owner.NoteExhaustion();
     }
     return moved;
+}
+
+void State::NoteExhaustion() {
+    if (!exhausted_ && running_) exhaustedAt_ = WhereScriptRuns(running_);
+    exhausted_ = true;
+}
+
+int State::ScriptProtectedCall(lua_State* lua) {
+    luaL_checkany(lua, 1);
+    const int status = lua_pcall(lua, lua_gettop(lua) - 1, LUA_MULTRET, 0);
+    Of(lua).AfterProtectedCall(lua, status);
+    lua_pushboolean(lua, status == 0);
+    lua_insert(lua, 1);
+    return lua_gettop(lua);
+}
+
+int State::ScriptProtectedCallWithHandler(lua_State* lua) {
+    luaL_checkany(lua, 2);
+    lua_settop(lua, 2);
+    lua_insert(lua, 1);
+    const int status = lua_pcall(lua, 0, LUA_MULTRET, 1);
+    Of(lua).AfterProtectedCall(lua, status);
+    lua_pushboolean(lua, status == 0);
+    lua_replace(lua, 1);
+    return lua_gettop(lua);
+}
+
+// Lua's own resume, as the first upvalue, with the coroutine as the thread that runs scripts meanwhile.
+int State::ScriptResume(lua_State* lua) {
+    State& state = Of(lua);
+    lua_State* coroutine = lua_tothread(lua, 1);
+    {
+        const ScopedValue running(state.running_, coroutine ? coroutine : state.running_);
+        lua_pushvalue(lua, lua_upvalueindex(1));
+        lua_insert(lua, 1);
+        lua_call(lua, lua_gettop(lua) - 1, LUA_MULTRET);
+    }
+    const bool failed = !lua_toboolean(lua, 1);
+    state.AfterProtectedCall(lua, failed && state.exhausted_ ? LUA_ERRMEM : 0);
+    return lua_gettop(lua);
+}
+
+void State::OpenProtectedCalls() {
+    lua_register(lua_, "pcall", ScriptProtectedCall);
+    lua_register(lua_, "xpcall", ScriptProtectedCallWithHandler);
+    lua_getglobal(lua_, "coroutine");
+    lua_getfield(lua_, -1, "resume");
+    lua_pushcclosure(lua_, ScriptResume, 1);
+    lua_setfield(lua_, -2, "resume");
+    lua_pop(lua_, 1);
 }
 
 void State::OpenRuntime() {
@@ -168,6 +232,7 @@ void State::OpenRuntime() {
     lua_pop(lua_, 1);
 
     lua_register(lua_, "print", Guarded<Print>);
+    OpenProtectedCalls();
     InstallSearcher(lua_);
 
     for (std::size_t i = 0; i < valueTypes_.size(); ++i) {
@@ -291,11 +356,23 @@ void State::CollectGarbage() {
     OpenLibrary(CollectAll);
 }
 
-void State::CollectAfterExhaustion() {
+void State::AfterProtectedCall(lua_State* lua, int status) {
+    if (!exhausted_) return;
+    const std::string where = std::exchange(exhaustedAt_, {});
+    CollectAfterExhaustion(lua);
+    // The error value is on top. Lua's own message for this has no place.
+    if (status == LUA_ERRMEM && !where.empty()) {
+        lua_pushfstring(lua, "%s: %s", where.c_str(), lua_tostring(lua, -1));
+        lua_replace(lua, -2);
+    }
+}
+
+void State::CollectAfterExhaustion(lua_State* lua) {
     exhausted_ = false;
+    exhaustedAt_.clear();
     // Collecting takes a little memory of its own.
     const ScopedValue slack(memoryLimit_, memoryLimit_ + kCollectionSlack);
-    if (lua_cpcall(lua_, CollectAll, nullptr) != 0) lua_pop(lua_, 1);
+    if (lua_cpcall(lua, CollectAll, nullptr) != 0) lua_pop(lua, 1);
 }
 
 void State::ReleaseQueued() {
