@@ -109,9 +109,8 @@ protected:
     /// In the frames around a load's callback, where the load may still hold what it handed over.
     void RestartAfterTheSign(int frames) {
         Run(fmt::format("restartAfterSign = {}", frames));
-        const script::State* visited = CurrentState().Get();
         Run(fmt::format("Visit({})", ++visit_));
-        RunFramesUntil([&] { return CurrentState().Get() != visited; });
+        RunFramesUntil([this] { return Evaluate<bool>("restartAfterSign == nil"); });
         RunFrames(2);
     }
 
