@@ -209,9 +209,39 @@ int State::ScriptResume(lua_State* lua) {
         lua_insert(lua, 1);
         lua_call(lua, lua_gettop(lua) - 1, LUA_MULTRET);
     }
-    const bool failed = !lua_toboolean(lua, 1);
-    state.AfterProtectedCall(lua, failed && state.exhausted_ ? LUA_ERRMEM : 0);
+    const bool ranOut = coroutine && lua_status(coroutine) == LUA_ERRMEM;
+    // A coroutine that failed keeps its stack for a traceback, and with it whatever filled the memory. Its
+    // frames stay, and what the innermost one held goes.
+    if (ranOut) lua_settop(coroutine, 0);
+    state.AfterProtectedCall(lua, ranOut ? LUA_ERRMEM : 0);
     return lua_gettop(lua);
+}
+
+// coroutine.wrap on the resume above: the coroutine is the first upvalue, that resume the second.
+int State::ScriptWrapped(lua_State* lua) {
+    lua_pushvalue(lua, lua_upvalueindex(2));
+    lua_insert(lua, 1);
+    lua_pushvalue(lua, lua_upvalueindex(1));
+    lua_insert(lua, 2);
+    lua_call(lua, lua_gettop(lua) - 1, LUA_MULTRET);
+    if (lua_toboolean(lua, 1)) return lua_gettop(lua) - 1;
+    lua_settop(lua, 2);
+    if (lua_isstring(lua, 2)) {
+        luaL_where(lua, 1);
+        lua_insert(lua, 2);
+        lua_concat(lua, 2);
+    }
+    return lua_error(lua);
+}
+
+// Lua's own create, as the first upvalue, and the resume above as the second.
+int State::ScriptWrap(lua_State* lua) {
+    lua_pushvalue(lua, lua_upvalueindex(1));
+    lua_insert(lua, 1);
+    lua_call(lua, lua_gettop(lua) - 1, 1);
+    lua_pushvalue(lua, lua_upvalueindex(2));
+    lua_pushcclosure(lua, ScriptWrapped, 2);
+    return 1;
 }
 
 void State::OpenProtectedCalls() {
@@ -220,6 +250,10 @@ void State::OpenProtectedCalls() {
     lua_getglobal(lua_, "coroutine");
     lua_getfield(lua_, -1, "resume");
     lua_pushcclosure(lua_, ScriptResume, 1);
+    lua_getfield(lua_, -2, "create");
+    lua_pushvalue(lua_, -2);
+    lua_pushcclosure(lua_, ScriptWrap, 2);
+    lua_setfield(lua_, -3, "wrap");
     lua_setfield(lua_, -2, "resume");
     lua_pop(lua_, 1);
 }

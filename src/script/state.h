@@ -136,10 +136,12 @@ private:
     static void* Allocate(void* state, void* block, std::size_t oldSize, std::size_t size);
     void NoteExhaustion();
 
-    // The scripts' pcall, xpcall and coroutine.resume.
+    // The scripts' pcall, xpcall, coroutine.resume and coroutine.wrap.
     static int ScriptProtectedCall(lua_State* lua);
     static int ScriptProtectedCallWithHandler(lua_State* lua);
     static int ScriptResume(lua_State* lua);
+    static int ScriptWrap(lua_State* lua);
+    static int ScriptWrapped(lua_State* lua);
     void OpenProtectedCalls();
 
     std::size_t memoryLimit_;
