@@ -203,13 +203,14 @@ int State::ScriptProtectedCallWithHandler(lua_State* lua) {
 int State::ScriptResume(lua_State* lua) {
     State& state = Of(lua);
     lua_State* coroutine = lua_tothread(lua, 1);
+    luaL_argcheck(lua, coroutine, 1, "coroutine expected");
     {
-        const ScopedValue running(state.running_, coroutine ? coroutine : state.running_);
+        const ScopedValue running(state.running_, coroutine);
         lua_pushvalue(lua, lua_upvalueindex(1));
         lua_insert(lua, 1);
         lua_call(lua, lua_gettop(lua) - 1, LUA_MULTRET);
     }
-    const bool ranOut = coroutine && lua_status(coroutine) == LUA_ERRMEM;
+    const bool ranOut = lua_status(coroutine) == LUA_ERRMEM;
     // A coroutine that failed keeps its stack for a traceback, and with it whatever filled the memory. Its
     // frames stay, and what the innermost one held goes.
     if (ranOut) lua_settop(coroutine, 0);
@@ -236,6 +237,7 @@ int State::ScriptWrapped(lua_State* lua) {
 
 // Lua's own create, as the first upvalue, and the resume above as the second.
 int State::ScriptWrap(lua_State* lua) {
+    luaL_argcheck(lua, lua_isfunction(lua, 1) && !lua_iscfunction(lua, 1), 1, "Lua function expected");
     lua_pushvalue(lua, lua_upvalueindex(1));
     lua_insert(lua, 1);
     lua_call(lua, lua_gettop(lua) - 1, 1);
