@@ -10,31 +10,42 @@ namespace {
 
 class Restarts : public CommandTest {};
 
-/// Each run of Main.lua prints the resident memory in KiB, loads a model and restarts the scripts from
-/// the load's callback, or one or two frames after it.
+/// The first group of each match of the pattern in the text.
+std::vector<std::string> Found(const std::string& text, const std::string& pattern) {
+    std::vector<std::string> found;
+    const std::regex wanted(pattern);
+    for (std::sregex_iterator match(text.begin(), text.end(), wanted), end; match != end; ++match)
+        found.push_back((*match)[1]);
+    return found;
+}
+
+/// Each run of Main.lua prints the resident memory in KiB, loads a model, keeps it and restarts the scripts
+/// from the load's callback, or in the first or second beat after it.
 constexpr char kRestartAfterAModel[] = R"lua(
     local status = io.open("/proc/self/status")
     print("resident " .. status:read("*a"):match("VmRSS:%s*(%d+)"))
     status:close()
-    local frames = Engine.Time.frameCount % 3
-    Telvar.AssetBundleLoader.LuaLoad("models/props", "", nil, function(model)
-      assert(model, "no model")
+    local beats = Engine.Time.frameCount % 3
+    local function Restart() Telvar.GameWorld.Instance.isRestart = true end
+    Telvar.AssetBundleLoader.LuaLoad("models/props", "", nil, function(asset)
+      model = assert(asset, "no model")
+      if beats == 0 then return Restart() end
       UpdateBeat:Add(function()
-        if frames == 0 then Telvar.GameWorld.Instance.isRestart = true end
-        frames = frames - 1
+        beats = beats - 1
+        if beats == 0 then Restart() end
       end)
     end, nil))lua";
 
 TEST_F(Restarts, AModelLoadedJustBeforeARestartGoesWithTheState) {
     std::filesystem::create_directories(folder / "game/assets/models");
-    std::filesystem::copy_file(TELVAR_SAMPLE "/assets/models/props.glb", folder / "game/assets/models/props.glb");
+    std::filesystem::copy_file(TELVAR_SAMPLE "/assets/models/props.glb",
+                               folder / "game/assets/models/props.glb");
     const CommandResult run = Play(kRestartAfterAModel, {"--frames", "800"});
     ASSERT_EQ(run.status, 0) << run.errors;
 
     std::vector<long> resident;
-    const std::regex line("resident (\\d+)\n");
-    for (std::sregex_iterator match(run.output.begin(), run.output.end(), line), end; match != end; ++match)
-        resident.push_back(std::stol((*match)[1]));
+    for (const std::string& kibibytes : Found(run.output, "resident (\\d+)\n"))
+        resident.push_back(std::stol(kibibytes));
     ASSERT_GE(resident.size(), 150u);
 
     // Kept, each model would add about 1.5 MiB; the allocator's own growth stays well below 0.1 MiB.
@@ -49,10 +60,7 @@ TEST_F(Restarts, MainCanAskForTheNextRestartInEveryState) {
         if Engine.Time.frameCount < 12 then Telvar.GameWorld.Instance.isRestart = true end)",
                                    {"--frames", "20"});
     EXPECT_EQ(run.status, 0) << run.errors;
-    const std::string line = "Main.lua runs\n";
-    std::size_t runs = 0;
-    for (std::size_t at = run.output.find(line); at != run.output.npos; at = run.output.find(line, at + 1)) ++runs;
-    EXPECT_GE(runs, 8u) << run.output;
+    EXPECT_GE(Found(run.output, "(Main.lua runs)\n").size(), 8u) << run.output;
 }
 
 }  // namespace

@@ -116,7 +116,8 @@ protected:
 
     /// With restarts, the restarts alone must let go of what each state held.
     Holdings Measure(bool restarting) {
-        Run(restarting ? "collectgarbage()" : "collectgarbage() Engine.Resources.FreeUnusedAssets() collectgarbage()");
+        Run(restarting ? "collectgarbage()"
+                       : "collectgarbage() Engine.Resources.FreeUnusedAssets() collectgarbage()");
         const auto count = [](const char* folder) {
             return std::distance(std::filesystem::directory_iterator(folder), {});
         };
