@@ -394,21 +394,16 @@ void State::CollectGarbage() {
 
 void State::AfterProtectedCall(lua_State* lua, int status) {
     if (!exhausted_) return;
+    exhausted_ = false;
     const std::string where = std::exchange(exhaustedAt_, {});
-    CollectAfterExhaustion(lua);
+    // Collecting, and telling where, take a little memory of their own.
+    const ScopedValue slack(memoryLimit_, memoryLimit_ + kCollectionSlack);
+    if (lua_cpcall(lua, CollectAll, nullptr) != 0) lua_pop(lua, 1);
     // The error value is on top. Lua's own message for this has no place.
     if (status == LUA_ERRMEM && !where.empty()) {
         lua_pushfstring(lua, "%s: %s", where.c_str(), lua_tostring(lua, -1));
         lua_replace(lua, -2);
     }
-}
-
-void State::CollectAfterExhaustion(lua_State* lua) {
-    exhausted_ = false;
-    exhaustedAt_.clear();
-    // Collecting takes a little memory of its own.
-    const ScopedValue slack(memoryLimit_, memoryLimit_ + kCollectionSlack);
-    if (lua_cpcall(lua, CollectAll, nullptr) != 0) lua_pop(lua, 1);
 }
 
 void State::ReleaseQueued() {

@@ -127,11 +127,11 @@ private:
     void FreeInterpreter();
 
     /// Lua does not collect when an allocation fails, so what a failed script left would go on failing
-    /// the next ones until the collector came round. Every protected call, the program's and the scripts'
-    /// own, does this on its way out when an allocation has failed, and the error that it gives names the
-    /// script line that asked for the memory. `lua` is the thread that made the call.
+    /// the next ones until the collector came round. So every protected call, the program's and the
+    /// scripts' own, collects on its way out when an allocation has failed, even if a script caught the
+    /// error, and has the error name the script line that asked for the memory. `lua` is the thread that
+    /// made the call, with the error value on top when `status` is not 0.
     void AfterProtectedCall(lua_State* lua, int status);
-    void CollectAfterExhaustion(lua_State* lua);
 
     static void* Allocate(void* state, void* block, std::size_t oldSize, std::size_t size);
     void NoteExhaustion();
