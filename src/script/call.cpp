@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "base/scope.h"
+
 namespace Telvar::script {
 namespace {
 
@@ -45,8 +47,12 @@ Call::~Call() {
 
 int Call::Run() {
     const int handler = bottom_ + 1;
-    const int status = lua_pcall(lua_, lua_gettop(lua_) - handler - 1, LUA_MULTRET, handler);
-    if (state_->exhausted_) state_->CollectAfterExhaustion();
+    int status = 0;
+    {
+        const ScopedValue running(state_->running_, lua_);
+        status = lua_pcall(lua_, lua_gettop(lua_) - handler - 1, LUA_MULTRET, handler);
+    }
+    state_->AfterProtectedCall(lua_, status);
     if (status != 0) throw ScriptError(ErrorText(lua_, -1));
     const int results = lua_gettop(lua_) - handler;
     // Reading a result takes some room of its own.

@@ -1,5 +1,7 @@
 #include "script/state.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cstdlib>
 
@@ -115,6 +117,17 @@ void InstallSearcher(lua_State* lua) {
     lua_pop(lua, 2);
 }
 
+/// "file:line" of the innermost script function running on that thread; empty when none is. Lua allocates
+/// nothing for this, so an allocator may ask.
+std::string WhereScriptRuns(lua_State* thread) {
+    lua_Debug frame;
+    for (int level = 0; lua_getstack(thread, level, &frame); ++level) {
+        if (lua_getinfo(thread, "Sl", &frame) && frame.currentline > 0)
+            return fmt::format("{}:{}", frame.short_src, frame.currentline);
+    }
+    return {};
+}
+
 int CollectAll(lua_State* lua) {
     lua_gc(lua, LUA_GCCOLLECT, 0);
     return 0;
@@ -135,6 +148,7 @@ int FollowName(lua_State* lua) {
 
 State::State() : memoryLimit_(ConfiguredMemoryLimit()), lua_(lua_newstate(Allocate, this)) {
     if (!lua_) throw ScriptError("not enough memory for a script state");
+    running_ = lua_;
     lua_atpanic(lua_, Panic);
     luaL_openlibs(lua_);
     RestrictLibraries(lua_);
@@ -155,9 +169,95 @@ void* State::Allocate(void* state, void* block, std::size_t oldSize, std::size_t
     if (moved) {
         owner.memoryInUse_ = owner.memoryInUse_ - oldSize + size;
     } else {
-        owner.exhausted_ = true;
+        owner.NoteExhaustion();
     }
     return moved;
+}
+
+void State::NoteExhaustion() {
+    if (!exhausted_ && running_) exhaustedAt_ = WhereScriptRuns(running_);
+    exhausted_ = true;
+}
+
+int State::ScriptProtectedCall(lua_State* lua) {
+    luaL_checkany(lua, 1);
+    const int status = lua_pcall(lua, lua_gettop(lua) - 1, LUA_MULTRET, 0);
+    Of(lua).AfterProtectedCall(lua, status);
+    lua_pushboolean(lua, status == 0);
+    lua_insert(lua, 1);
+    return lua_gettop(lua);
+}
+
+int State::ScriptProtectedCallWithHandler(lua_State* lua) {
+    luaL_checkany(lua, 2);
+    lua_settop(lua, 2);
+    lua_insert(lua, 1);
+    const int status = lua_pcall(lua, 0, LUA_MULTRET, 1);
+    Of(lua).AfterProtectedCall(lua, status);
+    lua_pushboolean(lua, status == 0);
+    lua_replace(lua, 1);
+    return lua_gettop(lua);
+}
+
+// Lua's own resume, as the first upvalue, with the coroutine as the thread that runs scripts meanwhile.
+int State::ScriptResume(lua_State* lua) {
+    State& state = Of(lua);
+    lua_State* coroutine = lua_tothread(lua, 1);
+    luaL_argcheck(lua, coroutine, 1, "coroutine expected");
+    {
+        const ScopedValue running(state.running_, coroutine);
+        lua_pushvalue(lua, lua_upvalueindex(1));
+        lua_insert(lua, 1);
+        lua_call(lua, lua_gettop(lua) - 1, LUA_MULTRET);
+    }
+    const bool ranOut = lua_status(coroutine) == LUA_ERRMEM;
+    // A coroutine that failed keeps its stack for a traceback, and with it whatever filled the memory. Its
+    // frames stay, and what the innermost one held goes.
+    if (ranOut) lua_settop(coroutine, 0);
+    state.AfterProtectedCall(lua, ranOut ? LUA_ERRMEM : 0);
+    return lua_gettop(lua);
+}
+
+// coroutine.wrap on the resume above: the coroutine is the first upvalue, that resume the second.
+int State::ScriptWrapped(lua_State* lua) {
+    lua_pushvalue(lua, lua_upvalueindex(2));
+    lua_insert(lua, 1);
+    lua_pushvalue(lua, lua_upvalueindex(1));
+    lua_insert(lua, 2);
+    lua_call(lua, lua_gettop(lua) - 1, LUA_MULTRET);
+    if (lua_toboolean(lua, 1)) return lua_gettop(lua) - 1;
+    lua_settop(lua, 2);
+    if (lua_isstring(lua, 2)) {
+        luaL_where(lua, 1);
+        lua_insert(lua, 2);
+        lua_concat(lua, 2);
+    }
+    return lua_error(lua);
+}
+
+// Lua's own create, as the first upvalue, and the resume above as the second.
+int State::ScriptWrap(lua_State* lua) {
+    luaL_argcheck(lua, lua_isfunction(lua, 1) && !lua_iscfunction(lua, 1), 1, "Lua function expected");
+    lua_pushvalue(lua, lua_upvalueindex(1));
+    lua_insert(lua, 1);
+    lua_call(lua, lua_gettop(lua) - 1, 1);
+    lua_pushvalue(lua, lua_upvalueindex(2));
+    lua_pushcclosure(lua, ScriptWrapped, 2);
+    return 1;
+}
+
+void State::OpenProtectedCalls() {
+    lua_register(lua_, "pcall", ScriptProtectedCall);
+    lua_register(lua_, "xpcall", ScriptProtectedCallWithHandler);
+    lua_getglobal(lua_, "coroutine");
+    lua_getfield(lua_, -1, "resume");
+    lua_pushcclosure(lua_, ScriptResume, 1);
+    lua_getfield(lua_, -2, "create");
+    lua_pushvalue(lua_, -2);
+    lua_pushcclosure(lua_, ScriptWrap, 2);
+    lua_setfield(lua_, -3, "wrap");
+    lua_setfield(lua_, -2, "resume");
+    lua_pop(lua_, 1);
 }
 
 void State::OpenRuntime() {
@@ -168,6 +268,7 @@ void State::OpenRuntime() {
     lua_pop(lua_, 1);
 
     lua_register(lua_, "print", Guarded<Print>);
+    OpenProtectedCalls();
     InstallSearcher(lua_);
 
     for (std::size_t i = 0; i < valueTypes_.size(); ++i) {
@@ -291,11 +392,18 @@ void State::CollectGarbage() {
     OpenLibrary(CollectAll);
 }
 
-void State::CollectAfterExhaustion() {
+void State::AfterProtectedCall(lua_State* lua, int status) {
+    if (!exhausted_) return;
     exhausted_ = false;
-    // Collecting takes a little memory of its own.
+    const std::string where = std::exchange(exhaustedAt_, {});
+    // Collecting, and telling where, take a little memory of their own.
     const ScopedValue slack(memoryLimit_, memoryLimit_ + kCollectionSlack);
-    if (lua_cpcall(lua_, CollectAll, nullptr) != 0) lua_pop(lua_, 1);
+    if (lua_cpcall(lua, CollectAll, nullptr) != 0) lua_pop(lua, 1);
+    // The error value is on top. Lua's own message for this has no place.
+    if (status == LUA_ERRMEM && !where.empty()) {
+        lua_pushfstring(lua, "%s: %s", where.c_str(), lua_tostring(lua, -1));
+        lua_replace(lua, -2);
+    }
 }
 
 void State::ReleaseQueued() {

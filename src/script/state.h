@@ -127,16 +127,29 @@ private:
     void FreeInterpreter();
 
     /// Lua does not collect when an allocation fails, so what a failed script left would go on failing
-    /// the next ones until the collector came round. A call does this on its way out when an allocation has
-    /// failed, even if a script caught the error.
-    void CollectAfterExhaustion();
+    /// the next ones until the collector came round. So every protected call, the program's and the
+    /// scripts' own, collects on its way out when an allocation has failed, even if a script caught the
+    /// error, and has the error name the script line that asked for the memory. `lua` is the thread that
+    /// made the call, with the error value on top when `status` is not 0.
+    void AfterProtectedCall(lua_State* lua, int status);
 
     static void* Allocate(void* state, void* block, std::size_t oldSize, std::size_t size);
+    void NoteExhaustion();
+
+    // The scripts' pcall, xpcall, coroutine.resume and coroutine.wrap.
+    static int ScriptProtectedCall(lua_State* lua);
+    static int ScriptProtectedCallWithHandler(lua_State* lua);
+    static int ScriptResume(lua_State* lua);
+    static int ScriptWrap(lua_State* lua);
+    static int ScriptWrapped(lua_State* lua);
+    void OpenProtectedCalls();
 
     std::size_t memoryLimit_;
     std::size_t memoryInUse_ = 0;
     bool exhausted_ = false;
+    std::string exhaustedAt_;  ///< "file:line" of the first failed allocation since the last collection.
     lua_State* lua_ = nullptr;
+    lua_State* running_ = nullptr;  ///< The thread that runs script code: the main one or a coroutine.
     int tracebackHandler_ = 0;
     int callDepth_ = 0;
     std::array<ValueType, 5> valueTypes_{};

@@ -85,6 +85,31 @@ TEST_F(Command, AnErrorInMainEndsTheRunWithFileLineAndTraceback) {
     EXPECT_EQ(run.errors.find("boom"), run.errors.rfind("boom"));
 }
 
+TEST_F(Command, RunningOutOfScriptMemoryFailsTheScriptAndNotTheGame) {
+    Write("game.json", R"({"scriptMemoryMiB": 16})");
+    const CommandResult run = Play(R"(local function Exhaust()
+          local t = {} for i = 1, 1e8 do t[i] = {i} end
+        end
+        local function Allocate() local t = {} for i = 1, 1000 do t[i] = {i} end return #t end
+        print(pcall(Exhaust))
+        print(xpcall(Exhaust, debug.traceback))
+        print("then", Allocate())
+        local beats = 0
+        UpdateBeat:Add(function()
+          beats = beats + 1
+          if beats == 1 then Exhaust() end
+          print("beat", beats, Allocate())
+          if beats == 3 then Engine.Application.Quit(0) end
+        end))",
+                                   {});
+    EXPECT_THAT(run.output, HasSubstr("false\tMain.lua:2: not enough memory\n"
+                                      "false\tMain.lua:2: not enough memory\nthen\t1000\n"));
+    EXPECT_THAT(run.output, HasSubstr("beat\t2\t1000\nbeat\t3\t1000\n"));
+    // Uncaught, in the first beat: told with its place, and the beats go on.
+    EXPECT_THAT(run.errors, testing::StartsWith("Main.lua:2: not enough memory"));
+    EXPECT_EQ(run.status, 1);
+}
+
 TEST_F(Command, RefusesABadCommandLineOrGameFolder) {
     ExpectOneComplaint(Telvar({"run", "game"}), 2, "game is not a folder");
     Write("lua/Other.lua", "");

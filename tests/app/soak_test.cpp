@@ -20,8 +20,17 @@ constexpr char kWanderer[] = R"(
     answers = 0
     local function Answer(value) if value then answers = answers + 1 end end
 
+    -- Frames after the sign's callback at which the scripts restart, 0 being inside it; nil for never.
+    restartAfterSign = nil
+    local function RestartIn(frames)
+      local function Ask() Telvar.GameWorld.Instance.isRestart = true end
+      if frames == 0 then return Ask() end
+      UpdateBeat:Add(function() frames = frames - 1 if frames == 0 then Ask() end end)
+    end
+
     local function Populate(visit)
       Loader.LuaLoad("prefab/sign", "", Engine.SceneObject, function(template)
+        if restartAfterSign then RestartIn(restartAfterSign) end
         local sign = Engine.Object.Clone(template)
         sign.transform:SetParent(Engine.SceneObject.Find("UI/Canvas").transform, false)
         sign:GetComponent(Engine.UI.Text).text = "visit " .. visit
@@ -80,6 +89,7 @@ protected:
     void Wander(int visits, bool restarting) {
         for (; visits > 0 && !HasFailure(); --visits) {
             if (restarting && visits % 4 == 0) RestartInMidVisit();
+            if (restarting && visits % 4 == 2) RestartAfterTheSign(visits / 4 % 3);
             Run(fmt::format("Visit({})", ++visit_));
             RunFrames(kFramesOfAVisit);
             RunFramesUntil([this] { return Evaluate<int>("answers") == kAnswersToAVisit; });
@@ -96,8 +106,18 @@ protected:
         RunFrames(2);
     }
 
-    Holdings Measure() {
-        Run("collectgarbage() Engine.Resources.FreeUnusedAssets() collectgarbage()");
+    /// In the frames around a load's callback, where the load may still hold what it handed over.
+    void RestartAfterTheSign(int frames) {
+        Run(fmt::format("restartAfterSign = {}", frames));
+        Run(fmt::format("Visit({})", ++visit_));
+        RunFramesUntil([this] { return Evaluate<bool>("restartAfterSign == nil"); });
+        RunFrames(2);
+    }
+
+    /// With restarts, the restarts alone must let go of what each state held.
+    Holdings Measure(bool restarting) {
+        Run(restarting ? "collectgarbage()"
+                       : "collectgarbage() Engine.Resources.FreeUnusedAssets() collectgarbage()");
         const auto count = [](const char* folder) {
             return std::distance(std::filesystem::directory_iterator(folder), {});
         };
@@ -114,12 +134,12 @@ private:
 TEST_F(Soak, AHundredThousandFramesLeaveMemoryFilesAndThreadsFlat) {
     for (const bool restarting : {false, true}) {
         Wander(10, restarting);
-        const Holdings warm = Measure();
+        const Holdings warm = Measure(restarting);
         Holdings late = warm;
         std::vector<std::ptrdiff_t> growths;
         for (int lap = 0; lap < 4; ++lap) {
             Wander(40, restarting);
-            const Holdings before = std::exchange(late, Measure());
+            const Holdings before = std::exchange(late, Measure(restarting));
             growths.push_back(late.heap - before.heap);
         }
         fmt::print("heap {} and then {:+} a lap\n", warm.heap, fmt::join(growths, " "));

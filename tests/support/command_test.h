@@ -34,11 +34,12 @@ protected:
     }
 
     /// Plays "game" with that Main.lua: headless, stepped, and with "data" as its data folder.
-    CommandResult Play(std::string_view mainScript, const Words& options = {"--frames", "10"}) const {
+    CommandResult Play(std::string_view mainScript, const Words& options = {"--frames", "10"},
+                       const Words& launcher = {}) const {
         Write("lua/Main.lua", mainScript);
         Words words{"run", "game", "--headless", "--step", "0.02", "--data", "data"};
         words.insert(words.end(), options.begin(), options.end());
-        return Telvar(words);
+        return Telvar(words, launcher);
     }
 
     TempFolder folder;

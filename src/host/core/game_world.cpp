@@ -185,8 +185,9 @@ void GameWorld::SetViewCullData() const {
 }
 
 void GameWorld::HandleRestartRequest() {
-    // Also after a failure, which would otherwise be repeated in every frame.
-    const ScopeExit served([this] { isRestart = false; });
+    // Before the new Main.lua runs, which may ask for the next restart at once. Also a restart that fails
+    // is not repeated in every frame.
+    isRestart = false;
     if (IsWindowsPlayer()) {
         KillCopyFileProgress();
         StartCopyFileProgress();

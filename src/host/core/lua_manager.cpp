@@ -5,6 +5,7 @@
 #include "base/error.h"
 #include "base/log.h"
 #include "base/scope.h"
+#include "engine/assets/archive.h"
 #include "engine/scene/application.h"
 #include "engine/scene/component_type.h"
 #include "host/bindings/delegate_factory.h"
@@ -256,6 +257,14 @@ void LuaManager_zt::DisposeState() {
     }
     StopAllRoutines();  // The waits of the state's coroutines.
     std::exchange(lua, nullptr)->Dispose();
+    FreeWhatTheStateHeld();
+}
+
+void LuaManager_zt::FreeWhatTheStateHeld() {
+    // A template whose archive was unloaded while a script held it, as a restart does, waits for the next
+    // sweep, which may be 25 seconds away: a game that restarts often would pile them up meanwhile. The
+    // state's handles have just let go of them.
+    engine::Archive::FreeUnusedAssets();
 }
 
 void LuaManager_zt::Release() {

@@ -74,6 +74,7 @@ private:
     void CloseSocket();
     void ExitLibs();
     void DisposeState();
+    void FreeWhatTheStateHeld();
 
     /// What `require` runs for "socket.core" and "mime.core".
     static int LuaOpen_Socket_Core(lua_State* L);

@@ -67,6 +67,17 @@ const Hostile kRows[] = {
      "UpdateBeat:Add(function() if not filled then filled = true local t = {} for i = 1, 2^26 do t[i] = {} "
      "end end end)",
      nullptr, "not enough memory"},
+    // What ran out is collected at once, also while the coroutine that ran out is still held.
+    {"TableToExhaustionCaught",
+     "local function Fill() local t = {} for i = 1, 2^26 do t[i] = {} end end assert(not pcall(Fill)) "
+     "local co = coroutine.create(Fill) assert(not coroutine.resume(co)) "
+     "local u = {} for i = 1, 2^16 do u[i] = {} end",
+     nullptr},
+    {"TableToExhaustionInAWrap",
+     "coroutine.wrap(function() local t = {} for i = 1, 2^26 do t[i] = {} end end)()", "not enough memory"},
+    {"TableToExhaustionInARoutine",
+     "coroutine.start(function() coroutine.step() local t = {} for i = 1, 2^26 do t[i] = {} end end)",
+     nullptr, "not enough memory\nstack traceback:"},
     {"DeepPattern", "string.find(('a'):rep(1e6), ('a?'):rep(1e6))", "pattern too complex"},
     {"UnpackOfEveryIndex", "unpack({}, -2^31, 2^31 - 1)", "too many results to unpack"},
     {"RecursionThroughTheHost", "local function f(d) Telvar.LuaHelper.OnCallLuaFunc(d, f) end f('x')",
