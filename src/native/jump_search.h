@@ -7,7 +7,8 @@
 namespace Telvar::native {
 
 /// Finds shortest paths of eight directions that cut no corner, by jump point search: an A* that visits only
-/// the cells at which a path can have a reason to turn. It keeps its memory from one search to the next.
+/// the cells at which a path can have a reason to turn. Only those cells get a node, so its memory follows the
+/// search and not the grid. It keeps that memory for the next search, unless a long search made it large.
 class JumpSearch {
 public:
     /// The grid must outlive the search.
@@ -17,14 +18,23 @@ public:
     /// lasts until the next search.
     std::span<const Cell> Find(Cell start, Cell goal);
 
+    /// The bytes that the search holds now.
+    std::size_t Footprint() const;
+
 private:
     /// The way from its parent runs diagonally first, and then straight.
     struct Node {
-        std::uint32_t search = 0;  ///< The rest holds only during that search.
-        float cost = 0;
-        int parent = 0;
-        std::int8_t stepX = 0, stepY = 0;  ///< The last step of that way.
+        int cell;
+        float cost;
+        int parent;
+        std::int8_t stepX, stepY;  ///< The last step of that way.
         bool closed = false;
+    };
+
+    /// Where a cell's node is, in a table of open addressing.
+    struct Slot {
+        int cell = -1;
+        std::uint32_t node = 0;
     };
 
     struct Candidate {
@@ -39,21 +49,27 @@ private:
 
     void Begin(Cell start, Cell goal);
     int TakeBest();
-    void Expand(int index);
+    void Expand(int node);
     void JumpStraight(Cell from, Cell step);
     void JumpDiagonally(Cell step);
     void Reach(Cell cell, Cell step);
-    void TraceBack(Cell start);
+    bool IsInUse(const Slot& slot) const { return slot.node < nodes_.size() && nodes_[slot.node].cell == slot.cell; }
+    Slot& SlotOf(int cell);
+    void MakeSlots(std::size_t count);
+    void TraceBack(int node);
+    void GiveBack();
 
     const WalkGrid& grid_;
     float costX_, costY_, costDiagonal_;
 
     std::vector<Node> nodes_;
+    std::vector<Slot> slots_;  ///< A power of two of them, never more than half full.
+    int shift_ = 0;            ///< Takes a hash down to an index of the slots.
     std::vector<Candidate> candidates_;  ///< A heap, in which a node may be more than once.
     std::vector<Cell> path_;
-    std::uint32_t search_ = 0;
     Cell goal_;
-    Cell current_;  ///< The node that is being expanded.
+    int current_;  ///< The node that is being expanded.
+    Cell currentCell_;
 };
 
 }  // namespace Telvar::native

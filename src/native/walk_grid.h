@@ -15,7 +15,8 @@ struct Cell {
 };
 
 /// Which cells can be walked on; none at first. A blocked border, one cell wide, lies around them and may be
-/// asked about too, so no walk needs to look out for the edge.
+/// asked about too, so no walk needs to look out for the edge. It keeps two bits a cell, and a bit for every
+/// 64 cells of a line.
 class WalkGrid {
 public:
     WalkGrid(int width, int height);
@@ -38,16 +39,26 @@ public:
     }
 
 private:
-    /// The grid as lines along one axis.
+    /// The grid as lines along one axis. The stops of a word are worked out from its line and the two beside
+    /// it when they are needed; only which words have any is kept.
     struct Lanes {
-        Lanes(int lines, int length) : open(lines, length), stopsUp(open), stopsDown(open) {}
+        using Word = BitLines::Word;
+
+        Lanes(int lines, int length) : open(lines, length), withStops(lines, open.WordsPerLine()) {}
 
         void FindStops();
         int StepsToStop(int line, int at, int step) const {
-            return step > 0 ? stopsUp.FirstFrom(line, at + 1) - at : at - stopsDown.LastUpTo(line, at - 1);
+            return step > 0 ? FirstStopFrom(line, at + 1) - at : at - LastStopUpTo(line, at - 1);
         }
 
-        BitLines open, stopsUp, stopsDown;
+        /// The cells of a word of a line that a walk upward, or downward, stops at.
+        Word StopsUp(int line, int index) const;
+        Word StopsDown(int line, int index) const;
+        int FirstStopFrom(int line, int at) const;
+        int LastStopUpTo(int line, int at) const;
+
+        BitLines open;
+        BitLines withStops;  ///< A bit for each word of `open`: whether a walk either way stops in it.
     };
 
     int width_, height_;

@@ -13,6 +13,8 @@ namespace Telvar::native {
 namespace {
 
 constexpr int kLongestSide = 8192;
+/// Room for most paths, so that a query seldom allocates.
+constexpr std::size_t kFewSpots = 256;
 
 /// A line's progress through the cells of one axis. Its time runs from 0 at the start to 1 at the end.
 struct Crossings {
@@ -56,13 +58,13 @@ void WalkMap::Scale::RequireFit(int cells) const {
 WalkMap::WalkMap(const MapHeader& header, std::string_view body, std::string_view doorFile)
     : x_{header.ox, header.gx / 100.0},
       z_{header.oz, header.gy / 100.0},
-      ground_(ReadGround(header, body)),
-      grid_(ground_),
+      grid_(ReadGround(header, body)),
       search_(grid_, static_cast<float>(header.gx), static_cast<float>(header.gy)) {
     x_.RequireFit(header.width);
     z_.RequireFit(header.height);
     ReadDoors(doorFile);
-    path_.reserve(std::size_t(header.width) * header.height + 2);
+    if (!doors_.empty()) ground_.emplace(grid_);
+    path_.reserve(kFewSpots);
 }
 
 WalkGrid WalkMap::ReadGround(const MapHeader& header, std::string_view body) {
@@ -87,9 +89,9 @@ void WalkMap::ReadDoors(std::string_view doorFile) {
         if (v.size() != 5) throw FormatError("the door \"{}\" needs five values", line);
         const Door door{
             Parse<int>(v[0]), {Parse<int>(v[1]), Parse<int>(v[2])}, {Parse<int>(v[3]), Parse<int>(v[4])}};
-        const bool fits = ground_.Holds(door.corner) && std::min(door.size.x, door.size.y) > 0 &&
-                          door.size.x <= ground_.Width() - door.corner.x &&
-                          door.size.y <= ground_.Height() - door.corner.y;
+        const bool fits = grid_.Holds(door.corner) && std::min(door.size.x, door.size.y) > 0 &&
+                          door.size.x <= grid_.Width() - door.corner.x &&
+                          door.size.y <= grid_.Height() - door.corner.y;
         if (!fits) throw FormatError("the door \"{}\" is not within the map", line);
         doors_.push_back(door);
     }
@@ -100,12 +102,13 @@ void WalkMap::Prepare(std::span<const int> openDoors, HeightRange range) {
         const bool open = door.held || std::ranges::find(openDoors, door.id) != openDoors.end();
         stale_ |= std::exchange(door.open, open) != open;
     }
-    stale_ |= std::exchange(range_, range) != range;
+    stale_ |= std::exchange(range_, range) != range && !heights_.empty();
     if (std::exchange(stale_, false)) Rebuild();
 }
 
+// Without doors or heights, the grid is still the file's.
 void WalkMap::Rebuild() {
-    grid_ = ground_;
+    if (ground_) grid_ = *ground_;
     for (const Door& door : doors_) {
         if (door.open) continue;
         for (int y = 0; y < door.size.y; ++y) {
@@ -128,6 +131,7 @@ bool WalkMap::HoldOpen(int id, bool held) {
 
 bool WalkMap::SetHeights(std::span<const int> heights) {
     if (std::ssize(heights) != grid_.Width() * grid_.Height()) return false;
+    if (!ground_) ground_.emplace(grid_);
     heights_.assign(heights.begin(), heights.end());
     stale_ = true;
     return true;
