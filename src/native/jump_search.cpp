@@ -11,8 +11,8 @@ constexpr int kNoNode = -1;
 
 /// What a search starts with, and keeps after any search: enough for a path across a few hundred cells.
 constexpr std::size_t kFewNodes = 1 << 12;
-/// A search that has made more than this gives its memory back when it ends.
-constexpr std::size_t kMostKeptBytes = std::size_t{4} << 20;
+/// A search that leaves more than this for each cell of the grid gives its memory back when it ends.
+constexpr double kMostKeptBytesACell = 0.5;
 
 /// Where a way that goes diagonally first turns straight.
 Cell BendBetween(Cell from, Cell to) {
@@ -27,6 +27,7 @@ JumpSearch::JumpSearch(const WalkGrid& grid, float cellWidth, float cellHeight)
     : grid_(grid), costX_(cellWidth), costY_(cellHeight), costDiagonal_(std::hypot(cellWidth, cellHeight)) {
     GiveBack();
     path_.reserve(kFewNodes);
+    mostKeptBytes_ = std::max(Footprint(), std::size_t(kMostKeptBytesACell * grid.Width() * grid.Height()));
 }
 
 // The nodes go, and the path stays.
@@ -42,7 +43,7 @@ void JumpSearch::MakeSlots(std::size_t count) {
     slots_ = {};
     slots_.resize(count);
     shift_ = 64 - std::countr_zero(count);
-    for (int i = 0; i < std::ssize(nodes_); ++i) SlotOf(nodes_[i].cell) = {nodes_[i].cell, std::uint32_t(i)};
+    for (int i = 0; i < std::ssize(nodes_); ++i) SlotOf(nodes_[i].cell) = {nodes_[i].cell, search_, nodes_[i].cost, i};
 }
 
 std::size_t JumpSearch::Footprint() const {
@@ -59,7 +60,7 @@ std::span<const Cell> JumpSearch::Find(Cell start, Cell goal) {
         }
         Expand(best);
     }
-    if (Footprint() > kMostKeptBytes) GiveBack();
+    if (Footprint() > mostKeptBytes_) GiveBack();
     return path_;
 }
 
@@ -69,12 +70,16 @@ float JumpSearch::Distance(Cell from, Cell to) const {
 }
 
 void JumpSearch::Begin(Cell start, Cell goal) {
+    if (++search_ == 0) {
+        std::ranges::fill(slots_, Slot());
+        search_ = 1;
+    }
     nodes_.clear();
     candidates_.clear();
     path_.clear();
     goal_ = goal;
     nodes_.push_back({.cell = IndexOf(start), .cost = 0, .parent = kNoNode});
-    SlotOf(IndexOf(start)) = {IndexOf(start), 0};
+    SlotOf(IndexOf(start)) = {IndexOf(start), search_, 0, 0};
 }
 
 int JumpSearch::TakeBest() {
@@ -133,25 +138,25 @@ void JumpSearch::Reach(Cell cell, Cell step) {
     const float cost = nodes_[current_].cost + Distance(currentCell_, cell);
     const int index = IndexOf(cell);
     Slot& slot = SlotOf(index);
-    if (!IsInUse(slot)) {
-        slot = {index, static_cast<std::uint32_t>(nodes_.size())};
-        nodes_.push_back({.cell = index});
-    } else if (const Node& node = nodes_[slot.node]; node.closed || node.cost <= cost) {
+    if (slot.search != search_) {
+        slot = {index, search_, cost, static_cast<int>(nodes_.size())};
+        nodes_.push_back({});
+    } else if (slot.cost <= cost || nodes_[slot.node].closed) {
         return;
     }
-    const int reached = static_cast<int>(slot.node);
+    slot.cost = cost;
+    const int reached = slot.node;
     nodes_[reached] = {index, cost, current_, std::int8_t(step.x), std::int8_t(step.y)};
     candidates_.push_back({cost + Distance(cell, goal_), reached});
     std::push_heap(candidates_.begin(), candidates_.end());
     if (2 * nodes_.size() > slots_.size()) MakeSlots(2 * slots_.size());
 }
 
-// Neighbouring cells are spread over the table by the high bits of a product. A slot that an earlier search
-// filled counts as free, so that no search needs to empty the table first.
+// Neighbouring cells are spread over the table by the high bits of a product.
 JumpSearch::Slot& JumpSearch::SlotOf(int cell) {
     const std::size_t mask = slots_.size() - 1;
     for (std::size_t at = std::uint64_t(cell) * 0x9E3779B97F4A7C15u >> shift_;; at = (at + 1) & mask) {
-        if (!IsInUse(slots_[at]) || slots_[at].cell == cell) return slots_[at];
+        if (slots_[at].search != search_ || slots_[at].cell == cell) return slots_[at];
     }
 }
 

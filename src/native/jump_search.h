@@ -31,10 +31,13 @@ private:
         bool closed = false;
     };
 
-    /// Where a cell's node is, in a table of open addressing.
+    /// Where a cell's node is, in a table of open addressing, and its cost; a slot of an earlier search is
+    /// free, so that no search needs to empty the table first.
     struct Slot {
-        int cell = -1;
-        std::uint32_t node = 0;
+        int cell = 0;
+        std::uint32_t search = 0;
+        float cost = 0;
+        int node = 0;
     };
 
     struct Candidate {
@@ -53,7 +56,6 @@ private:
     void JumpStraight(Cell from, Cell step);
     void JumpDiagonally(Cell step);
     void Reach(Cell cell, Cell step);
-    bool IsInUse(const Slot& slot) const { return slot.node < nodes_.size() && nodes_[slot.node].cell == slot.cell; }
     Slot& SlotOf(int cell);
     void MakeSlots(std::size_t count);
     void TraceBack(int node);
@@ -67,6 +69,8 @@ private:
     int shift_ = 0;            ///< Takes a hash down to an index of the slots.
     std::vector<Candidate> candidates_;  ///< A heap, in which a node may be more than once.
     std::vector<Cell> path_;
+    std::size_t mostKeptBytes_;
+    std::uint32_t search_ = 0;
     Cell goal_;
     int current_;  ///< The node that is being expanded.
     Cell currentCell_;

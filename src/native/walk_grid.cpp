@@ -21,44 +21,4 @@ void WalkGrid::Lanes::FindStops() {
     }
 }
 
-// A side's wall ends where the side is open and the cell before it, in the walk's direction, is not.
-inline BitLines::Word WalkGrid::Lanes::StopsUp(int line, int index) const {
-    Word stops = ~open.Line(line)[index];
-    for (const Word* side : {open.Line(line - 1), open.Line(line + 1)}) {
-        const Word openBefore = side[index] << 1 | (index > 0 ? side[index - 1] >> 63 : 0);
-        stops |= side[index] & ~openBefore;
-    }
-    return stops;
-}
-
-inline BitLines::Word WalkGrid::Lanes::StopsDown(int line, int index) const {
-    Word stops = ~open.Line(line)[index];
-    for (const Word* side : {open.Line(line - 1), open.Line(line + 1)}) {
-        const Word openBefore = side[index] >> 1 | (index + 1 < open.WordsPerLine() ? side[index + 1] << 63 : 0);
-        stops |= side[index] & ~openBefore;
-    }
-    return stops;
-}
-
-// The blocked border ends every line, so there is always a stop to find.
-int WalkGrid::Lanes::FirstStopFrom(int line, int at) const {
-    int index = at >> 6;
-    Word stops = StopsUp(line, index) & ~Word{0} << (at & 63);
-    while (stops == 0) {
-        index = withStops.FirstFrom(line, index + 1);
-        stops = StopsUp(line, index);
-    }
-    return index * 64 + std::countr_zero(stops);
-}
-
-int WalkGrid::Lanes::LastStopUpTo(int line, int at) const {
-    int index = at >> 6;
-    Word stops = StopsDown(line, index) & ~Word{0} >> (63 - (at & 63));
-    while (stops == 0) {
-        index = withStops.LastUpTo(line, index - 1);
-        stops = StopsDown(line, index);
-    }
-    return index * 64 + 63 - std::countl_zero(stops);
-}
-
 }  // namespace Telvar::native

@@ -65,4 +65,41 @@ private:
     Lanes rows_, columns_;
 };
 
+// A side's wall ends where the side is open and the cell before it, in the walk's direction, is not.
+inline BitLines::Word WalkGrid::Lanes::StopsUp(int line, int index) const {
+    const Word *here = open.Line(line), *below = here - open.WordsPerLine(), *above = here + open.WordsPerLine();
+    const Word carry = index > 0 ? (below[index - 1] >> 63 | (above[index - 1] >> 63) << 1) : 0;
+    const Word belowBefore = below[index] << 1 | (carry & 1), aboveBefore = above[index] << 1 | carry >> 1;
+    return ~here[index] | (below[index] & ~belowBefore) | (above[index] & ~aboveBefore);
+}
+
+inline BitLines::Word WalkGrid::Lanes::StopsDown(int line, int index) const {
+    const Word *here = open.Line(line), *below = here - open.WordsPerLine(), *above = here + open.WordsPerLine();
+    const bool last = index + 1 == open.WordsPerLine();
+    const Word belowBefore = below[index] >> 1 | (last ? 0 : below[index + 1] << 63);
+    const Word aboveBefore = above[index] >> 1 | (last ? 0 : above[index + 1] << 63);
+    return ~here[index] | (below[index] & ~belowBefore) | (above[index] & ~aboveBefore);
+}
+
+// The blocked border ends every line, so there is always a stop to find.
+inline int WalkGrid::Lanes::FirstStopFrom(int line, int at) const {
+    int index = at >> 6;
+    Word stops = StopsUp(line, index) & ~Word{0} << (at & 63);
+    while (stops == 0) {
+        index = withStops.FirstFrom(line, index + 1);
+        stops = StopsUp(line, index);
+    }
+    return index * 64 + std::countr_zero(stops);
+}
+
+inline int WalkGrid::Lanes::LastStopUpTo(int line, int at) const {
+    int index = at >> 6;
+    Word stops = StopsDown(line, index) & ~Word{0} >> (63 - (at & 63));
+    while (stops == 0) {
+        index = withStops.LastUpTo(line, index - 1);
+        stops = StopsDown(line, index);
+    }
+    return index * 64 + 63 - std::countl_zero(stops);
+}
+
 }  // namespace Telvar::native

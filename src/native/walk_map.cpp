@@ -35,6 +35,14 @@ struct Crossings {
     double interval, next;
 };
 
+/// The next line, which ends in LF, CR LF or CR, and leaves the rest. Read in place, a map costs no copy.
+std::string_view TakeLine(std::string_view& text) {
+    const std::size_t end = std::min(text.find_first_of("\r\n"), text.size());
+    const std::string_view line = text.substr(0, end);
+    text.remove_prefix(std::min(text.size(), end + (text.substr(end, 2) == "\r\n" ? 2 : 1)));
+    return line;
+}
+
 }  // namespace
 
 int WalkMap::Scale::CellOf(float world) const {
@@ -71,11 +79,10 @@ WalkGrid WalkMap::ReadGround(const MapHeader& header, std::string_view body) {
     if (std::min(header.width, header.height) < 1 || std::max(header.width, header.height) > kLongestSide) {
         throw FormatError("each side must have 1 to {} cells", kLongestSide);
     }
-    const std::vector<std::string> lines = SplitLines(body);
-    if (std::ssize(lines) < header.height) throw FormatError("its body has too few lines");
     WalkGrid ground(header.width, header.height);
     for (int y = 0; y < header.height; ++y) {
-        const std::string& line = lines[y];
+        if (body.empty()) throw FormatError("its body has too few lines");
+        const std::string_view line = TakeLine(body);
         if (std::ssize(line) < header.width) throw FormatError("line {} of its body is too short", y + 1);
         for (int x = 0; x < header.width; ++x) ground.SetOpen({x, y}, line[x] == '.');
     }
