@@ -1,5 +1,7 @@
 #include "native/walk_grid.h"
 
+#include <algorithm>
+
 namespace Telvar::native {
 
 WalkGrid::WalkGrid(int width, int height)
@@ -16,6 +18,8 @@ void WalkGrid::FindStops() {
 }
 
 void WalkGrid::Lanes::FindStops() {
+    std::ranges::fill(lastUp, Run());
+    std::ranges::fill(lastDown, Run());
     for (int line = 1; line + 1 < open.Lines(); ++line) {
         for (int i = 0; i < open.WordsPerLine(); ++i) withStops.Set(line, i, (StopsUp(line, i) | StopsDown(line, i)) != 0);
     }

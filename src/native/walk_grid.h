@@ -15,8 +15,8 @@ struct Cell {
 };
 
 /// Which cells can be walked on; none at first. A blocked border, one cell wide, lies around them and may be
-/// asked about too, so no walk needs to look out for the edge. It keeps two bits a cell, and a bit for every
-/// 64 cells of a line.
+/// asked about too, so no walk needs to look out for the edge. It keeps two bits a cell, a bit for every 64
+/// cells of a line, and the last walk along each line either way. Main thread only.
 class WalkGrid {
 public:
     WalkGrid(int width, int height);
@@ -44,7 +44,14 @@ private:
     struct Lanes {
         using Word = BitLines::Word;
 
-        Lanes(int lines, int length) : open(lines, length), withStops(lines, open.WordsPerLine()) {}
+        /// Cells of a line from which a walk one way has the same stop, at one end of them.
+        struct Run {
+            int lowest = 1, highest = 0, stop = 0;
+            bool Holds(int at) const { return at >= lowest && at <= highest; }
+        };
+
+        Lanes(int lines, int length)
+            : open(lines, length), withStops(lines, open.WordsPerLine()), lastUp(lines), lastDown(lines) {}
 
         void FindStops();
         int StepsToStop(int line, int at, int step) const {
@@ -56,9 +63,13 @@ private:
         Word StopsDown(int line, int index) const;
         int FirstStopFrom(int line, int at) const;
         int LastStopUpTo(int line, int at) const;
+        int ScanUp(int line, int at) const;
+        int ScanDown(int line, int at) const;
 
         BitLines open;
         BitLines withStops;  ///< A bit for each word of `open`: whether a walk either way stops in it.
+        /// A search walks along the same lines many times, and mostly within a run it has walked before.
+        mutable std::vector<Run> lastUp, lastDown;
     };
 
     int width_, height_;
@@ -81,8 +92,26 @@ inline BitLines::Word WalkGrid::Lanes::StopsDown(int line, int index) const {
     return ~here[index] | (below[index] & ~belowBefore) | (above[index] & ~aboveBefore);
 }
 
-// The blocked border ends every line, so there is always a stop to find.
 inline int WalkGrid::Lanes::FirstStopFrom(int line, int at) const {
+    Run& last = lastUp[line];
+    if (!last.Holds(at)) {
+        const int stop = ScanUp(line, at);
+        last = {at, stop, stop};
+    }
+    return last.stop;
+}
+
+inline int WalkGrid::Lanes::LastStopUpTo(int line, int at) const {
+    Run& last = lastDown[line];
+    if (!last.Holds(at)) {
+        const int stop = ScanDown(line, at);
+        last = {stop, at, stop};
+    }
+    return last.stop;
+}
+
+// The blocked border ends every line, so there is always a stop to find.
+inline int WalkGrid::Lanes::ScanUp(int line, int at) const {
     int index = at >> 6;
     Word stops = StopsUp(line, index) & ~Word{0} << (at & 63);
     while (stops == 0) {
@@ -92,7 +121,7 @@ inline int WalkGrid::Lanes::FirstStopFrom(int line, int at) const {
     return index * 64 + std::countr_zero(stops);
 }
 
-inline int WalkGrid::Lanes::LastStopUpTo(int line, int at) const {
+inline int WalkGrid::Lanes::ScanDown(int line, int at) const {
     int index = at >> 6;
     Word stops = StopsDown(line, index) & ~Word{0} >> (63 - (at & 63));
     while (stops == 0) {
