@@ -115,11 +115,11 @@ void JumpSearch::Expand(int index) {
 }
 
 inline void JumpSearch::JumpStraight(Cell from, Cell step) {
-    const int steps = grid_.StepsToStop(from, step);
+    const WalkGrid::Stop stop = grid_.StopAhead(from, step);
     const Cell toGoal = goal_ - from;
     const int goalSteps = toGoal.x * step.x + toGoal.y * step.y;
-    if (toGoal == step * goalSteps && goalSteps > 0 && goalSteps <= steps) return Reach(goal_, step);
-    if (const Cell stop = from + step * steps; grid_.IsOpen(stop)) Reach(stop, step);
+    if (toGoal == step * goalSteps && goalSteps > 0 && goalSteps <= stop.steps) return Reach(goal_, step);
+    if (stop.open) Reach(from + step * stop.steps, step);
 }
 
 // The cells of a diagonal need not become nodes: what they lead to is reached from the current one.

@@ -31,11 +31,15 @@ public:
     /// Prepares StepsToStop, after cells have changed.
     void FindStops();
 
-    /// How many of these steps along an axis lead to the next cell that is blocked, or at whose side a wall
-    /// has just ended. Only at the latter can a shortest path have a reason to turn.
-    int StepsToStop(Cell from, Cell step) const {
-        return step.y == 0 ? rows_.StepsToStop(from.y + 1, from.x + 1, step.x)
-                           : columns_.StepsToStop(from.x + 1, from.y + 1, step.y);
+    /// The next cell along an axis that is blocked, or at whose side a wall has just ended. Only at the latter
+    /// can a shortest path have a reason to turn.
+    struct Stop {
+        int steps;  ///< Of this kind, to get there.
+        bool open;
+    };
+    Stop StopAhead(Cell from, Cell step) const {
+        return step.y == 0 ? rows_.StopAhead(from.y + 1, from.x + 1, step.x)
+                           : columns_.StopAhead(from.x + 1, from.y + 1, step.y);
     }
 
 private:
@@ -47,6 +51,7 @@ private:
         /// Cells of a line from which a walk one way has the same stop, at one end of them.
         struct Run {
             int lowest = 1, highest = 0, stop = 0;
+            bool open = false;  ///< The stop.
             bool Holds(int at) const { return at >= lowest && at <= highest; }
         };
 
@@ -54,15 +59,20 @@ private:
             : open(lines, length), withStops(lines, open.WordsPerLine()), lastUp(lines), lastDown(lines) {}
 
         void FindStops();
-        int StepsToStop(int line, int at, int step) const {
-            return step > 0 ? FirstStopFrom(line, at + 1) - at : at - LastStopUpTo(line, at - 1);
+        Stop StopAhead(int line, int at, int step) const {
+            if (step > 0) {
+                const Run& run = FirstStopFrom(line, at + 1);
+                return {run.stop - at, run.open};
+            }
+            const Run& run = LastStopUpTo(line, at - 1);
+            return {at - run.stop, run.open};
         }
 
         /// The cells of a word of a line that a walk upward, or downward, stops at.
         Word StopsUp(int line, int index) const;
         Word StopsDown(int line, int index) const;
-        int FirstStopFrom(int line, int at) const;
-        int LastStopUpTo(int line, int at) const;
+        const Run& FirstStopFrom(int line, int at) const;
+        const Run& LastStopUpTo(int line, int at) const;
         int ScanUp(int line, int at) const;
         int ScanDown(int line, int at) const;
 
@@ -92,22 +102,22 @@ inline BitLines::Word WalkGrid::Lanes::StopsDown(int line, int index) const {
     return ~here[index] | (below[index] & ~belowBefore) | (above[index] & ~aboveBefore);
 }
 
-inline int WalkGrid::Lanes::FirstStopFrom(int line, int at) const {
+inline const WalkGrid::Lanes::Run& WalkGrid::Lanes::FirstStopFrom(int line, int at) const {
     Run& last = lastUp[line];
     if (!last.Holds(at)) {
         const int stop = ScanUp(line, at);
-        last = {at, stop, stop};
+        last = {at, stop, stop, open.Get(line, stop)};
     }
-    return last.stop;
+    return last;
 }
 
-inline int WalkGrid::Lanes::LastStopUpTo(int line, int at) const {
+inline const WalkGrid::Lanes::Run& WalkGrid::Lanes::LastStopUpTo(int line, int at) const {
     Run& last = lastDown[line];
     if (!last.Holds(at)) {
         const int stop = ScanDown(line, at);
-        last = {stop, at, stop};
+        last = {stop, at, stop, open.Get(line, stop)};
     }
-    return last.stop;
+    return last;
 }
 
 // The blocked border ends every line, so there is always a stop to find.
