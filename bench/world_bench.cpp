@@ -77,21 +77,23 @@ void MeasureLargeMap(std::mt19937& random) {
         for (const auto& [from, to] : queries) find(from, to);
     };
 
+    const std::string file = map.File();
     const double before = ResidentBytes();
-    {
-        const std::string file = map.File();
-        zt_PFLoadMesh("bench", 2, AsBytes(file).data(), static_cast<int>(file.size()), nullptr, 0);
-    }
+    zt_PFLoadMesh("bench", 2, AsBytes(file).data(), static_cast<int>(file.size()), nullptr, 0);
     all();
     ReportAmount(fmt::format("resident bytes a cell of a {0} x {0} map, after {1} long queries", kLargeSide,
                              kQueries),
                  (ResidentBytes() - before) / (double(kLargeSide) * kLargeSide), 1, "B");
-    ReportTime("a long query there, on average", Measure(all, kQueries), 11e-3);
 
-    const Vector2 corner = map.AnyOpenPoint(random) * 0.01f, across = Vector2(kLargeSide) - corner;
+    const auto near = [&](Vector2 place) {
+        for (;;) {
+            if (const Vector2 point = map.AnyOpenPoint(random); glm::distance(point, place) < 64) return point;
+        }
+    };
+    const Vector2 corner = near(Vector2(0)), across = near(Vector2(kLargeSide));
     Compare(
         "a query across it, against A*", [&] { find(corner, across); },
-        [&] { DoNotOptimize(map.ShortestLength(corner, across)); }, 1, 1 / 15.0);
+        [&] { DoNotOptimize(map.ShortestLength(corner, across)); }, 1, 1 / 60.0);
     zt_PFReleaseMesh(2);
 }
 

@@ -11,7 +11,9 @@ constexpr int kNoNode = -1;
 
 /// What a search starts with, and keeps after any search: enough for a path across a few hundred cells.
 constexpr std::size_t kFewNodes = 1 << 12;
-/// A search that leaves more than this for each cell of the grid gives its memory back when it ends.
+/// A search that leaves more than this, or more than this for each cell of the grid, gives its memory back
+/// when it ends.
+constexpr std::size_t kMostKeptBytes = std::size_t{8} << 20;
 constexpr double kMostKeptBytesACell = 0.5;
 
 /// Where a way that goes diagonally first turns straight.
@@ -27,7 +29,8 @@ JumpSearch::JumpSearch(const WalkGrid& grid, float cellWidth, float cellHeight)
     : grid_(grid), costX_(cellWidth), costY_(cellHeight), costDiagonal_(std::hypot(cellWidth, cellHeight)) {
     GiveBack();
     path_.reserve(kFewNodes);
-    mostKeptBytes_ = std::max(Footprint(), std::size_t(kMostKeptBytesACell * grid.Width() * grid.Height()));
+    const auto forTheGrid = static_cast<std::size_t>(kMostKeptBytesACell * grid.Width() * grid.Height());
+    mostKeptBytes_ = std::max(Footprint(), std::min(kMostKeptBytes, forTheGrid));
 }
 
 // The nodes go, and the path stays.
