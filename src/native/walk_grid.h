@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 #include "native/bit_lines.h"
 
 namespace Telvar::native {
@@ -60,19 +62,14 @@ private:
 
         void FindStops();
         Stop StopAhead(int line, int at, int step) const {
-            if (step > 0) {
-                const Run& run = FirstStopFrom(line, at + 1);
-                return {run.stop - at, run.open};
-            }
-            const Run& run = LastStopUpTo(line, at - 1);
-            return {at - run.stop, run.open};
+            const Run& run = RunFrom(line, at + step, step);
+            return {(run.stop - at) * step, run.open};
         }
 
         /// The cells of a word of a line that a walk upward, or downward, stops at.
         Word StopsUp(int line, int index) const;
         Word StopsDown(int line, int index) const;
-        const Run& FirstStopFrom(int line, int at) const;
-        const Run& LastStopUpTo(int line, int at) const;
+        const Run& RunFrom(int line, int at, int step) const;
         int ScanUp(int line, int at) const;
         int ScanDown(int line, int at) const;
 
@@ -102,20 +99,11 @@ inline BitLines::Word WalkGrid::Lanes::StopsDown(int line, int index) const {
     return ~here[index] | (below[index] & ~belowBefore) | (above[index] & ~aboveBefore);
 }
 
-inline const WalkGrid::Lanes::Run& WalkGrid::Lanes::FirstStopFrom(int line, int at) const {
-    Run& last = lastUp[line];
+inline const WalkGrid::Lanes::Run& WalkGrid::Lanes::RunFrom(int line, int at, int step) const {
+    Run& last = (step > 0 ? lastUp : lastDown)[line];
     if (!last.Holds(at)) {
-        const int stop = ScanUp(line, at);
-        last = {at, stop, stop, open.Get(line, stop)};
-    }
-    return last;
-}
-
-inline const WalkGrid::Lanes::Run& WalkGrid::Lanes::LastStopUpTo(int line, int at) const {
-    Run& last = lastDown[line];
-    if (!last.Holds(at)) {
-        const int stop = ScanDown(line, at);
-        last = {stop, at, stop, open.Get(line, stop)};
+        const int stop = step > 0 ? ScanUp(line, at) : ScanDown(line, at);
+        last = {std::min(at, stop), std::max(at, stop), stop, open.Get(line, stop)};
     }
     return last;
 }
