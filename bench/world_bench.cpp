@@ -66,7 +66,8 @@ void MeasureLargeMap(std::mt19937& random) {
     GridMap map = GridMap::Halls(kLargeSide, 64, random);
     const auto find = [](Vector2 from, Vector2 to) {
         int count = 0, error = 0;
-        if (!zt_PFPathFind(2, from.x, from.y, to.x, to.y, &count, &error, nullptr)) throw StateError("no path");
+        if (!zt_PFPathFind(2, from.x, from.y, to.x, to.y, &count, &error, nullptr))
+            throw StateError("no path");
     };
     std::vector<std::pair<Vector2, Vector2>> queries;
     while (queries.size() < kQueries) {
@@ -81,13 +82,14 @@ void MeasureLargeMap(std::mt19937& random) {
     const double before = ResidentBytes();
     zt_PFLoadMesh("bench", 2, AsBytes(file).data(), static_cast<int>(file.size()), nullptr, 0);
     all();
-    ReportAmount(fmt::format("resident bytes a cell of a {0} x {0} map, after {1} long queries", kLargeSide,
-                             kQueries),
-                 (ResidentBytes() - before) / (double(kLargeSide) * kLargeSide), 1, "B");
+    ReportAmount(
+        fmt::format("resident bytes a cell of a {0} x {0} map, after {1} long queries", kLargeSide, kQueries),
+        (ResidentBytes() - before) / (double(kLargeSide) * kLargeSide), 1, "B");
 
     const auto near = [&](Vector2 place) {
         for (;;) {
-            if (const Vector2 point = map.AnyOpenPoint(random); glm::distance(point, place) < 64) return point;
+            if (const Vector2 point = map.AnyOpenPoint(random); glm::distance(point, place) < 64)
+                return point;
         }
     };
     const Vector2 corner = near(Vector2(0)), across = near(Vector2(kLargeSide));

@@ -46,7 +46,8 @@ void JumpSearch::MakeSlots(std::size_t count) {
     slots_ = {};
     slots_.resize(count);
     shift_ = 64 - std::countr_zero(count);
-    for (int i = 0; i < std::ssize(nodes_); ++i) SlotOf(nodes_[i].cell) = {nodes_[i].cell, search_, nodes_[i].cost, i};
+    for (int i = 0; i < std::ssize(nodes_); ++i)
+        SlotOf(nodes_[i].cell) = {nodes_[i].cell, search_, nodes_[i].cost, i};
 }
 
 std::size_t JumpSearch::Footprint() const {

@@ -7,8 +7,8 @@
 namespace Telvar::native {
 
 /// Finds shortest paths of eight directions that cut no corner, by jump point search: an A* that visits only
-/// the cells at which a path can have a reason to turn. Only those cells get a node, so its memory follows the
-/// search and not the grid. It keeps that memory for the next search, unless a long search made it large.
+/// the cells at which a path can have a reason to turn. Only those cells get a node, so its memory follows
+/// the search and not the grid. It keeps that memory for the next search, unless a long search made it large.
 class JumpSearch {
 public:
     /// The grid must outlive the search.
@@ -17,9 +17,6 @@ public:
     /// Both ends, which must be open, and the bends between them; empty when there is no way. The result
     /// lasts until the next search.
     std::span<const Cell> Find(Cell start, Cell goal);
-
-    /// The bytes that the search holds now.
-    std::size_t Footprint() const;
 
 private:
     /// The way from its parent runs diagonally first, and then straight.
@@ -60,13 +57,14 @@ private:
     void MakeSlots(std::size_t count);
     void TraceBack(int node);
     void GiveBack();
+    std::size_t Footprint() const;  ///< In bytes.
 
     const WalkGrid& grid_;
     float costX_, costY_, costDiagonal_;
 
     std::vector<Node> nodes_;
-    std::vector<Slot> slots_;  ///< A power of two of them, never more than half full.
-    int shift_ = 0;            ///< Takes a hash down to an index of the slots.
+    std::vector<Slot> slots_;            ///< A power of two of them, never more than half full.
+    int shift_ = 0;                      ///< Takes a hash down to an index of the slots.
     std::vector<Candidate> candidates_;  ///< A heap, in which a node may be more than once.
     std::vector<Cell> path_;
     std::size_t mostKeptBytes_;

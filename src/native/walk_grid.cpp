@@ -21,7 +21,8 @@ void WalkGrid::Lanes::FindStops() {
     std::ranges::fill(lastUp, Run());
     std::ranges::fill(lastDown, Run());
     for (int line = 1; line + 1 < open.Lines(); ++line) {
-        for (int i = 0; i < open.WordsPerLine(); ++i) withStops.Set(line, i, (StopsUp(line, i) | StopsDown(line, i)) != 0);
+        for (int i = 0; i < open.WordsPerLine(); ++i)
+            withStops.Set(line, i, (StopsUp(line, i) | StopsDown(line, i)) != 0);
     }
 }
 

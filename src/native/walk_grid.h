@@ -33,8 +33,8 @@ public:
     /// Prepares StepsToStop, after cells have changed.
     void FindStops();
 
-    /// The next cell along an axis that is blocked, or at whose side a wall has just ended. Only at the latter
-    /// can a shortest path have a reason to turn.
+    /// The next cell along an axis that is blocked, or at whose side a wall has just ended. Only at the
+    /// latter can a shortest path have a reason to turn.
     struct Stop {
         int steps;  ///< Of this kind, to get there.
         bool open;
@@ -85,14 +85,16 @@ private:
 
 // A side's wall ends where the side is open and the cell before it, in the walk's direction, is not.
 inline BitLines::Word WalkGrid::Lanes::StopsUp(int line, int index) const {
-    const Word *here = open.Line(line), *below = here - open.WordsPerLine(), *above = here + open.WordsPerLine();
+    const Word *here = open.Line(line), *below = here - open.WordsPerLine(),
+               *above = here + open.WordsPerLine();
     const Word carry = index > 0 ? (below[index - 1] >> 63 | (above[index - 1] >> 63) << 1) : 0;
     const Word belowBefore = below[index] << 1 | (carry & 1), aboveBefore = above[index] << 1 | carry >> 1;
     return ~here[index] | (below[index] & ~belowBefore) | (above[index] & ~aboveBefore);
 }
 
 inline BitLines::Word WalkGrid::Lanes::StopsDown(int line, int index) const {
-    const Word *here = open.Line(line), *below = here - open.WordsPerLine(), *above = here + open.WordsPerLine();
+    const Word *here = open.Line(line), *below = here - open.WordsPerLine(),
+               *above = here + open.WordsPerLine();
     const bool last = index + 1 == open.WordsPerLine();
     const Word belowBefore = below[index] >> 1 | (last ? 0 : below[index + 1] << 63);
     const Word aboveBefore = above[index] >> 1 | (last ? 0 : above[index + 1] << 63);
