@@ -16,8 +16,8 @@ struct Spot {
 };
 
 /// One map's walkable ground and doors, in the units of the world. docs/world.md describes its files. Any
-/// coordinates will do. It keeps less than a byte a cell, and a query allocates only when it searches
-/// further than the ones before it.
+/// coordinates will do. Until it is given heights it keeps less than a byte a cell, and a query allocates
+/// only when it searches further than the ones before it.
 class WalkMap {
 public:
     /// Cells outside this range of heights are blocked, on a map that has heights.
