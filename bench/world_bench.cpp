@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cstdlib>
+#include <fstream>
 
 #include "app/player.h"
 #include "base/bytes.h"
@@ -50,6 +51,54 @@ void MeasurePaths(std::string_view name, GridMap map, std::mt19937& random) {
             1 / 15.0);
 }
 
+/// What the process holds in memory now, from the kernel's own count.
+double ResidentBytes() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmRSS:")) return std::stod(line.substr(6)) * 1024;
+    }
+    throw StateError("no resident size");
+}
+
+/// Reports how the finder does on a map of the largest kind that a phone should hold.
+void MeasureLargeMap(std::mt19937& random) {
+    constexpr int kLargeSide = 4096, kQueries = 40;
+    GridMap map = GridMap::Halls(kLargeSide, 64, random);
+    const auto find = [](Vector2 from, Vector2 to) {
+        int count = 0, error = 0;
+        if (!zt_PFPathFind(2, from.x, from.y, to.x, to.y, &count, &error, nullptr))
+            throw StateError("no path");
+    };
+    std::vector<std::pair<Vector2, Vector2>> queries;
+    while (queries.size() < kQueries) {
+        const Vector2 from = map.AnyOpenPoint(random), to = map.AnyOpenPoint(random);
+        if (glm::distance(from, to) > kLargeSide / 2) queries.emplace_back(from, to);
+    }
+    const auto all = [&] {
+        for (const auto& [from, to] : queries) find(from, to);
+    };
+
+    const std::string file = map.File();
+    const double before = ResidentBytes();
+    zt_PFLoadMesh("bench", 2, AsBytes(file).data(), static_cast<int>(file.size()), nullptr, 0);
+    all();
+    ReportAmount(
+        fmt::format("resident bytes a cell of a {0} x {0} map, after {1} long queries", kLargeSide, kQueries),
+        (ResidentBytes() - before) / (double(kLargeSide) * kLargeSide), 1, "B");
+
+    const auto near = [&](Vector2 place) {
+        for (;;) {
+            if (const Vector2 point = map.AnyOpenPoint(random); glm::distance(point, place) < 64)
+                return point;
+        }
+    };
+    const Vector2 corner = near(Vector2(0)), across = near(Vector2(kLargeSide));
+    Compare(
+        "a query across it, against A*", [&] { find(corner, across); },
+        [&] { DoNotOptimize(map.ShortestLength(corner, across)); }, 1, 1 / 60.0);
+    zt_PFReleaseMesh(2);
+}
+
 /// In groups of a hundred, all near the player, so that all are sorted.
 std::string Description(int models) {
     std::vector<std::string> entries;
@@ -85,6 +134,7 @@ const Group kPaths("World: paths", [] {
     std::mt19937 random(1);
     MeasurePaths("through rooms", GridMap::Rooms(kSide, 32, random), random);
     MeasurePaths("over open ground", GridMap::Ground(kSide, kSide, 400, 20, random), random);
+    MeasureLargeMap(random);
 });
 
 const Group kStreaming("World: streaming", [] {

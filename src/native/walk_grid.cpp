@@ -1,5 +1,7 @@
 #include "native/walk_grid.h"
 
+#include <algorithm>
+
 namespace Telvar::native {
 
 WalkGrid::WalkGrid(int width, int height)
@@ -16,20 +18,11 @@ void WalkGrid::FindStops() {
 }
 
 void WalkGrid::Lanes::FindStops() {
-    using Word = BitLines::Word;
-    const int words = open.WordsPerLine();
+    std::ranges::fill(lastUp, Run());
+    std::ranges::fill(lastDown, Run());
     for (int line = 1; line + 1 < open.Lines(); ++line) {
-        for (int i = 0; i < words; ++i) {
-            Word up = ~open.Line(line)[i], down = up;
-            for (const Word* side : {open.Line(line - 1), open.Line(line + 1)}) {
-                const Word openBelow = side[i] << 1 | (i > 0 ? side[i - 1] >> 63 : 0);
-                const Word openAbove = side[i] >> 1 | (i + 1 < words ? side[i + 1] << 63 : 0);
-                up |= side[i] & ~openBelow;
-                down |= side[i] & ~openAbove;
-            }
-            stopsUp.Line(line)[i] = up;
-            stopsDown.Line(line)[i] = down;
-        }
+        for (int i = 0; i < open.WordsPerLine(); ++i)
+            withStops.Set(line, i, (StopsUp(line, i) | StopsDown(line, i)) != 0);
     }
 }
 

@@ -13,6 +13,8 @@ namespace Telvar::native {
 namespace {
 
 constexpr int kLongestSide = 8192;
+/// Room for most paths, so that a query seldom allocates.
+constexpr std::size_t kFewSpots = 256;
 
 /// A line's progress through the cells of one axis. Its time runs from 0 at the start to 1 at the end.
 struct Crossings {
@@ -32,6 +34,14 @@ struct Crossings {
     int step, last;
     double interval, next;
 };
+
+/// The next line, which ends in LF, CR LF or CR, and leaves the rest. Read in place, a map costs no copy.
+std::string_view TakeLine(std::string_view& text) {
+    const std::size_t end = std::min(text.find_first_of("\r\n"), text.size());
+    const std::string_view line = text.substr(0, end);
+    text.remove_prefix(std::min(text.size(), end + (text.substr(end, 2) == "\r\n" ? 2 : 1)));
+    return line;
+}
 
 }  // namespace
 
@@ -56,24 +66,23 @@ void WalkMap::Scale::RequireFit(int cells) const {
 WalkMap::WalkMap(const MapHeader& header, std::string_view body, std::string_view doorFile)
     : x_{header.ox, header.gx / 100.0},
       z_{header.oz, header.gy / 100.0},
-      ground_(ReadGround(header, body)),
-      grid_(ground_),
+      grid_(ReadGround(header, body)),
       search_(grid_, static_cast<float>(header.gx), static_cast<float>(header.gy)) {
     x_.RequireFit(header.width);
     z_.RequireFit(header.height);
     ReadDoors(doorFile);
-    path_.reserve(std::size_t(header.width) * header.height + 2);
+    if (!doors_.empty()) ground_.emplace(grid_);
+    path_.reserve(kFewSpots);
 }
 
 WalkGrid WalkMap::ReadGround(const MapHeader& header, std::string_view body) {
     if (std::min(header.width, header.height) < 1 || std::max(header.width, header.height) > kLongestSide) {
         throw FormatError("each side must have 1 to {} cells", kLongestSide);
     }
-    const std::vector<std::string> lines = SplitLines(body);
-    if (std::ssize(lines) < header.height) throw FormatError("its body has too few lines");
     WalkGrid ground(header.width, header.height);
     for (int y = 0; y < header.height; ++y) {
-        const std::string& line = lines[y];
+        if (body.empty()) throw FormatError("its body has too few lines");
+        const std::string_view line = TakeLine(body);
         if (std::ssize(line) < header.width) throw FormatError("line {} of its body is too short", y + 1);
         for (int x = 0; x < header.width; ++x) ground.SetOpen({x, y}, line[x] == '.');
     }
@@ -87,9 +96,9 @@ void WalkMap::ReadDoors(std::string_view doorFile) {
         if (v.size() != 5) throw FormatError("the door \"{}\" needs five values", line);
         const Door door{
             Parse<int>(v[0]), {Parse<int>(v[1]), Parse<int>(v[2])}, {Parse<int>(v[3]), Parse<int>(v[4])}};
-        const bool fits = ground_.Holds(door.corner) && std::min(door.size.x, door.size.y) > 0 &&
-                          door.size.x <= ground_.Width() - door.corner.x &&
-                          door.size.y <= ground_.Height() - door.corner.y;
+        const bool fits = grid_.Holds(door.corner) && std::min(door.size.x, door.size.y) > 0 &&
+                          door.size.x <= grid_.Width() - door.corner.x &&
+                          door.size.y <= grid_.Height() - door.corner.y;
         if (!fits) throw FormatError("the door \"{}\" is not within the map", line);
         doors_.push_back(door);
     }
@@ -100,12 +109,13 @@ void WalkMap::Prepare(std::span<const int> openDoors, HeightRange range) {
         const bool open = door.held || std::ranges::find(openDoors, door.id) != openDoors.end();
         stale_ |= std::exchange(door.open, open) != open;
     }
-    stale_ |= std::exchange(range_, range) != range;
+    stale_ |= std::exchange(range_, range) != range && !heights_.empty();
     if (std::exchange(stale_, false)) Rebuild();
 }
 
+// Without doors or heights, the grid is still the file's.
 void WalkMap::Rebuild() {
-    grid_ = ground_;
+    if (ground_) grid_ = *ground_;
     for (const Door& door : doors_) {
         if (door.open) continue;
         for (int y = 0; y < door.size.y; ++y) {
@@ -128,6 +138,7 @@ bool WalkMap::HoldOpen(int id, bool held) {
 
 bool WalkMap::SetHeights(std::span<const int> heights) {
     if (std::ssize(heights) != grid_.Width() * grid_.Height()) return false;
+    if (!ground_) ground_.emplace(grid_);
     heights_.assign(heights.begin(), heights.end());
     stale_ = true;
     return true;

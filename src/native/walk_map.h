@@ -15,8 +15,9 @@ struct Spot {
     float x = 0, z = 0;
 };
 
-/// One map's walkable ground and doors, in the units of the world. docs/world.md describes its files. No
-/// query allocates, and any coordinates will do.
+/// One map's walkable ground and doors, in the units of the world. docs/world.md describes its files. Any
+/// coordinates will do. Until it is given heights it keeps less than a byte a cell, and a query allocates
+/// only when it searches further than the ones before it.
 class WalkMap {
 public:
     /// Cells outside this range of heights are blocked, on a map that has heights.
@@ -76,8 +77,8 @@ private:
     void Straighten(Spot start, std::span<const Cell> bends, Spot end);
 
     Scale x_, z_;
-    WalkGrid ground_;  ///< As the file has it.
-    WalkGrid grid_;    ///< With doors and heights.
+    WalkGrid grid_;                   ///< With doors and heights.
+    std::optional<WalkGrid> ground_;  ///< As the file has it; only once doors or heights can close cells.
     JumpSearch search_;
     std::vector<Door> doors_;
     std::vector<int> heights_;

@@ -1,3 +1,6 @@
+#include <fmt/core.h>
+
+#include <algorithm>
 #include <cmath>
 
 #include "base/bytes.h"
@@ -47,7 +50,8 @@ void ExpectWalkable(Vector2 from, Vector2 to) {
 TEST(PathFinder, FindsWalkablePathsNoLongerThanAStars) {
     std::mt19937 random(1);
     GridMap maps[] = {GridMap::Rooms(70, 7, random), GridMap::Ground(131, 30, 1300, 1, random),
-                      GridMap::Ground(62, 126, 120, 9, random), GridMap::Ground(40, 40, 120, 3, random)};
+                      GridMap::Ground(62, 126, 120, 9, random), GridMap::Ground(40, 40, 120, 3, random),
+                      GridMap::Halls(300, 24, random)};
     maps[3].origin = {-1234.5f, 77.25f};
     maps[3].cellSize = {0.3f, 1.1f};
     int withoutWay = 0;
@@ -112,6 +116,25 @@ TEST(PathFinder, AnswersAnyCoordinates) {
     }
     zt_PFReleaseMesh(zt_kAllMaps);
     EXPECT_EQ(zt_PFCanMove(kId, free.x, free.y, nullptr), 0);
+}
+
+// A wall across the middle, with a gap at its east end.
+TEST(PathFinder, HoldsAMapOfTheLargestSizeInLessThanAByteACell) {
+    constexpr int kSide = 8192;
+    const std::string open(kSide, '.'), wall = std::string(kSide - 2, '#') + "..";
+    std::string map = fmt::format("{}0,0,0\n100,100\n{},{}\n", kMark, kSide, kSide);
+    map.reserve(map.size() + std::size_t(kSide + 1) * kSide);
+    for (int y = 0; y < kSide; ++y) map.append(y == kSide / 2 ? wall : open).append("\n");
+    const auto growth = [before = static_cast<double>(HeapInUse())] { return HeapInUse() - before; };
+
+    ASSERT_EQ(Load(map), 1);
+    const Path path({0.5f, 0.5f}, {0.5f, kSide - 0.5f});
+    ASSERT_EQ(path.error, zt_kPathFound);
+    for (std::size_t i = 1; i < path.points.size(); ++i) ExpectWalkable(path.points[i - 1], path.points[i]);
+    EXPECT_TRUE(std::ranges::any_of(path.points, [](Vector2 point) { return point.x > kSide - 3; }));
+    EXPECT_LT(growth(), double(kSide) * kSide);
+    zt_PFReleaseMesh(kId);
+    EXPECT_LT(growth(), 1 << 20);
 }
 
 TEST(PathFinder, RefusesFilesThatDoNotFit) {

@@ -36,6 +36,20 @@ GridMap GridMap::Rooms(int side, int roomSide, std::mt19937& random) {
     return map;
 }
 
+GridMap GridMap::Halls(int side, int spacing, std::mt19937& random) {
+    constexpr int kGaps = 4, kPillarRows = 2, kPillarSpacing = 16;
+    GridMap map(side, side);
+    for (int y = spacing; y < side; y += spacing) {
+        map.Fill(0, y, side, 1, '#');
+        for (int gap = 0; gap < kGaps; ++gap) map.Fill(Below(side - 2, random), y, 3, 1, '.');
+        for (int row = 1; row < kPillarRows; ++row) {
+            const int line = y - spacing + row * spacing / kPillarRows, shift = Below(kPillarSpacing, random);
+            for (int x = shift; x < side; x += kPillarSpacing) map.Fill(x, line, 2, 2, '#');
+        }
+    }
+    return map;
+}
+
 void GridMap::Fill(int x, int y, int columns, int lines, char cell) {
     for (int line = y; line < std::min(y + lines, height_); ++line) {
         std::fill_n(lines_[line].begin() + x, std::min(columns, width_ - x), cell);

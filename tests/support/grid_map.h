@@ -17,6 +17,9 @@ public:
     /// Square rooms, with a doorway in most walls.
     static GridMap Rooms(int side, int roomSide, std::mt19937& random);
 
+    /// A wall across every `spacing` lines with a few gaps in each, and rows of pillars between them.
+    static GridMap Halls(int side, int spacing, std::mt19937& random);
+
     std::string File() const;
 
     /// The centre of some walkable cell.

@@ -1,5 +1,7 @@
 #include "host/world/u_map.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 
 #include "base/error.h"
@@ -19,18 +21,27 @@ std::optional<Bytes> ReadDoorFile(const std::string& mapName) {
     return FileUtils::Instance().getFileData(path);
 }
 
+/// The heap keeps what was freed for the next allocations; a map's files and grids are far larger than
+/// those, so it hands their pages back.
+void GiveBackFreedPages() {
+    malloc_trim(0);
+}
+
 }  // namespace
 
 void uMap::LoadMapPathing(std::uint32_t id) {
     if (mapid != 0) return;
     const std::string name = mapName.value_or("");
-    const std::optional<Bytes> mapFile = FileUtils::Instance().getFileData(kFolder + name + ".bytes");
-    if (!mapFile || mapFile->empty()) return;
-    try {
-        Install(id, name, AsText(*mapFile));
-    } catch (const std::exception& error) {
-        Log::Error(error.what());
+    {
+        const std::optional<Bytes> mapFile = FileUtils::Instance().getFileData(kFolder + name + ".bytes");
+        if (!mapFile || mapFile->empty()) return;
+        try {
+            Install(id, name, AsText(*mapFile));
+        } catch (const std::exception& error) {
+            Log::Error(error.what());
+        }
     }
+    GiveBackFreedPages();
 }
 
 void uMap::Install(std::uint32_t id, const std::string& name, std::string_view mapFile) {
@@ -51,6 +62,7 @@ void uMap::Install(std::uint32_t id, const std::string& name, std::string_view m
 
 void uMap::ReleaseMapPathing() {
     TelvarLuaDLL::zt_PFReleaseMesh(zt_kAllMaps);
+    GiveBackFreedPages();
     hasLoadMap = false;
     mapid = 0;
     ClearDoor();
