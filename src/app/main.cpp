@@ -10,7 +10,7 @@
 #include "app/patch_maker.h"
 #include "app/player.h"
 #include "base/error.h"
-#include "host/resources/kit/nimbra.h"
+#include "host/resources/kit/background_kit.h"
 
 namespace Telvar::app {
 namespace {

@@ -46,6 +46,18 @@ bool Persist(const std::function<bool()>& attempt, const std::function<bool()>& 
     return false;
 }
 
+/// A file that is missing, or cannot be read for now, shows no damage.
+bool IsDamagedArchive(const std::string& path) {
+    try {
+        engine::ArchiveFiles::Open(path);
+        return false;
+    } catch (const FormatError&) {
+        return true;
+    } catch (const Error&) {
+        return false;
+    }
+}
+
 template <class Duration>
 std::string SecondsOf(Duration duration) {
     return ToText(std::chrono::duration<double>(duration).count());
@@ -64,9 +76,7 @@ NimbraAssetBundleCreateRequest::NimbraAssetBundleCreateRequest(const BackgroundK
 bool NimbraAssetBundleCreateRequest::isDone() {
     if (!update()) return progress != kit_.progress || HasGivenUp();
     if (!request_->IsDone()) return false;
-    if (shortPath && !request_->GetArchive() && !std::exchange(isChecked_, true)) {
-        kit_.DropDamagedCopy(*shortPath);
-    }
+    if (shortPath && !request_->GetArchive()) kit_.DropDamagedCopy(*shortPath);
     return true;
 }
 
@@ -140,13 +150,7 @@ Ref<engine::Archive> BackgroundKit::NimbraAssetBundle(const std::string& fullPat
 
 void BackgroundKit::DropDamagedCopy(const std::string& shortPath) const {
     const std::string path = LocalCopyOf(shortPath);
-    try {
-        engine::ArchiveFiles::Open(path);
-        return;
-    } catch (const FormatError&) {
-    } catch (const Error&) {
-        return;  // Missing, or unreadable for now: that is no sign of damage.
-    }
+    if (!IsDamagedArchive(path)) return;
     Log::Error("the local copy of {} is no archive, so it is deleted and fetched again at the next load: {}",
                shortPath, path);
     if (std::remove(files::ToNative(path).c_str()) != 0 && files::IsFile(path))

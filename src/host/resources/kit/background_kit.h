@@ -43,7 +43,6 @@ private:
     const OptionalText shortPath;  ///< Of an archive that the kit provides, whose local copy `assetpath` is.
     const bool isNeedDownload;
     Ref<engine::ArchiveRequest> request_;
-    bool isChecked_ = false;  ///< What the engine made of the local copy has been looked at.
 };
 
 /// The download kit from its second version on. Every archive is opened through it; one that is listed and
