@@ -96,7 +96,7 @@ constexpr char kFailedCreation[] = "创建AssetBundle文件失败 AssetBundleCre
 struct FailedDownload {
     const char* name;
     Fault fault;
-    bool wrongBytes;      ///< Of the right length.
+    bool wrongBytes;     ///< Of the right length.
     const char* logged;  ///< For each of the five.
 };
 
@@ -130,7 +130,8 @@ TEST_P(OnDemandFailure, EndsInNilForTheLoadsThatWaitedAndHoldsNothingUp) {
     EXPECT_THAT(failed.output, HasSubstr("text/far1=nil text/far2=nil text/far3=nil text/far4=nil "
                                          "text/far5=nil text/shipped=three"));
     for (const char far : {'1', '2', '3', '4', '5'}) {
-        EXPECT_THAT(failed.output + failed.errors, HasSubstr(fmt::format(fmt::runtime(GetParam().logged), far)));
+        EXPECT_THAT(failed.output + failed.errors,
+                    HasSubstr(fmt::format(fmt::runtime(GetParam().logged), far)));
     }
     files::CreateFolders(folder / "data/nimbra");
     EXPECT_THAT(files::ListRecursively(folder / "data/nimbra"), IsEmpty());
@@ -142,12 +143,12 @@ TEST_P(OnDemandFailure, EndsInNilForTheLoadsThatWaitedAndHoldsNothingUp) {
     EXPECT_THAT(recovered.output, HasSubstr("text/far5=far 5"));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    , OnDemandFailure,
-    testing::Values(FailedDownload{"NotFound", Fault::NotFound, false, kFailedCreation},
-                    FailedDownload{"Stopped", Fault::Refused, false, kFailedCreation},
-                    FailedDownload{"WrongBytes", Fault::None, true, "the local copy of /text/far{} is no archive"}),
-    [](const auto& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(, OnDemandFailure,
+                         testing::Values(FailedDownload{"NotFound", Fault::NotFound, false, kFailedCreation},
+                                         FailedDownload{"Stopped", Fault::Refused, false, kFailedCreation},
+                                         FailedDownload{"WrongBytes", Fault::None, true,
+                                                        "the local copy of /text/far{} is no archive"}),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 constexpr char kBlockingLoad[] = R"(
     SDKInterface.Instance:AddLuaCallBack("OnNimbraDownloadABFile", function() end)
@@ -166,13 +167,16 @@ TEST_F(OnDemand, ABlockingLoadGivesUpWithinTwentySecondsOnAServerThatTrickles) {
     EXPECT_LT(Clock::now() - began, 30s);
     EXPECT_EQ(played.status, 0) << played.errors;
     EXPECT_THAT(played.output, HasSubstr("blocking: nil"));
-    EXPECT_THAT(played.errors, testing::ContainsRegex("gave up downloading /text/blocking after 20(\\.[0-9]+)? s"));
+    EXPECT_THAT(played.errors,
+                testing::ContainsRegex("gave up downloading /text/blocking after 20(\\.[0-9]+)? s"));
 }
 
-TEST_F(OnDemand, AnInterruptionEndsABlockingLoadAndTheGameClosesAsWhenItQuits) {
+struct OnDemandInterruption : OnDemand, testing::WithParamInterface<Fault> {};
+
+TEST_P(OnDemandInterruption, EndsABlockingLoadAndTheGameClosesAsWhenItQuits) {
     ASSERT_EQ(Pack().status, 0);
     server.ServeFolder(folder / "out/server");
-    server.Misbehave(Fault::Trickle);
+    server.Misbehave(GetParam());
     Write("lua/Main.lua", std::string(R"(
         os.execute("(sleep 0.5; kill -TERM " .. io.open("/proc/self/stat"):read("*n") .. ") &"))") +
                               kBlockingLoad);
@@ -186,6 +190,9 @@ TEST_F(OnDemand, AnInterruptionEndsABlockingLoadAndTheGameClosesAsWhenItQuits) {
     files::CreateFolders(folder / "data/nimbra");
     EXPECT_THAT(files::ListRecursively(folder / "data/nimbra"), IsEmpty());
 }
+
+INSTANTIATE_TEST_SUITE_P(, OnDemandInterruption, testing::Values(Fault::Silence, Fault::Trickle),
+                         [](const auto& row) { return std::string(NameOf(row.param)); });
 
 TEST_F(OnDemand, PackRefusesAListWithOtherLineEnds) {
     Write("streaming/nimbra/nimbralist.txt", "/text/late;;1\r\n/text/blocking;;1\n");

@@ -72,10 +72,9 @@ bool Send(int connection, std::string_view bytes) {
 }  // namespace
 
 std::string_view NameOf(Fault fault) {
-    static constexpr std::string_view kNames[] = {"None",     "NotFound",     "ServerError", "Refused",
-                                                  "Silence",  "CutBody",      "Stall",       "EmptyBody",
-                                                  "NoLength", "IgnoredRange", "WrongRange",  "BadRange",
-                                                  "Trickle"};
+    static constexpr std::string_view kNames[] = {
+        "None",      "NotFound", "ServerError",  "Refused",    "Silence",  "CutBody", "Stall",
+        "EmptyBody", "NoLength", "IgnoredRange", "WrongRange", "BadRange", "Trickle"};
     return kNames[static_cast<int>(fault)];
 }
 

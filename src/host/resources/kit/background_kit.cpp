@@ -200,7 +200,8 @@ void BackgroundKit::RunDownloadCycle(const std::string& shortPath, Clock::time_p
 }
 
 /// Whatever the server does, the transfer ends by the deadline.
-http::Request BackgroundKit::BlockingRequestFor(const std::string& shortPath, Clock::time_point deadline) const {
+http::Request BackgroundKit::BlockingRequestFor(const std::string& shortPath,
+                                                Clock::time_point deadline) const {
     http::Request request = RequestFor(shortPath);
     const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
     request.connectTimeout = std::clamp(left, std::chrono::milliseconds(1), request.connectTimeout);
