@@ -112,8 +112,9 @@ struct OnDemandFailure : OnDemand, testing::WithParamInterface<FailedDownload> {
         Write("lua/Main.lua", kLoadsFiveListedAndAShipped);
     }
 
+    /// Frames take no time, but downloads do: the limit is only there for a game that would never quit.
     CommandResult PlayStepped() const {
-        return Telvar({"run", "out", "--headless", "--step", "0.02", "--frames", "3000", "--data", "data"});
+        return Telvar({"run", "out", "--headless", "--step", "0.02", "--frames", "100000", "--data", "data"});
     }
 };
 
