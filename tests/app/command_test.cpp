@@ -197,6 +197,7 @@ TEST_F(Command, AnInterruptionLetsTheGameClose) {
     EXPECT_EQ(run.status, 143);
 }
 
+#ifndef __SANITIZE_THREAD__  // Which holds a signal back until the program next calls into the C library.
 TEST_F(Command, AnInterruptionEndsEvenAGameThatHangs) {
     const auto began = std::chrono::steady_clock::now();
     const CommandResult run = Play(R"(
@@ -208,6 +209,7 @@ TEST_F(Command, AnInterruptionEndsEvenAGameThatHangs) {
     EXPECT_THAT(run.output, HasSubstr("hanging\n"));
     EXPECT_EQ(run.status, 143);
 }
+#endif
 
 }  // namespace
 }  // namespace Telvar::test
