@@ -1,11 +1,16 @@
+#include <semaphore.h>
+
 #include <CLI/CLI.hpp>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <thread>
 
 #include "app/packer.h"
 #include "app/patch_maker.h"
 #include "app/player.h"
 #include "base/error.h"
+#include "host/resources/kit/background_kit.h"
 
 namespace Telvar::app {
 namespace {
@@ -13,12 +18,31 @@ namespace {
 constexpr int kBadUsage = 2;
 constexpr char kPlatformHelp[] = "android (the default), ios, mac, mac-editor, windows or windows-editor";
 
-volatile std::sig_atomic_t interruption = 0;
+constexpr std::chrono::seconds kGraceAfterInterruption{1};
 
-/// The first interruption lets the game close and save. A second one ends even a script that hangs.
+volatile std::sig_atomic_t interruption = 0;
+sem_t interrupted;
+
+/// Whatever holds the game a while after an interruption, a script that never returns for instance, the
+/// process ends then.
+void EndLateGames() {
+    while (sem_wait(&interrupted) != 0) continue;
+    std::this_thread::sleep_for(kGraceAfterInterruption);
+    std::fflush(nullptr);
+    std::_Exit(128 + interruption);
+}
+
+/// The first interruption lets the game close and save, as quitting does: a blocking download gives up at
+/// once. A second one ends the process at once.
 void CatchInterruptions() {
+    sem_init(&interrupted, 0, 0);
+    std::thread(EndLateGames).detach();
     struct sigaction action {};
-    action.sa_handler = [](int signal) { interruption = signal; };
+    action.sa_handler = [](int signal) {
+        interruption = signal;
+        BackgroundKit::Interrupt();
+        sem_post(&interrupted);
+    };
     action.sa_flags = SA_RESETHAND | SA_RESTART;
     for (const int signal : {SIGINT, SIGTERM}) sigaction(signal, &action, nullptr);
 }

@@ -295,5 +295,19 @@ TEST_F(Command, AnInterruptionLetsTheGameClose) {
     EXPECT_EQ(run.status, 143);
 }
 
+#ifndef __SANITIZE_THREAD__  // Which holds a signal back until the program next calls into the C library.
+TEST_F(Command, AnInterruptionEndsEvenAGameThatHangs) {
+    const auto began = std::chrono::steady_clock::now();
+    const CommandResult run = Play(R"(
+        print('hanging')
+        os.execute('kill -TERM ' .. io.open('/proc/self/stat'):read('*n'))
+        while true do end)",
+                                   {});
+    EXPECT_LT(std::chrono::steady_clock::now() - began, std::chrono::seconds(30));
+    EXPECT_THAT(run.output, HasSubstr("hanging\n"));
+    EXPECT_EQ(run.status, 143);
+}
+#endif
+
 }  // namespace
 }  // namespace Telvar::test

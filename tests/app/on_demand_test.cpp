@@ -1,3 +1,7 @@
+#include <fmt/format.h>
+
+#include <chrono>
+
 #include "base/files.h"
 #include "base/zip.h"
 #include "support/command_test.h"
@@ -5,6 +9,9 @@
 
 namespace Telvar::test {
 namespace {
+
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
 
 constexpr char kLoadsBothWays[] = R"(
     local Loader = Telvar.AssetBundleLoader
@@ -62,6 +69,131 @@ TEST_F(OnDemand, QuittingInMidTransferLeavesNoArchiveAndTheNextRunSucceeds) {
     server.Misbehave(Fault::None);
     EXPECT_THAT(PlayPacked().output, HasSubstr("got one and two"));
 }
+
+// The fifth request to wait for a download would be the barrier that every load behind it waits for.
+constexpr char kLoadsFiveListedAndAShipped[] = R"(
+    local Loader, manager = Telvar.AssetBundleLoader, ResourceMgr.Instance
+    SDKInterface.Instance:AddLuaCallBack("OnNimbraDownloadABFile", function() end)
+    SDKInterface.Instance:AddLuaCallBack("OnNimbraDownloadSyncStatus", function() end)
+    local heard = {}
+    for _, key in ipairs({"text/far1", "text/far2", "text/far3", "text/far4", "text/far5", "text/shipped"}) do
+      Loader.LuaLoad(key, "", Engine.TextAsset, function(asset)
+        heard[#heard + 1] = key .. "=" .. (asset and asset.text or "nil")
+      end, nil)
+    end
+    uPreLoadAsset.AddPreLoadAssetFileName("text/kept", true)
+    uPreLoadAsset.StartPreLoadAssets()
+    UpdateBeat:Add(function()
+      if #heard == 6 and manager.taskCount == 0 and manager:IsExist("text/kept") then
+        table.sort(heard)
+        print(table.concat(heard, " "))
+        Engine.Application.Quit(0)
+      end
+    end))";
+
+constexpr char kFailedCreation[] = "创建AssetBundle文件失败 AssetBundleCreateRequest text/far{}";
+
+struct FailedDownload {
+    const char* name;
+    Fault fault;
+    bool wrongBytes;     ///< Of the right length.
+    const char* logged;  ///< For each of the five.
+};
+
+struct OnDemandFailure : OnDemand, testing::WithParamInterface<FailedDownload> {
+    OnDemandFailure() {
+        std::string list;
+        for (const char far : {'1', '2', '3', '4', '5'}) {
+            Write(fmt::format("assets/text/far{}.txt", far), fmt::format("far {}", far));
+            list += fmt::format("/text/far{};;1\r\n", far);
+        }
+        Write("assets/text/kept.txt", "kept");
+        Write("streaming/nimbra/nimbralist.txt", list);
+        Write("lua/Main.lua", kLoadsFiveListedAndAShipped);
+    }
+
+    /// Frames take no time, but downloads do: the limit is only there for a game that would never quit.
+    CommandResult PlayStepped() const {
+        return Telvar({"run", "out", "--headless", "--step", "0.02", "--frames", "100000", "--data", "data"});
+    }
+};
+
+TEST_P(OnDemandFailure, EndsInNilForTheLoadsThatWaitedAndHoldsNothingUp) {
+    ASSERT_EQ(Pack().status, 0);
+    for (const std::string& path : files::ListRecursively(folder / "out/server")) {
+        const std::string archive = files::ReadText(folder / "out/server/" + path);
+        server.Serve("/" + path, GetParam().wrongBytes ? std::string(archive.size(), '!') : archive);
+    }
+    server.Misbehave(GetParam().fault);
+
+    const CommandResult failed = PlayStepped();
+    EXPECT_EQ(failed.status, 0) << failed.errors;
+    EXPECT_THAT(failed.output, HasSubstr("text/far1=nil text/far2=nil text/far3=nil text/far4=nil "
+                                         "text/far5=nil text/shipped=three"));
+    for (const char far : {'1', '2', '3', '4', '5'}) {
+        EXPECT_THAT(failed.output + failed.errors,
+                    HasSubstr(fmt::format(fmt::runtime(GetParam().logged), far)));
+    }
+    files::CreateFolders(folder / "data/nimbra");
+    EXPECT_THAT(files::ListRecursively(folder / "data/nimbra"), IsEmpty());
+
+    server.Misbehave(Fault::None);
+    server.ServeFolder(folder / "out/server");
+    const CommandResult recovered = PlayStepped();
+    EXPECT_THAT(recovered.output, HasSubstr("text/far1=far 1"));
+    EXPECT_THAT(recovered.output, HasSubstr("text/far5=far 5"));
+}
+
+INSTANTIATE_TEST_SUITE_P(, OnDemandFailure,
+                         testing::Values(FailedDownload{"NotFound", Fault::NotFound, false, kFailedCreation},
+                                         FailedDownload{"Stopped", Fault::Refused, false, kFailedCreation},
+                                         FailedDownload{"WrongBytes", Fault::None, true,
+                                                        "the local copy of /text/far{} is no archive"}),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+constexpr char kBlockingLoad[] = R"(
+    SDKInterface.Instance:AddLuaCallBack("OnNimbraDownloadABFile", function() end)
+    SDKInterface.Instance:AddLuaCallBack("OnNimbraDownloadSyncStatus", function() end)
+    zmvc = {closeSocket = function() print("closed") end}
+    print("blocking: " .. tostring(Telvar.AssetBundleLoader.Down("text/blocking", Engine.TextAsset)))
+    Engine.Application.Quit(0))";
+
+TEST_F(OnDemand, ABlockingLoadGivesUpWithinTwentySecondsOnAServerThatTrickles) {
+    ASSERT_EQ(Pack().status, 0);
+    server.ServeFolder(folder / "out/server");
+    server.Misbehave(Fault::Trickle);
+    Write("lua/Main.lua", kBlockingLoad);
+    const Clock::time_point began = Clock::now();
+    const CommandResult played = Telvar({"run", "game", "--headless", "--data", "data"});
+    EXPECT_LT(Clock::now() - began, 30s);
+    EXPECT_EQ(played.status, 0) << played.errors;
+    EXPECT_THAT(played.output, HasSubstr("blocking: nil"));
+    EXPECT_THAT(played.errors,
+                testing::ContainsRegex("gave up downloading /text/blocking after 20(\\.[0-9]+)? s"));
+}
+
+struct OnDemandInterruption : OnDemand, testing::WithParamInterface<Fault> {};
+
+TEST_P(OnDemandInterruption, EndsABlockingLoadAndTheGameClosesAsWhenItQuits) {
+    ASSERT_EQ(Pack().status, 0);
+    server.ServeFolder(folder / "out/server");
+    server.Misbehave(GetParam());
+    Write("lua/Main.lua", std::string(R"(
+        os.execute("(sleep 0.5; kill -TERM " .. io.open("/proc/self/stat"):read("*n") .. ") &"))") +
+                              kBlockingLoad);
+    const Clock::time_point began = Clock::now();
+    const CommandResult played = Telvar({"run", "game", "--headless", "--data", "data"});
+    EXPECT_LT(Clock::now() - began, 10s);
+    EXPECT_EQ(played.status, 143) << played.errors;
+    EXPECT_THAT(played.output, HasSubstr("blocking: nil\n"));
+    EXPECT_THAT(played.output, HasSubstr("closed\n"));
+    EXPECT_GE(server.Requests().size(), 1u);
+    files::CreateFolders(folder / "data/nimbra");
+    EXPECT_THAT(files::ListRecursively(folder / "data/nimbra"), IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(, OnDemandInterruption, testing::Values(Fault::Silence, Fault::Trickle),
+                         [](const auto& row) { return std::string(NameOf(row.param)); });
 
 TEST_F(OnDemand, PackRefusesAListWithOtherLineEnds) {
     Write("streaming/nimbra/nimbralist.txt", "/text/late;;1\r\n/text/blocking;;1\n");

@@ -59,20 +59,22 @@ std::optional<LoopbackServer::Request> Receive(int connection) {
     return request;
 }
 
-void Send(int connection, std::string_view bytes) {
+/// False once the client has gone.
+bool Send(int connection, std::string_view bytes) {
     while (!bytes.empty()) {
         const ssize_t count = send(connection, bytes.data(), bytes.size(), MSG_NOSIGNAL);
-        if (count <= 0) return;
+        if (count <= 0) return false;
         bytes.remove_prefix(count);
     }
+    return true;
 }
 
 }  // namespace
 
 std::string_view NameOf(Fault fault) {
-    static constexpr std::string_view kNames[] = {"None",     "NotFound",     "ServerError", "Refused",
-                                                  "Silence",  "CutBody",      "Stall",       "EmptyBody",
-                                                  "NoLength", "IgnoredRange", "WrongRange",  "BadRange"};
+    static constexpr std::string_view kNames[] = {
+        "None",      "NotFound", "ServerError",  "Refused",    "Silence",  "CutBody", "Stall",
+        "EmptyBody", "NoLength", "IgnoredRange", "WrongRange", "BadRange", "Trickle"};
     return kNames[static_cast<int>(fault)];
 }
 
@@ -188,10 +190,15 @@ void LoopbackServer::Converse(int connection) {
 
     const Answer answer = Decide(*request);
     const bool halved = answer.fault == Fault::CutBody || answer.fault == Fault::Stall;
-    if (answer.fault != Fault::Silence) {
-        Send(connection, answer.Head());
-        if (request->method != "HEAD")
-            Send(connection, answer.body.substr(0, answer.body.size() / (1 + halved)));
+    if (answer.fault != Fault::Silence) Send(connection, answer.Head());
+    if (answer.fault == Fault::Trickle && request->method != "HEAD") {
+        for (std::size_t sent = 0; sent < answer.body.size() && era == era_; ++sent) {
+            if (!Send(connection, answer.body.substr(sent, 1))) break;
+            for (int wait = 0; wait < 200 && era == era_; ++wait)
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+    } else if (answer.fault != Fault::Silence && request->method != "HEAD") {
+        Send(connection, answer.body.substr(0, answer.body.size() / (1 + halved)));
     }
     while ((answer.fault == Fault::Silence || answer.fault == Fault::Stall) && era == era_) {
         std::this_thread::sleep_for(std::chrono::milliseconds(5));

@@ -26,6 +26,7 @@ enum class Fault {
     IgnoredRange,  ///< 200 and the whole file.
     WrongRange,    ///< 206 and as many bytes as were asked for, but from the beginning of the file.
     BadRange,      ///< 416.
+    Trickle,       ///< Sends one byte a second.
 };
 
 std::string_view NameOf(Fault fault);

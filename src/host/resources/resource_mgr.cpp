@@ -85,6 +85,8 @@ void ResourceMgr::Load(std::string_view archive, std::string_view assetName, con
 }
 
 Variant ResourceMgr::LoadImme(std::string_view archive, std::string_view assetName, const Type* type) {
+    // The archive and its dependencies are fetched as one load, which gives up as one.
+    const auto load = Nimbra::Instance().BeginBlockingLoad();
     return Instance().LoadResourceImmed(ToLower(archive), ToLower(assetName), type);
 }
 

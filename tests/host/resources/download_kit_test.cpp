@@ -1,6 +1,7 @@
 #include <sys/resource.h>
 
 #include <csignal>
+#include <thread>
 
 #include "base/files.h"
 #include "engine/assets/text_asset.h"
@@ -141,6 +142,72 @@ TEST_F(KitTest, ASilentServerHoldsABlockingLoadOnlyForAWhile) {
     EXPECT_EQ(log.Count(R"("msgType":2,"domain":"nimbra","feature":"showDialog")"), 1);
 }
 
+struct KitSlowServerTest : KitTest, testing::WithParamInterface<Fault> {};
+
+// Only the load's own deadline can end these: the server never stalls for long.
+TEST_P(KitSlowServerTest, CannotHoldABlockingLoadPastItsDeadline) {
+    Start();
+    kit.blockingPatience = 300ms;
+    server.Misbehave(GetParam());
+    const auto began = std::chrono::steady_clock::now();
+    {
+        const auto load = kit.BeginBlockingLoad();
+        EXPECT_EQ(Open("a"), "no archive");
+        EXPECT_EQ(Open("b c"), "no archive");  // Its dependency, say, has used up the time.
+    }
+    EXPECT_LT(std::chrono::steady_clock::now() - began, 5s);
+    EXPECT_EQ(server.Requests().size(), 1u);
+    EXPECT_EQ(log.Count("gave up downloading /ui/"), 2);
+
+    server.Misbehave(Fault::None);
+    EXPECT_EQ(Open("b c"), "b c");
+}
+
+INSTANTIATE_TEST_SUITE_P(, KitSlowServerTest, testing::Values(Fault::Silence, Fault::Trickle),
+                         [](const auto& row) { return std::string(NameOf(row.param)); });
+
+TEST_F(KitTest, AnInterruptionEndsABlockingLoadAtOnce) {
+    Start();
+    server.Misbehave(Fault::Trickle);
+    std::thread interrupter([&] {
+        while (server.Requests().empty()) std::this_thread::sleep_for(1ms);
+        BackgroundKit::Interrupt();
+    });
+    const auto began = std::chrono::steady_clock::now();
+    EXPECT_EQ(Open("a"), "no archive");
+    interrupter.join();
+    EXPECT_LT(std::chrono::steady_clock::now() - began, 5s);
+    EXPECT_EQ(Open("b c"), "no archive");
+    EXPECT_EQ(server.Requests().size(), 1u);
+}
+
+struct KitDamagedCopyTest : KitTest, testing::WithParamInterface<bool> {
+    /// On the blocking road, or else in the background.
+    std::string OpenOnRoad(const std::string& name) {
+        return GetParam() ? Open(name) : Await(OpenAsync(name));
+    }
+};
+
+TEST_P(KitDamagedCopyTest, IsDeletedAndFetchedAgainAtTheNextLoad) {
+    Start();
+    const std::string copy = folder / "data/nimbra/7-1.0/ui/a";
+    server.Serve("/nimbra/app/7/ui/a", std::string(ArchiveNamed("a").size(), '!'));
+    EXPECT_EQ(OpenOnRoad("a"), "no archive");
+    EXPECT_EQ(log.Count("the local copy of /ui/a is no archive"), 1);
+    EXPECT_FALSE(files::IsFile(copy));
+
+    server.Serve("/nimbra/app/7/ui/a", ArchiveNamed("a"));
+    EXPECT_EQ(OpenOnRoad("a"), "a");
+    files::Replace(copy, "damaged on the device");
+    EXPECT_EQ(OpenOnRoad("a"), "no archive");
+    EXPECT_EQ(OpenOnRoad("a"), "a");
+    EXPECT_EQ(server.Requests().size(), 3u);
+    EXPECT_EQ(log.Count("the local copy of /ui/a is no archive"), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(, KitDamagedCopyTest, testing::Bool(),
+                         [](const auto& row) { return row.param ? "Blocking" : "Background"; });
+
 TEST_F(KitTest, RecordModeNotesEveryOpenAndFetchesNothing) {
     Start(R"("isRecordMode": false)", R"("isRecordMode": true)");
     EXPECT_EQ(Open("a") + Await(OpenAsync("shipped")) + Open("a"), "ashippeda");
@@ -233,7 +300,7 @@ TEST_F(KitTest, AFullDiskStopsBackgroundDownloadsAtOnce) {
 
     EXPECT_THAT(Events(), HasSubstr("16;0;/ui/a:"));
     EXPECT_THAT(Events(), Not(HasSubstr("13;0;/ui/a 11;0;/ui/a")));
-    EXPECT_FALSE(request->isDone());
+    EXPECT_EQ(Await(request), "no archive");
     Restart();
     EXPECT_EQ(Await(OpenAsync("a")), "a");
 }
@@ -275,17 +342,18 @@ TEST_P(KitFaultTest, TheBlockingRoadGivesUpAndThenSucceeds) {
     EXPECT_EQ(Open("a"), "a");
 }
 
-TEST_P(KitFaultTest, TheBackgroundRoadStopsUntilARestart) {
+TEST_P(KitFaultTest, TheBackgroundRoadGivesUpUntilARestart) {
     Misbehave();
-    const Request request = OpenAsync("a");
+    EXPECT_EQ(Await(OpenAsync("a")), "no archive");
     AwaitStatus("0;0;0");
+    EXPECT_EQ(log.Count("download error,gave up,filename:/ui/a"), 1);
     ExpectNoTraceAndRecover();
     const Request later = OpenAsync("b c");
-    EXPECT_FALSE(request->isDone() || later->isDone());
+    EXPECT_TRUE(later->isDone());
+    EXPECT_FALSE(later->assetBundle());
     EXPECT_THAT(Events(), Not(HasSubstr("11;0;/ui/b c")));
 
     Restart();
-    EXPECT_EQ(Await(request), "no archive");
     EXPECT_EQ(Await(OpenAsync("a")), "a");
 }
 

@@ -1,11 +1,14 @@
 #include "host/resources/kit/background_kit.h"
 
+#include <algorithm>
+#include <cstdio>
 #include <thread>
 
 #include "base/files.h"
 #include "base/numbers.h"
 #include "base/scope.h"
 #include "base/stopwatch.h"
+#include "engine/assets/archive_files.h"
 #include "engine/scene/time.h"
 #include "host/platform/android_interface.h"
 #include "host/resources/kit/kit_storage.h"
@@ -15,7 +18,7 @@ namespace Telvar {
 namespace {
 
 constexpr int kOk = 200;
-using Clock = std::chrono::steady_clock;
+using Clock = BackgroundKit::Clock;
 
 constexpr int kBlockingCycles = 3;
 constexpr int kAttemptsInACycle = 6;
@@ -34,24 +37,52 @@ void showDialog(int msgType) {
         fmt::format(R"({{"type":1,"msgType":{},"domain":"nimbra","feature":"showDialog"}})", msgType));
 }
 
-/// Tries until it succeeds, a cycle's attempts are used up, or it is too late to begin another.
-bool Persist(const std::function<bool()>& attempt, Clock::time_point lastStart) {
-    for (int i = 0; i < kAttemptsInACycle; ++i) {
-        if (i > 0 && Clock::now() > lastStart) return false;
+/// Tries until it succeeds, a cycle's attempts are used up, or `isOver` says that it is too late.
+bool Persist(const std::function<bool()>& attempt, const std::function<bool()>& isOver) {
+    for (int i = 0; i < kAttemptsInACycle && !isOver(); ++i) {
         if (attempt()) return true;
         std::this_thread::sleep_for(kPauseBetweenAttempts);
     }
     return false;
 }
 
+/// A file that is missing, or cannot be read for now, shows no damage.
+bool IsDamagedArchive(const std::string& path) {
+    try {
+        engine::ArchiveFiles::Open(path);
+        return false;
+    } catch (const FormatError&) {
+        return true;
+    } catch (const Error&) {
+        return false;
+    }
+}
+
+template <class Duration>
+std::string SecondsOf(Duration duration) {
+    return ToText(std::chrono::duration<double>(duration).count());
+}
+
 }  // namespace
 
 NimbraAssetBundleCreateRequest::NimbraAssetBundleCreateRequest(const BackgroundKit& kit, std::string path,
-                                                               bool needsDownload)
-    : kit_(kit), progress(kit.progress), assetpath(std::move(path)), isNeedDownload(needsDownload) {}
+                                                               OptionalText shortPath, bool needsDownload)
+    : kit_(kit),
+      progress(kit.progress),
+      assetpath(std::move(path)),
+      shortPath(std::move(shortPath)),
+      isNeedDownload(needsDownload) {}
 
 bool NimbraAssetBundleCreateRequest::isDone() {
-    return update() ? request_->IsDone() : progress != kit_.progress;
+    if (!update()) return progress != kit_.progress || HasGivenUp();
+    if (!request_->IsDone()) return false;
+    if (shortPath && !request_->GetArchive()) kit_.DropDamagedCopy(*shortPath);
+    return true;
+}
+
+/// Nothing will fetch its file in this generation.
+bool NimbraAssetBundleCreateRequest::HasGivenUp() const {
+    return isNeedDownload && !kit_.IsFetching(*shortPath);
 }
 
 Ref<engine::Archive> NimbraAssetBundleCreateRequest::assetBundle() const {
@@ -75,12 +106,12 @@ BackgroundKit::AssetBundleHelper BackgroundKit::toAnalysis(const std::string& fu
     const std::string localCopy = LocalCopyOf(*shortPath);
     if (files::IsFile(localCopy)) {
         Debug("已经下载了:{}->直接加载", *shortPath);
-        return {localCopy};
+        return {localCopy, std::nullopt, shortPath};
     }
     const bool mayDownload = Config().m_isCanDownloadChip;
     Log::Info((mayDownload ? "资源缺失，需要下载：" : "资源缺失，但配置中为散文件不需要下载：") + *shortPath);
     SendEvent(DownloadLogType::NOTEXIST, *shortPath);
-    return {localCopy, mayDownload ? shortPath : std::nullopt};
+    return {localCopy, mayDownload ? shortPath : std::nullopt, shortPath};
 }
 
 /// The short path of an archive that is the kit's to provide.
@@ -104,7 +135,7 @@ Ref<engine::Archive> BackgroundKit::NimbraAssetBundle(const std::string& fullPat
 
     const Ref<Stopwatch> stopwatch = Stopwatch::StartNew();
     Debug("Nimbra NimbraAssetBundle:{}", fullPath);
-    auto [path, toDownload] = toAnalysis(fullPath);
+    auto [path, toDownload, shortPath] = toAnalysis(fullPath);
     if (toDownload) {
         if (!Download(*toDownload)) path = fullPath;
         Debug("Nimbra NimbraAssetBundle download finish,use time:{}, filename:{} ",
@@ -112,7 +143,18 @@ Ref<engine::Archive> BackgroundKit::NimbraAssetBundle(const std::string& fullPat
     } else {
         Debug("Nimbra NimbraAssetBundle is exist:{}", path);
     }
-    return engine::Archive::Open(path);
+    Ref<engine::Archive> archive = engine::Archive::Open(path);
+    if (!archive && shortPath && path == LocalCopyOf(*shortPath)) DropDamagedCopy(*shortPath);
+    return archive;
+}
+
+void BackgroundKit::DropDamagedCopy(const std::string& shortPath) const {
+    const std::string path = LocalCopyOf(shortPath);
+    if (!IsDamagedArchive(path)) return;
+    Log::Error("the local copy of {} is no archive, so it is deleted and fetched again at the next load: {}",
+               shortPath, path);
+    if (std::remove(files::ToNative(path).c_str()) != 0 && files::IsFile(path))
+        Log::Error("cannot delete \"{}\"", path);
 }
 
 /// False when it has given up.
@@ -123,21 +165,24 @@ bool BackgroundKit::Download(const std::string& shortPath) {
     Debug("Nimbra NimbraAssetBundle downloading:{}", AddressOf(shortPath));
     if (!prepareDir(shortPath)) return false;
 
-    const Clock::time_point lastStart = Clock::now() + blockingPatience;
+    const Clock::time_point deadline = loadDeadline_.value_or(Deadline());
     for (int cycle = 0; !files::IsFile(LocalCopyOf(shortPath)); ++cycle) {
-        if (cycle == kBlockingCycles || (cycle > 0 && Clock::now() > lastStart)) return false;
-        RunDownloadCycle(shortPath, lastStart);
+        if (cycle == kBlockingCycles || IsOverdue(deadline)) {
+            const auto loading = Clock::now() - (deadline - blockingPatience);
+            Log::Error("gave up downloading {} after {} s", shortPath, SecondsOf(loading));
+            return false;
+        }
+        RunDownloadCycle(shortPath, deadline);
     }
     SendEvent(DownloadLogType::DOWNLOADSUCCESS, shortPath);
     return true;
 }
 
-void BackgroundKit::RunDownloadCycle(const std::string& shortPath,
-                                     std::chrono::steady_clock::time_point lastStart) {
+void BackgroundKit::RunDownloadCycle(const std::string& shortPath, Clock::time_point deadline) {
     std::optional<http::Response> response;
     const auto request = [&] {
         try {
-            return response.emplace(RequestFor(shortPath)).Status() == kOk;
+            return response.emplace(BlockingRequestFor(shortPath, deadline)).Status() == kOk;
         } catch (const IoError&) {
             return false;
         }
@@ -148,8 +193,21 @@ void BackgroundKit::RunDownloadCycle(const std::string& shortPath,
         if (result != DownloadError::NONE) showDialog10s(result);
         return false;
     };
-    if (!Persist(request, lastStart)) return showDialog10s(DownloadError::NO_NETWORK);
-    if (!Persist(save, lastStart)) showDialog10s(DownloadError::NO_ENOUGH_DISK_SPACE);
+    const auto isOver = [deadline] { return IsOverdue(deadline); };
+    if (!Persist(request, isOver)) return showDialog10s(DownloadError::NO_NETWORK);
+    // A transfer that was cut has no more to give.
+    if (!Persist(save, isOver) && !isOver()) showDialog10s(DownloadError::NO_ENOUGH_DISK_SPACE);
+}
+
+/// Whatever the server does, the transfer ends by the deadline.
+http::Request BackgroundKit::BlockingRequestFor(const std::string& shortPath,
+                                                Clock::time_point deadline) const {
+    http::Request request = RequestFor(shortPath);
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
+    request.connectTimeout = std::clamp(left, std::chrono::milliseconds(1), request.connectTimeout);
+    request.stallTimeout = std::min(left, request.stallTimeout);
+    request.isCancelled = [deadline] { return IsOverdue(deadline); };
+    return request;
 }
 
 void BackgroundKit::showDialog10s(DownloadError cause) {
@@ -163,17 +221,23 @@ void BackgroundKit::showDialog10s(DownloadError cause) {
 
 Ref<NimbraAssetBundleCreateRequest> BackgroundKit::NimbraAssetBundleAsync(const std::string& fullPath) {
     Debug("Nimbra NimbraAssetBundleAsync:{}", fullPath);
-    const auto [path, toDownload] = toAnalysis(fullPath);
-    const Ref request = new NimbraAssetBundleCreateRequest(*this, path, toDownload.has_value());
+    const auto [path, toDownload, shortPath] = toAnalysis(fullPath);
+    const Ref request = new NimbraAssetBundleCreateRequest(*this, path, shortPath, toDownload.has_value());
     if (!IsOn()) request->update();
-    if (toDownload && isActived && downloadingDict.insert(*toDownload).second) {
-        DownloadAsync({*toDownload, progress});
-    }
+    if (toDownload && isActived && !IsFetching(*toDownload)) DownloadAsync({*toDownload, progress});
     return request;
+}
+
+/// Downloads that wait for a retry are dropped while background downloads are off; those under way go on.
+bool BackgroundKit::IsFetching(const std::string& shortPath) const {
+    const auto found = downloadingDict.find(shortPath);
+    if (found == downloadingDict.end()) return false;
+    return found->second == Fetch::Running || (found->second == Fetch::Retrying && isActived);
 }
 
 void BackgroundKit::DownloadAsync(const Record& record) {
     if (!IsCurrent(record)) return;
+    downloadingDict[record.filename] = Fetch::Running;
     ++downloadingCount;
     Debug("DownloadAsync downloadingCount:{}", downloadingCount);
     Debug("Nimbra NimbraAssetBundleAsync downloading:{}", AddressOf(record.filename));
@@ -183,6 +247,7 @@ void BackgroundKit::DownloadAsync(const Record& record) {
     } catch (const std::system_error& error) {
         Log::Error("nimbra exception when DownloadAsync BeginGetResponse:{}", error.what());
         --downloadingCount;
+        downloadingDict[record.filename] = Fetch::Over;
         putInReDownloadQueue(record);
     }
     // Last, so that a script's error cannot leave the download counted but not begun.
@@ -203,11 +268,13 @@ void BackgroundKit::OnRespone(http::Request request, const Record& record) {
 
     const bool arrived = files::IsFile(LocalCopyOf(record.filename));
     if (arrived) Debug("nimbra DownloadAsync complete,assetPath={}", record.filename);
-    actions_.Run([this, record, arrived] {
-        if (!arrived) putInReDownloadQueue(record);
-        SendEvent(arrived ? DownloadLogType::DOWNLOADSUCCESS : DownloadLogType::DOWNLOADFAIL,
-                  record.filename);
-    });
+    actions_.Run([this, record, arrived] { OnDownloadEnded(record, arrived); });
+}
+
+void BackgroundKit::OnDownloadEnded(Record record, bool arrived) {
+    if (record.progress == progress) downloadingDict[record.filename] = Fetch::Over;
+    if (!arrived) putInReDownloadQueue(record);
+    SendEvent(arrived ? DownloadLogType::DOWNLOADSUCCESS : DownloadLogType::DOWNLOADFAIL, record.filename);
 }
 
 void BackgroundKit::OnResponeTask(http::Response& response, const Record& record) {
@@ -228,9 +295,12 @@ void BackgroundKit::putInReDownloadQueue(Record record) {
     if (!IsCurrent(record)) return;
     if (++record.failedCount == kFailuresThatEndDownloads) {
         isActived = false;
+        Log::Error("download error,gave up,filename:{}; no more downloads until the scripts restart",
+                   record.filename);
         return;
     }
     Log::Error("download error,put in needReDownloadQueue,filename:{}", record.filename);
+    downloadingDict[record.filename] = Fetch::Retrying;
     needReDownloadQueue.push_back(std::move(record));
 }
 

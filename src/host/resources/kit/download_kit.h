@@ -26,8 +26,8 @@ public:
     /// How long a server may keep a download waiting.
     std::chrono::milliseconds stallTimeout = http::Request().stallTimeout;
 
-    /// The main thread waits for a blocking download. Past this no attempt of one begins, so a server that
-    /// says nothing holds the game for this and one attempt's time-outs, not for every attempt's.
+    /// The longest that a blocking load waits for its downloads, whatever the server does: then the transfer
+    /// under way is cut, and no other begins.
     std::chrono::milliseconds blockingPatience{20'000};
 
 protected:
