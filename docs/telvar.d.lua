@@ -4,15 +4,15 @@
 ---@class Vector2
 ---@field x number
 ---@field y number
----@field magnitude number @read-only
----@field normalized Vector2 @read-only
----@field sqrMagnitude number @read-only
----@field down Vector2 @a new value each time
----@field left Vector2 @a new value each time
----@field one Vector2 @a new value each time
----@field right Vector2 @a new value each time
----@field up Vector2 @a new value each time
----@field zero Vector2 @a new value each time
+---@field magnitude number @read-only; The length.
+---@field normalized Vector2 @read-only; Of length 1 in the same direction; zero for a vector too short to have one.
+---@field sqrMagnitude number @read-only; The length, squared.
+---@field down Vector2 @read-only; a new value each time
+---@field left Vector2 @read-only; a new value each time
+---@field one Vector2 @read-only; a new value each time
+---@field right Vector2 @read-only; a new value each time
+---@field up Vector2 @read-only; a new value each time
+---@field zero Vector2 @read-only; a new value each time
 ---@operator add(Vector2): Vector2
 ---@operator div(number): Vector2
 ---@operator mul(number): Vector2
@@ -23,17 +23,17 @@ Vector2 = {}
 ---@field x number
 ---@field y number
 ---@field z number
----@field magnitude number @read-only
----@field normalized Vector3 @read-only
----@field sqrMagnitude number @read-only
----@field back Vector3 @a new value each time
----@field down Vector3 @a new value each time
----@field forward Vector3 @a new value each time
----@field left Vector3 @a new value each time
----@field one Vector3 @a new value each time
----@field right Vector3 @a new value each time
----@field up Vector3 @a new value each time
----@field zero Vector3 @a new value each time
+---@field magnitude number @read-only; The length.
+---@field normalized Vector3 @read-only; Of length 1 in the same direction; zero for a vector too short to have one.
+---@field sqrMagnitude number @read-only; The length, squared.
+---@field back Vector3 @read-only; a new value each time
+---@field down Vector3 @read-only; a new value each time
+---@field forward Vector3 @read-only; a new value each time
+---@field left Vector3 @read-only; a new value each time
+---@field one Vector3 @read-only; a new value each time
+---@field right Vector3 @read-only; a new value each time
+---@field up Vector3 @read-only; a new value each time
+---@field zero Vector3 @read-only; a new value each time
 ---@operator add(Vector3): Vector3
 ---@operator div(number): Vector3
 ---@operator mul(number): Vector3
@@ -45,11 +45,11 @@ Vector3 = {}
 ---@field y number
 ---@field z number
 ---@field w number
----@field magnitude number @read-only
----@field normalized Vector4 @read-only
----@field sqrMagnitude number @read-only
----@field one Vector4 @a new value each time
----@field zero Vector4 @a new value each time
+---@field magnitude number @read-only; The length.
+---@field normalized Vector4 @read-only; Of length 1 in the same direction; zero for a vector too short to have one.
+---@field sqrMagnitude number @read-only; The length, squared.
+---@field one Vector4 @read-only; a new value each time
+---@field zero Vector4 @read-only; a new value each time
 ---@operator add(Vector4): Vector4
 ---@operator div(number): Vector4
 ---@operator mul(number): Vector4
@@ -62,7 +62,7 @@ Vector4 = {}
 ---@field z number
 ---@field w number
 ---@field eulerAngles Vector3 @read-only
----@field identity Quaternion @a new value each time
+---@field identity Quaternion @read-only; a new value each time
 ---@operator add(Quaternion): Quaternion
 ---@operator div(number): Quaternion
 ---@operator mul(Quaternion): Quaternion
@@ -75,14 +75,14 @@ Quaternion = {}
 ---@field g number
 ---@field b number
 ---@field a number
----@field black Color @a new value each time
----@field blue Color @a new value each time
----@field clear Color @a new value each time
----@field gray Color @a new value each time
----@field green Color @a new value each time
----@field red Color @a new value each time
----@field white Color @a new value each time
----@field yellow Color @a new value each time
+---@field black Color @read-only; a new value each time
+---@field blue Color @read-only; a new value each time
+---@field clear Color @read-only; a new value each time
+---@field gray Color @read-only; a new value each time
+---@field green Color @read-only; a new value each time
+---@field red Color @read-only; a new value each time
+---@field white Color @read-only; a new value each time
+---@field yellow Color @read-only; a new value each time
 ---@operator add(Color): Color
 ---@operator div(number): Color
 ---@operator mul(number): Color
@@ -6785,175 +6785,219 @@ function Engine.RigidBody:AddImpulse(impulse) end
 ---@field center Vector3 @In the object's space.
 ---@field radius number
 Engine.SphereCollider = {}
+--- The angle between the directions, in degrees from 0 to 180.
 ---@param a Vector2
 ---@param b Vector2
 ---@return number
 function Vector2.Angle(a, b) end
+--- A copy, which may be changed without changing `p`.
 ---@param p Vector2
 ---@return Vector2
 function Vector2.Clone(p) end
+--- How far apart the points are.
 ---@param a Vector2
 ---@param b Vector2
 ---@return number
 function Vector2.Distance(a, b) end
+--- The sum of the products of the numbers.
 ---@param p Vector2
 ---@param q Vector2
 ---@return number
 function Vector2.Dot(p, q) end
+--- From `p` at 0 to `q` at 1, with `t` clamped to 0..1.
 ---@param p Vector2
 ---@param q Vector2
 ---@param t number
 ---@return Vector2
 function Vector2.Lerp(p, q, t) end
+--- From `from` towards `to` by at most `most`, never past `to`.
 ---@param from Vector2
 ---@param to Vector2
 ---@param most number
 ---@return Vector2
 function Vector2.MoveTowards(from, to, most) end
+--- A value of those numbers, 0 for each that is missing.
 ---@param x number
 ---@param y number
 ---@return Vector2
 function Vector2.New(x, y) end
+--- The products of the numbers, one by one.
 ---@param p Vector2
 ---@param q Vector2
 ---@return Vector2
 function Vector2.Scale(p, q) end
+--- The angle between the directions, in degrees from 0 to 180.
 ---@param a Vector3
 ---@param b Vector3
 ---@return number
 function Vector3.Angle(a, b) end
+--- A copy, which may be changed without changing `p`.
 ---@param p Vector3
 ---@return Vector3
 function Vector3.Clone(p) end
+--- At right angles to both, as long as the area that they span.
 ---@param a Vector3
 ---@param b Vector3
 ---@return Vector3
 function Vector3.Cross(a, b) end
+--- How far apart the points are.
 ---@param a Vector3
 ---@param b Vector3
 ---@return number
 function Vector3.Distance(a, b) end
+--- The sum of the products of the numbers.
 ---@param p Vector3
 ---@param q Vector3
 ---@return number
 function Vector3.Dot(p, q) end
+--- From `p` at 0 to `q` at 1, with `t` clamped to 0..1.
 ---@param p Vector3
 ---@param q Vector3
 ---@param t number
 ---@return Vector3
 function Vector3.Lerp(p, q, t) end
+--- From `from` towards `to` by at most `most`, never past `to`.
 ---@param from Vector3
 ---@param to Vector3
 ---@param most number
 ---@return Vector3
 function Vector3.MoveTowards(from, to, most) end
+--- A value of those numbers, 0 for each that is missing.
 ---@param x number
 ---@param y number
 ---@param z number
 ---@return Vector3
 function Vector3.New(x, y, z) end
+--- The products of the numbers, one by one.
 ---@param p Vector3
 ---@param q Vector3
 ---@return Vector3
 function Vector3.Scale(p, q) end
+--- The angle between the directions, in degrees from 0 to 180.
 ---@param a Vector4
 ---@param b Vector4
 ---@return number
 function Vector4.Angle(a, b) end
+--- A copy, which may be changed without changing `p`.
 ---@param p Vector4
 ---@return Vector4
 function Vector4.Clone(p) end
+--- How far apart the points are.
 ---@param a Vector4
 ---@param b Vector4
 ---@return number
 function Vector4.Distance(a, b) end
+--- The sum of the products of the numbers.
 ---@param p Vector4
 ---@param q Vector4
 ---@return number
 function Vector4.Dot(p, q) end
+--- From `p` at 0 to `q` at 1, with `t` clamped to 0..1.
 ---@param p Vector4
 ---@param q Vector4
 ---@param t number
 ---@return Vector4
 function Vector4.Lerp(p, q, t) end
+--- From `from` towards `to` by at most `most`, never past `to`.
 ---@param from Vector4
 ---@param to Vector4
 ---@param most number
 ---@return Vector4
 function Vector4.MoveTowards(from, to, most) end
+--- A value of those numbers, 0 for each that is missing.
 ---@param x number
 ---@param y number
 ---@param z number
 ---@param w number
 ---@return Vector4
 function Vector4.New(x, y, z, w) end
+--- The products of the numbers, one by one.
 ---@param p Vector4
 ---@param q Vector4
 ---@return Vector4
 function Vector4.Scale(p, q) end
+--- A copy, which may be changed without changing `p`.
 ---@param p Quaternion
 ---@return Quaternion
 function Quaternion.Clone(p) end
+--- The sum of the products of the numbers.
 ---@param p Quaternion
 ---@param q Quaternion
 ---@return number
 function Quaternion.Dot(p, q) end
+--- The rotation that undoes `q`, which must be of length 1.
 ---@param q Quaternion
 ---@return Quaternion
 function Quaternion.Inverse(q) end
 Quaternion.Lerp = Quaternion.Slerp
+--- A value of those numbers, 0 for each that is missing.
 ---@param x number
 ---@param y number
 ---@param z number
 ---@param w number
 ---@return Quaternion
 function Quaternion.New(x, y, z, w) end
+--- The products of the numbers, one by one.
 ---@param p Quaternion
 ---@param q Quaternion
 ---@return Quaternion
 function Quaternion.Scale(p, q) end
+--- A copy, which may be changed without changing `p`.
 ---@param p Color
 ---@return Color
 function Color.Clone(p) end
+--- The sum of the products of the numbers.
 ---@param p Color
 ---@param q Color
 ---@return number
 function Color.Dot(p, q) end
+--- From `p` at 0 to `q` at 1, with `t` clamped to 0..1.
 ---@param p Color
 ---@param q Color
 ---@param t number
 ---@return Color
 function Color.Lerp(p, q, t) end
+--- A colour of those parts, 0 for each that is missing and an opaque alpha when it is.
 ---@param r number
 ---@param g number
 ---@param b number
 ---@param a number
 ---@return Color
 function Color.New(r, g, b, a) end
+--- The products of the numbers, one by one.
 ---@param p Color
 ---@param q Color
 ---@return Color
 function Color.Scale(p, q) end
+--- Waits for the end of this frame, after it has been drawn.
 function coroutine.endOfFrame() end
----@param body any
+--- Runs `body` with the values as a coroutine that may wait, up to its first wait.
+---@param body function
+---@return thread
 function coroutine.start(body, ...) end
----@param frames any
+--- Waits that many frames, 1 when none is given.
+---@param frames? number
 function coroutine.step(frames) end
----@param co any
+--- The coroutine is not resumed again.
+---@param co thread
 function coroutine.stop(co) end
----@param seconds any
+--- Waits that many seconds of game time.
+---@param seconds number
 function coroutine.wait(seconds) end
 
 ---@class Beat
 local Beat = {}
----@param call any
----@param owner any
+--- Calls `call` at each beat, with `owner` first when there is one.
+---@param call function
+---@param owner? table
 function Beat:Add(call, owner) end
----@param a any
----@param b any
+--- Calls every listener with the beat's values; the host does this.
+---@param a? number
+---@param b? number
 function Beat.Raise(a, b) end
----@param call any
----@param owner any
+--- Stops calling what Add was given; a listener removed during a beat is not called in it.
+---@param call function
+---@param owner? table
 function Beat:Remove(call, owner) end
 --- (fixedDeltaTime)
 ---@type Beat

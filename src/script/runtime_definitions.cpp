@@ -178,7 +178,7 @@ for _, class in ipairs(valueTypes) do
   for _, name in ipairs(names) do
     local kind = KindOf(properties[name](Sample(class)))
     local text = debug.getinfo(properties[name], "S").what == "Lua" and CommentAt(LineOf(properties[name], name))
-    head[#head + 1] = ("---@field %s %s @%sread-only"):format(name, kind, text and text .. "; " or "")
+    head[#head + 1] = ("---@field %s %s @read-only%s"):format(name, kind, text and "; " .. text or "")
   end
   local meta = getmetatable(values)
   local constants = meta and type(meta.__index) == "function" and Upvalue(meta.__index, "constants") or {}
@@ -186,7 +186,7 @@ for _, class in ipairs(valueTypes) do
   for name in pairs(constants) do names[#names + 1] = name end
   table.sort(names)
   for _, name in ipairs(names) do
-    head[#head + 1] = ("---@field %s %s @a new value each time"):format(name, class)
+    head[#head + 1] = ("---@field %s %s @read-only; a new value each time"):format(name, class)
   end
 
   local keys = {}
