@@ -222,6 +222,8 @@ private:
     };
 
     void Take(const std::string& line) {
+        ++line_;
+        if (statement_.empty()) start_ = line_;
         const std::string trimmed = Trim(line);
         if (statement_.empty()) {
             if (trimmed.starts_with("///") && !trimmed.starts_with("///<")) {
@@ -342,8 +344,9 @@ private:
         const std::string value = Trim(code);
         if (std::regex_match(value, match, kValue)) {
             const std::string description = !trailing_.empty() ? trailing_ : comment_;
-            members_.emplace(scopes_.back().name + "::" + match[1].str(),
-                             Declarations::Declared{match[1], {}, {}, description, false});
+            Declarations::Declared value{match[1], {}, {}, description, false};
+            value.where = file_ + ":" + std::to_string(line_);
+            members_.emplace(scopes_.back().name + "::" + match[1].str(), value);
         }
         if (!value.empty()) {
             comment_.clear();
@@ -408,6 +411,7 @@ private:
                     Declarations::Declared field = declared;
                     field.name = match[1];
                     field.order = ++order_;
+                    field.where = file_ + ":" + std::to_string(start_);
                     members_.emplace(owner.empty() ? field.name : owner + "::" + field.name, field);
                 }
                 return;
@@ -420,6 +424,7 @@ private:
         }
         declared.isStatic = code.starts_with("static ") || code.find(" static ") != std::string::npos;
         declared.order = ++order_;
+        declared.where = file_ + ":" + std::to_string(start_);
         if (!qualifier.empty()) {
             declared.description.clear();
             declared.isDefinition = true;
@@ -443,6 +448,8 @@ private:
     std::string comment_;
     std::string trailing_;
     int depth_ = 0;
+    int line_ = 0;
+    int start_ = 0;
     static inline int order_ = 0;
 };
 
@@ -719,7 +726,7 @@ Member Declarations::FromRegistration(const Registered& registered, bool takesSe
                 // A method given as a function takes its object first.
                 if (!declared->isStatic && !takesSelf && static_cast<int>(names.size()) + 1 == parameters)
                     names.insert(names.begin(), LowerFirst(SimpleName(scope)));
-                Member member{names, declared->description};
+                Member member{names, declared->description, declared->where};
                 if (Take(member)) return member;
             }
         }
@@ -736,7 +743,7 @@ Member Declarations::FromRegistration(const Registered& registered, bool takesSe
 
 Member Declarations::Constructor(const std::string& owner, int count) const {
     if (const Declared* made = FindMember(owner, owner, count); made && made->isFunction)
-        return {Inputs(made->parameters, made->types, 0, count), made->description};
+        return {Inputs(made->parameters, made->types, 0, count), made->description, made->where};
     // An aggregate takes its fields in order.
     std::vector<const Declared*> fields;
     for (const auto& [key, declared] : members_) {
@@ -857,6 +864,7 @@ Member Declarations::Describe(const script::ClassRecord* record, const std::stri
         return resolved;
     };
     if (overload < 0) {
+        std::string where;
         for (const Registered* each : candidates) {
             if (each->kind == "Method" || each->kind == "Static" || each->kind == "Constructor" ||
                 each->kind == "Call")
@@ -871,11 +879,12 @@ Member Declarations::Describe(const script::ClassRecord* record, const std::stri
             for (const auto& [memberScope, member] : NamedMembers(arguments)) {
                 const std::string in = memberScope.empty() ? resolved.owner : memberScope;
                 if (const Declared* declared = FindMember(in, member, -1)) {
-                    if (!declared->description.empty()) return {{}, declared->description};
+                    if (!declared->description.empty()) return {{}, declared->description, declared->where};
+                    if (where.empty()) where = declared->where;
                 }
             }
         }
-        return {};
+        return {{}, "", where};
     }
     const int count = form ? static_cast<int>(form->signature->parameters.size()) : 0;
     const int passed = count - (takesSelf ? 1 : 0) - (form && form->signature->variadic ? 1 : 0);

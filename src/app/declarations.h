@@ -39,6 +39,7 @@ public:
         bool isFunction = false;
         bool isStatic = false;
         int order = 0;              ///< Of declaration, in the whole source.
+        std::string where;          ///< "file:line".
         bool isDefinition = false;  ///< Out of its class, in a source file.
         std::string aliasOf;        ///< The type that a `using` names, or the function that a field holds.
     };

@@ -27,7 +27,7 @@ std::vector<script::DefinitionNotes::Callback> CallbackShapes() {
 
 }  // namespace
 
-std::string WriteReference(const std::string& sourceFolder) {
+std::string WriteReference(const std::string& sourceFolder, std::vector<std::string>* undescribed) {
     script::FileLoader loader;
     loader.searchPaths = {sourceFolder + "/stock/lua/?.lua"};
     const Ref<script::State> state = MakeRef<script::State>();
@@ -41,7 +41,11 @@ std::string WriteReference(const std::string& sourceFolder) {
     notes.callbacks = CallbackShapes();
     notes.describe = [&](const script::ClassRecord* record, const std::string& scope, const std::string& name,
                          int overload, const script::Overload* form, bool takesSelf) {
-        return declarations.Describe(record, scope, name, overload, form, takesSelf);
+        script::DefinitionNotes::Member member =
+            declarations.Describe(record, scope, name, overload, form, takesSelf);
+        if (undescribed && member.description.empty() && overload <= 0)
+            undescribed->push_back((member.where.empty() ? "?" : member.where) + " " + scope + name);
+        return member;
     };
     notes.more = declarations.ScriptHooks() + declarations.Modules(*state);
     std::string text = script::WriteDefinitions(*state, notes);

@@ -28,6 +28,7 @@ struct DefinitionNotes {
     struct Member {
         std::vector<std::string> parameters;
         std::string description;
+        std::string where;  ///< "file:line" of the declaration, when one was found.
     };
     /// For one overload of a function, or for a variable (overload -1). The record is null for a function
     /// of a namespace, whose scope is then the namespace's prefix. `takesSelf`: the first parameter of the
