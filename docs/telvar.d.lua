@@ -2063,30 +2063,41 @@ function Motion.Tweens.Tweening.ToAxis(get, set, end_, duration, axis) end
 Motion.Tweens.Tween = {}
 --- An endless tween plays on.
 function Motion.Tweens.Tween:Complete() end
+--- The loops played to their end so far.
 ---@return number
 function Motion.Tweens.Tween:CompletedLoops() end
+--- False once it has been killed.
 ---@return boolean
 function Motion.Tweens.Tween:IsActive() end
+--- Whether it plays towards its start.
 ---@return boolean
 function Motion.Tweens.Tween:IsBackwards() end
+--- Whether it has reached its end.
 ---@return boolean
 function Motion.Tweens.Tween:IsComplete() end
+--- Whether it is playing now.
 ---@return boolean
 function Motion.Tweens.Tween:IsPlaying() end
+--- Ends it for good, completing it first when `complete` is true.
 ---@param complete? boolean
 function Motion.Tweens.Tween:Kill(complete) end
+--- Called when it ends.
 ---@param callback Motion.Tweens.TweenCallback|Delegate
 ---@return Motion.Tweens.Tween
 function Motion.Tweens.Tween:OnComplete(callback) end
+--- Called when it is killed.
 ---@param callback Motion.Tweens.TweenCallback|Delegate
 ---@return Motion.Tweens.Tween
 function Motion.Tweens.Tween:OnKill(callback) end
+--- Called when it is paused.
 ---@param callback Motion.Tweens.TweenCallback|Delegate
 ---@return Motion.Tweens.Tween
 function Motion.Tweens.Tween:OnPause(callback) end
+--- Called when it starts playing, and whenever it resumes.
 ---@param callback Motion.Tweens.TweenCallback|Delegate
 ---@return Motion.Tweens.Tween
 function Motion.Tweens.Tween:OnPlay(callback) end
+--- Called when it is rewound.
 ---@param callback Motion.Tweens.TweenCallback|Delegate
 ---@return Motion.Tweens.Tween
 function Motion.Tweens.Tween:OnRewind(callback) end
@@ -2094,17 +2105,23 @@ function Motion.Tweens.Tween:OnRewind(callback) end
 ---@param callback Motion.Tweens.TweenCallback|Delegate
 ---@return Motion.Tweens.Tween
 function Motion.Tweens.Tween:OnStart(callback) end
+--- Called at the end of each loop.
 ---@param callback Motion.Tweens.TweenCallback|Delegate
 ---@return Motion.Tweens.Tween
 function Motion.Tweens.Tween:OnStepComplete(callback) end
+--- Called in every frame in which it moves.
 ---@param callback Motion.Tweens.TweenCallback|Delegate
 ---@return Motion.Tweens.Tween
 function Motion.Tweens.Tween:OnUpdate(callback) end
+--- Stops it where it is; Play goes on from there.
 function Motion.Tweens.Tween:Pause() end
---- A part of a sequence is the sequence's to control: for it, all of these but Kill throw StateError.
+--- A part of a sequence is the sequence's to control: for it, all of these but Kill throw StateError. Play goes on from where it is, in the direction that it has.
 function Motion.Tweens.Tween:Play() end
+--- Plays back towards its start.
 function Motion.Tweens.Tween:PlayBackwards() end
+--- Plays on towards its end.
 function Motion.Tweens.Tween:PlayForward() end
+--- From the start again, with its delay unless `includeDelay` is false.
 ---@param includeDelay? boolean
 function Motion.Tweens.Tween:Restart(includeDelay) end
 --- And pauses.
@@ -2114,9 +2131,11 @@ function Motion.Tweens.Tween:Rewind(includeDelay) end
 ---@param autoKill? boolean
 ---@return Motion.Tweens.Tween
 function Motion.Tweens.Tween:SetAutoKill(autoKill) end
+--- Seconds to wait before it starts.
 ---@param seconds number
 ---@return Motion.Tweens.Tween
 function Motion.Tweens.Tween:SetDelay(seconds) end
+--- How its progress is shaped over each loop.
 ---@param ease Motion.Tweens.Ease
 ---@return Motion.Tweens.Tween
 function Motion.Tweens.Tween:SetEase(ease) end
@@ -2183,7 +2202,7 @@ function Motion.Tweens.Tweener:SetRelative(relative) end
 
 ---@class Motion.Tweens.LoopType
 ---@field Incremental Motion.Tweens.LoopType @read-only; Each loop goes on from where the last one ended.
----@field Restart Motion.Tweens.LoopType @read-only
+---@field Restart Motion.Tweens.LoopType @read-only; Every loop starts again from the beginning.
 ---@field Yoyo Motion.Tweens.LoopType @read-only; Every other loop runs backwards.
 Motion.Tweens.LoopType = {}
 --- The value that has that number.
@@ -2285,22 +2304,27 @@ function Motion.Tweens.UiShortcuts.Recolor(graphic, end_, duration) end
 
 ---@class Motion.Tweens.Settings
 Motion.Tweens.Settings = {}
+--- Called when it ends.
 ---@param tween Motion.Tweens.Tween
 ---@param callback Motion.Tweens.TweenCallback|Delegate
 ---@return Motion.Tweens.Tween
 function Motion.Tweens.Settings.OnComplete(tween, callback) end
+--- Called when it is killed.
 ---@param tween Motion.Tweens.Tween
 ---@param callback Motion.Tweens.TweenCallback|Delegate
 ---@return Motion.Tweens.Tween
 function Motion.Tweens.Settings.OnKill(tween, callback) end
+--- Called when it is paused.
 ---@param tween Motion.Tweens.Tween
 ---@param callback Motion.Tweens.TweenCallback|Delegate
 ---@return Motion.Tweens.Tween
 function Motion.Tweens.Settings.OnPause(tween, callback) end
+--- Called when it starts playing, and whenever it resumes.
 ---@param tween Motion.Tweens.Tween
 ---@param callback Motion.Tweens.TweenCallback|Delegate
 ---@return Motion.Tweens.Tween
 function Motion.Tweens.Settings.OnPlay(tween, callback) end
+--- Called when it is rewound.
 ---@param tween Motion.Tweens.Tween
 ---@param callback Motion.Tweens.TweenCallback|Delegate
 ---@return Motion.Tweens.Tween
@@ -2310,10 +2334,12 @@ function Motion.Tweens.Settings.OnRewind(tween, callback) end
 ---@param callback Motion.Tweens.TweenCallback|Delegate
 ---@return Motion.Tweens.Tween
 function Motion.Tweens.Settings.OnStart(tween, callback) end
+--- Called at the end of each loop.
 ---@param tween Motion.Tweens.Tween
 ---@param callback Motion.Tweens.TweenCallback|Delegate
 ---@return Motion.Tweens.Tween
 function Motion.Tweens.Settings.OnStepComplete(tween, callback) end
+--- Called in every frame in which it moves.
 ---@param tween Motion.Tweens.Tween
 ---@param callback Motion.Tweens.TweenCallback|Delegate
 ---@return Motion.Tweens.Tween
@@ -2323,10 +2349,12 @@ function Motion.Tweens.Settings.OnUpdate(tween, callback) end
 ---@param autoKill? boolean
 ---@return Motion.Tweens.Tween
 function Motion.Tweens.Settings.SetAutoKill(tween, autoKill) end
+--- Seconds to wait before it starts.
 ---@param tween Motion.Tweens.Tween
 ---@param seconds number
 ---@return Motion.Tweens.Tween
 function Motion.Tweens.Settings.SetDelay(tween, seconds) end
+--- How its progress is shaped over each loop.
 ---@param tween Motion.Tweens.Tween
 ---@param ease Motion.Tweens.Ease
 ---@return Motion.Tweens.Tween
@@ -2353,32 +2381,42 @@ Motion.Tweens.Controls = {}
 --- An endless tween plays on.
 ---@param tween Motion.Tweens.Tween
 function Motion.Tweens.Controls.Complete(tween) end
+--- The loops played to their end so far.
 ---@param tween Motion.Tweens.Tween
 ---@return number
 function Motion.Tweens.Controls.CompletedLoops(tween) end
+--- False once it has been killed.
 ---@param tween Motion.Tweens.Tween
 ---@return boolean
 function Motion.Tweens.Controls.IsActive(tween) end
+--- Whether it plays towards its start.
 ---@param tween Motion.Tweens.Tween
 ---@return boolean
 function Motion.Tweens.Controls.IsBackwards(tween) end
+--- Whether it has reached its end.
 ---@param tween Motion.Tweens.Tween
 ---@return boolean
 function Motion.Tweens.Controls.IsComplete(tween) end
+--- Whether it is playing now.
 ---@param tween Motion.Tweens.Tween
 ---@return boolean
 function Motion.Tweens.Controls.IsPlaying(tween) end
+--- Ends it for good, completing it first when `complete` is true.
 ---@param tween Motion.Tweens.Tween
 ---@param complete? boolean
 function Motion.Tweens.Controls.Kill(tween, complete) end
+--- Stops it where it is; Play goes on from there.
 ---@param tween Motion.Tweens.Tween
 function Motion.Tweens.Controls.Pause(tween) end
 ---@param options Motion.Tweens.Tween
 function Motion.Tweens.Controls.Play(options) end
+--- Plays back towards its start.
 ---@param tween Motion.Tweens.Tween
 function Motion.Tweens.Controls.PlayBackwards(tween) end
+--- Plays on towards its end.
 ---@param tween Motion.Tweens.Tween
 function Motion.Tweens.Controls.PlayForward(tween) end
+--- From the start again, with its delay unless `includeDelay` is false.
 ---@param tween Motion.Tweens.Tween
 ---@param includeDelay? boolean
 function Motion.Tweens.Controls.Restart(tween, includeDelay) end
@@ -2589,7 +2627,7 @@ Engine = {}
 
 ---@class Engine.Object
 ---@field instanceId number @read-only; Unique in the process.
----@field name string
+---@field name string @What it is called; a scene object's name is the last part of its path.
 Engine.Object = {}
 --- A copy, named like the original with "(Clone)" appended. For a component, its whole scene object is copied and the copy's component returned.
 ---@param original Engine.Object
@@ -2609,9 +2647,9 @@ function Engine.Object.IsAlive(object) end
 
 ---@class Engine.SceneObject : Engine.Object
 ---@field active boolean @Its own switch. It is active in the hierarchy when it is in a scene and no switch above it is off.
----@field activeInHierarchy boolean @read-only
----@field layer number
----@field scene Engine.Scenes.Scene @read-only
+---@field activeInHierarchy boolean @read-only; Whether it takes part in the frame: active, in a scene, and under active parents.
+---@field layer number @Its layer, 0 to 31, which cameras' culling masks and ray casts test.
+---@field scene Engine.Scenes.Scene @read-only; The scene that it is in.
 ---@field tag string
 ---@field transform Engine.Transform @read-only
 Engine.SceneObject = {}
@@ -2627,6 +2665,7 @@ function Engine.SceneObject.CreatePrimitive(shape) end
 ---@param path string
 ---@return Engine.SceneObject
 function Engine.SceneObject.Find(path) end
+--- Every active object with that tag.
 ---@param tag string
 ---@return Array<Engine.SceneObject>
 function Engine.SceneObject.FindAllWithTag(tag) end
@@ -2635,6 +2674,7 @@ function Engine.SceneObject.FindAllWithTag(tag) end
 ---@param type T
 ---@return Array<T>
 function Engine.SceneObject.FindComponents(type) end
+--- The first active object with that tag.
 ---@param tag string
 ---@return Engine.SceneObject
 function Engine.SceneObject.FindWithTag(tag) end
@@ -2670,6 +2710,7 @@ function Engine.SceneObject.New(name) end
 ---@param argument? any
 ---@return boolean
 function Engine.SceneObject:SendMessage(name, argument) end
+--- Turns its own switch on or off.
 ---@param active boolean
 function Engine.SceneObject:SetActive(active) end
 
@@ -2722,32 +2763,35 @@ function Engine.Behaviour:HasPendingCall(message) end
 function Engine.Behaviour:StopAllRoutines() end
 
 ---@class Engine.Transform : Engine.Component
----@field childCount number @read-only
----@field eulerAngles Vector3
----@field forward Vector3
----@field localEulerAngles Vector3
----@field localPosition Vector3
----@field localRotation Quaternion
----@field localScale Vector3
+---@field childCount number @read-only; How many children it has, active or not.
+---@field eulerAngles Vector3 @The rotation in the world, in Euler degrees applied z, x, y.
+---@field forward Vector3 @The world direction of the transform's +z; setting it turns the transform to face there.
+---@field localEulerAngles Vector3 @The local rotation in Euler degrees, applied z, x, y.
+---@field localPosition Vector3 @Relative to the parent; in the world at the root.
+---@field localRotation Quaternion @Relative to the parent's rotation.
+---@field localScale Vector3 @Relative to the parent's scale.
 ---@field lossyScale Vector3 @read-only; The scale in the world, as far as one vector can tell it.
 ---@field parent Engine.Transform @See SceneObject::SetParent.
----@field position Vector3
----@field right Vector3 @read-only
----@field root Engine.Transform @read-only
----@field rotation Quaternion
+---@field position Vector3 @In the world.
+---@field right Vector3 @read-only; The world direction of the transform's +x.
+---@field root Engine.Transform @read-only; The topmost transform above it; itself at the root.
+---@field rotation Quaternion @In the world.
 ---@field siblingIndex number @These throw NullReferenceError once the component has been destroyed.
----@field up Vector3 @read-only
+---@field up Vector3 @read-only; The world direction of the transform's +y.
 Engine.Transform = {}
 --- A descendant by its path of names, active or not.
 ---@param path string
 ---@return Engine.Transform
 function Engine.Transform:Find(path) end
+--- The child at that place, from 0; an ArgumentError for a place that it lacks.
 ---@param index number
 ---@return Engine.Transform
 function Engine.Transform:GetChild(index) end
+--- A direction of the world in the transform's space, rotated only.
 ---@param direction Vector3
 ---@return Vector3
 function Engine.Transform:InverseTransformDirection(direction) end
+--- From the world to the transform's space.
 ---@param point Vector3
 ---@return Vector3
 function Engine.Transform:InverseTransformPoint(point) end
@@ -2759,9 +2803,11 @@ function Engine.Transform:IsChildOf(ancestor) end
 ---@param target Vector3
 ---@param up? Vector3
 function Engine.Transform:LookAt(target, up) end
+--- Turns by Euler degrees about the transform's own axes (Space.Self) or the world's.
 ---@param eulerDegrees Vector3
 ---@param space? Engine.Space
 function Engine.Transform:Rotate(eulerDegrees, space) end
+--- Turns position and rotation about the axis through `point` in the world.
 ---@param point Vector3
 ---@param axis Vector3
 ---@param degrees number
@@ -2770,12 +2816,15 @@ function Engine.Transform:RotateAround(point, axis, degrees) end
 ---@param parent Engine.Transform
 ---@param keepWorldPose? boolean
 function Engine.Transform:SetParent(parent, keepWorldPose) end
+--- A direction of the transform's space in the world, rotated only.
 ---@param direction Vector3
 ---@return Vector3
 function Engine.Transform:TransformDirection(direction) end
+--- From the transform's space to the world.
 ---@param point Vector3
 ---@return Vector3
 function Engine.Transform:TransformPoint(point) end
+--- Moves by the offset, along the transform's own axes (Space.Self) or the world's.
 ---@param offset Vector3
 ---@param space? Engine.Space
 function Engine.Transform:Translate(offset, space) end
@@ -2807,17 +2856,17 @@ function Engine.Layers.Name(layer) end
 ---@class Engine.Camera : Engine.Behaviour
 ---@field all Array<Engine.Camera> @read-only; The running cameras, in the order in which they were enabled.
 ---@field aspect number @Each of these three follows the camera until it is set, and again once it is set to none.
----@field backgroundColor Color
----@field clearMode Engine.ClearMode
----@field cullingMask number
+---@field backgroundColor Color @What the viewport is cleared to with ClearMode.SolidColor.
+---@field clearMode Engine.ClearMode @What it does with its viewport before it draws.
+---@field cullingMask number @The layers that it draws: bit n for layer n.
 ---@field current Engine.Camera @read-only; The one that is drawing now.
----@field depthTextureMode Engine.Rendering.DepthTextureMode
----@field farClip number
+---@field depthTextureMode Engine.Rendering.DepthTextureMode @The pictures of its opaque objects that it makes first, for shaders to read.
+---@field farClip number @The distance of the far plane: nothing farther is drawn.
 ---@field fieldOfView number @Vertical.
 ---@field main Engine.Camera @read-only; The first running camera that is tagged "MainCamera".
----@field nearClip number
+---@field nearClip number @The distance of the near plane: nothing nearer is drawn.
 ---@field order number @Lower ones draw first, and those with a target before all that draw to the screen.
----@field orthographic boolean
+---@field orthographic boolean @A parallel projection, `orthographicSize` high, rather than a perspective one.
 ---@field orthographicSize number @Half the height.
 ---@field pixelRect Engine.Rect @read-only; Its viewport in the pixels of its target or of the screen.
 ---@field postRender Engine.Camera.StageCallback|Delegate @Of every camera that draws.
@@ -2825,16 +2874,19 @@ function Engine.Layers.Name(layer) end
 ---@field preRender Engine.Camera.StageCallback|Delegate @Of every camera that draws.
 ---@field replacementShader Engine.Shader @Draws every renderer, with the properties of its own material.
 ---@field target Engine.RenderTexture @None for the screen.
----@field viewport Engine.Rect
+---@field viewport Engine.Rect @The part of its target or of the screen that it draws to, from 0 to 1 from the bottom left.
 Engine.Camera = {}
 --- Draws now, enabled or not. Throws StateError when it is already drawing, or there is no device.
 function Engine.Camera:Render() end
+--- The ray through a point of the screen, in pixels.
 ---@param point Vector2
 ---@return Engine.Ray
 function Engine.Camera:ScreenPointToRay(point) end
+--- From screen pixels to the viewport.
 ---@param point Vector3
 ---@return Vector3
 function Engine.Camera:ScreenToViewportPoint(point) end
+--- From screen pixels, z in front of the camera, to the world.
 ---@param point Vector3
 ---@return Vector3
 function Engine.Camera:ScreenToWorldPoint(point) end
@@ -2842,12 +2894,15 @@ function Engine.Camera:ScreenToWorldPoint(point) end
 ---@param point Vector2
 ---@return Engine.Ray
 function Engine.Camera:ViewportPointToRay(point) end
+--- From the viewport to screen pixels.
 ---@param point Vector3
 ---@return Vector3
 function Engine.Camera:ViewportToScreenPoint(point) end
+--- From the viewport, z in front of the camera, to the world.
 ---@param point Vector3
 ---@return Vector3
 function Engine.Camera:ViewportToWorldPoint(point) end
+--- From the world to screen pixels.
 ---@param point Vector3
 ---@return Vector3
 function Engine.Camera:WorldToScreenPoint(point) end
@@ -2874,12 +2929,12 @@ Engine.Light = {}
 
 ---@class Engine.Projector : Engine.Behaviour
 ---@field aspect number
----@field farClip number
+---@field farClip number @The distance of the far plane: nothing farther is drawn.
 ---@field fieldOfView number @Vertical.
 ---@field ignoredLayers number @A mask.
 ---@field material Engine.Material @Shared.
----@field nearClip number
----@field orthographic boolean
+---@field nearClip number @The distance of the near plane: nothing nearer is drawn.
+---@field orthographic boolean @A parallel projection, `orthographicSize` high, rather than a perspective one.
 ---@field orthographicSize number @Half the height.
 Engine.Projector = {}
 
@@ -2914,20 +2969,24 @@ Engine.Shader = {}
 function Engine.Shader.Find(name) end
 
 ---@class Engine.Material : Engine.Object
----@field color Color
----@field mainTexture Engine.Texture
+---@field color Color @The colour of the main colour property.
+---@field mainTexture Engine.Texture @The texture of the main texture property.
 ---@field queue number @The shader's, unless one has been set. Below 0 goes back to the shader's.
 ---@field shader Engine.Shader @Without a living shader a material draws magenta.
 Engine.Material = {}
+--- A property's value as a colour.
 ---@param name string
 ---@return Color
 function Engine.Material:GetColor(name) end
+--- A property's value as a number: the first of its four.
 ---@param name string
 ---@return number
 function Engine.Material:GetFloat(name) end
+--- The texture that a property holds; none when it holds none.
 ---@param name string
 ---@return Engine.Texture
 function Engine.Material:GetTexture(name) end
+--- A property's four numbers.
 ---@param name string
 ---@return Vector4
 function Engine.Material:GetVector(name) end
@@ -2939,15 +2998,19 @@ function Engine.Material:HasProperty(name) end
 ---@return Engine.Material
 ---@overload fun(original: Engine.Material): Engine.Material
 function Engine.Material.New(shader) end
+--- Sets a property to a colour.
 ---@param name string
 ---@param value Color
 function Engine.Material:SetColor(name, value) end
+--- Sets a property to a number.
 ---@param name string
 ---@param value number
 function Engine.Material:SetFloat(name, value) end
+--- Sets the texture that a property holds.
 ---@param name string
 ---@param texture Engine.Texture
 function Engine.Material:SetTexture(name, texture) end
+--- Sets a property's four numbers.
 ---@param name string
 ---@param value Vector4
 function Engine.Material:SetVector(name, value) end
@@ -3211,51 +3274,63 @@ function Engine.AnimationEvent.New(time, message, text) end
 ---@class Engine.Animator : Engine.Behaviour
 ---@field controller Engine.AnimatorController @A controller of the same machine keeps the state, its time and the parameters. Another starts anew.
 ---@field currentState Engine.AnimatorStateInfo @read-only; During a fade, the state that fades in. Without a controller, one that has no name.
----@field isInTransition boolean @read-only
----@field parameters Array<Engine.AnimatorParameter> @read-only
----@field speed number
+---@field isInTransition boolean @read-only; Whether a fade is going on.
+---@field parameters Array<Engine.AnimatorParameter> @read-only; The controller's parameters, with their kinds and initial values.
+---@field speed number @How fast the states play: 1 is their own pace.
 Engine.Animator = {}
+--- Fades into the state over `seconds`, starting `normalizedTime` lengths of its clip in.
 ---@param state string
 ---@param seconds number
 ---@param normalizedTime? number
 function Engine.Animator:CrossFade(state, seconds, normalizedTime) end
+--- The value of a bool parameter.
 ---@param name string
 ---@return boolean
 function Engine.Animator:GetBool(name) end
+--- The value of a float parameter.
 ---@param name string
 ---@return number
 function Engine.Animator:GetFloat(name) end
+--- The value of an integer parameter.
 ---@param name string
 ---@return number
 function Engine.Animator:GetInteger(name) end
+--- Whether the controller has a parameter of that name.
 ---@param name string
 ---@return boolean
 function Engine.Animator:HasParameter(name) end
+--- Whether the controller has a state of that name.
 ---@param name string
 ---@return boolean
 function Engine.Animator:HasState(name) end
+--- Enters the state at once, `normalizedTime` lengths of its clip in.
 ---@param state string
 ---@param normalizedTime? number
 function Engine.Animator:Play(state, normalizedTime) end
+--- Clears a trigger.
 ---@param name string
 function Engine.Animator:ResetTrigger(name) end
+--- Sets a bool parameter.
 ---@param name string
 ---@param value boolean
 function Engine.Animator:SetBool(name, value) end
+--- Sets a float parameter.
 ---@param name string
 ---@param value number
 function Engine.Animator:SetFloat(name, value) end
+--- Sets an integer parameter.
 ---@param name string
 ---@param value number
 function Engine.Animator:SetInteger(name, value) end
+--- Sets a trigger, until a transition that tests it is taken.
 ---@param name string
 function Engine.Animator:SetTrigger(name) end
 
 ---@class Engine.AnimatorStateInfo
----@field clip Engine.AnimationClip @read-only
----@field length number @read-only
----@field loop boolean @read-only
----@field name string @read-only
+---@field clip Engine.AnimationClip @read-only; The clip that the state plays.
+---@field length number @read-only; The clip's length, in seconds.
+---@field loop boolean @read-only; Whether the clip loops.
+---@field name string @read-only; The state's name.
 ---@field normalizedTime number @read-only; Lengths of the clip played since the state was entered.
 Engine.AnimatorStateInfo = {}
 --- Where an animator is at one moment.
@@ -3368,20 +3443,20 @@ Engine.ParticleRenderer = {}
 
 ---@class Engine.Application
 ---@field beforeRender Engine.Events.Callback|Delegate @Each frame after the late steps, before the UI is rebuilt and the cameras draw.
----@field dataPath string @read-only
----@field focusChanged Runtime.Action_bool|Delegate
----@field isEditor boolean @read-only
----@field isFocused boolean @read-only
+---@field dataPath string @read-only; Where the installed files are; on Android, the application archive.
+---@field focusChanged Runtime.Action_bool|Delegate @Called with the new focus, each time it changes.
+---@field isEditor boolean @read-only; Whether it runs as one of the editors' players.
+---@field isFocused boolean @read-only; Whether the window has the focus.
 ---@field isPaused boolean @read-only; A change runs the pause or focus steps. Pausing also saves the preferences, since a paused application may be killed without warning.
 ---@field logMessage Engine.Application.LogCallback|Delegate
 ---@field logMessageOfAnyThread Engine.Application.LogCallback|Delegate
 ---@field lowMemory Engine.Application.LowMemoryCallback|Delegate
----@field persistentPath string @read-only
----@field platform Engine.Platform @read-only
----@field quitting Runtime.Action|Delegate
----@field streamingPath string @read-only
+---@field persistentPath string @read-only; Where the game may write: `telvar run --data`.
+---@field platform Engine.Platform @read-only; The platform that the game runs as, which `telvar run --platform` chose.
+---@field quitting Runtime.Action|Delegate @Called once a Quit has been accepted, before the application ends.
+---@field streamingPath string @read-only; Where the files shipped as they are lie.
 ---@field targetFrameRate number @Frames a second; 0 or less stands for kDefaultRate.
----@field wantsToQuit Runtime.Func_bool|Delegate
+---@field wantsToQuit Runtime.Func_bool|Delegate @Asked on Quit: a listener that answers false keeps the application running.
 Engine.Application = {}
 --- Ends the application after this frame, unless a listener of `wantsToQuit` answers false. The first code that is not 0 counts.
 ---@param exitCode? number
@@ -3464,25 +3539,31 @@ Engine.Orientation = {}
 function Engine.Orientation.IntToEnum(number) end
 
 ---@class Engine.Input
----@field pointerPosition Vector2 @read-only
----@field typedText string @read-only
+---@field pointerPosition Vector2 @read-only; Where the pointer is, in screen pixels from the bottom left.
+---@field typedText string @read-only; What was typed in this frame.
 ---@field wheel Vector2 @read-only; Notches turned in this frame: to the right, and away from the player.
 Engine.Input = {}
+--- Whether the button is down: 0 for the first, up to 2.
 ---@param button? number
 ---@return boolean
 function Engine.Input.IsButtonHeld(button) end
+--- Whether the key is down.
 ---@param key Engine.Key
 ---@return boolean
 function Engine.Input.IsKeyHeld(key) end
+--- Whether the button went down in this frame.
 ---@param button? number
 ---@return boolean
 function Engine.Input.WasButtonPressed(button) end
+--- Whether the button went up in this frame.
 ---@param button? number
 ---@return boolean
 function Engine.Input.WasButtonReleased(button) end
+--- Whether the key went down in this frame.
 ---@param key Engine.Key
 ---@return boolean
 function Engine.Input.WasKeyPressed(key) end
+--- Whether the key went up in this frame.
 ---@param key Engine.Key
 ---@return boolean
 function Engine.Input.WasKeyReleased(key) end
@@ -3562,7 +3643,7 @@ function Engine.Key.IntToEnum(number) end
 
 ---@class Engine.Gyroscope
 ---@field attitude Quaternion @The identity while it is off.
----@field enabled boolean
+---@field enabled boolean @Whether it reports the device's attitude.
 Engine.Gyroscope = {}
 
 ---@class Engine.Device
