@@ -1995,6 +1995,7 @@ function Motion.Tweens.Tweening.Punch(get, set, direction, duration, vibrato, el
 ---@param target Object
 ---@param includeDelay? boolean
 function Motion.Tweens.Tweening.Rewind(target, includeDelay) end
+--- A new, empty sequence, which plays from now on like every tween.
 ---@return Motion.Tweens.Sequence
 function Motion.Tweens.Tweening.Sequence() end
 --- Jolts at random by up to `strength`, `vibrato` times a second, dying away.
@@ -2155,6 +2156,7 @@ function Motion.Tweens.Tween:SetUnscaledTime(unscaled) end
 
 ---@class Motion.Tweens.Sequence : Motion.Tweens.Tween
 Motion.Tweens.Sequence = {}
+--- After all that it holds.
 ---@param part Motion.Tweens.Tween
 ---@return Motion.Tweens.Sequence
 function Motion.Tweens.Sequence:Append(part) end
@@ -2162,9 +2164,11 @@ function Motion.Tweens.Sequence:Append(part) end
 ---@param callback Motion.Tweens.TweenCallback|Delegate
 ---@return Motion.Tweens.Sequence
 function Motion.Tweens.Sequence:AppendCallback(callback) end
+--- A pause after all that it holds.
 ---@param seconds number
 ---@return Motion.Tweens.Sequence
 function Motion.Tweens.Sequence:AppendInterval(seconds) end
+--- At that many seconds from its start, beside whatever is there.
 ---@param time number
 ---@param part Motion.Tweens.Tween
 ---@return Motion.Tweens.Sequence
@@ -2177,12 +2181,14 @@ function Motion.Tweens.Sequence:InsertCallback(time, callback) end
 ---@param part Motion.Tweens.Tween
 ---@return Motion.Tweens.Sequence
 function Motion.Tweens.Sequence:Join(part) end
+--- Before all that it holds, which moves them later.
 ---@param part Motion.Tweens.Tween
 ---@return Motion.Tweens.Sequence
 function Motion.Tweens.Sequence:Prepend(part) end
 ---@param callback Motion.Tweens.TweenCallback|Delegate
 ---@return Motion.Tweens.Sequence
 function Motion.Tweens.Sequence:PrependCallback(callback) end
+--- A pause before all that it holds.
 ---@param seconds number
 ---@return Motion.Tweens.Sequence
 function Motion.Tweens.Sequence:PrependInterval(seconds) end
@@ -3016,14 +3022,15 @@ function Engine.Material:SetTexture(name, texture) end
 function Engine.Material:SetVector(name, value) end
 
 ---@class Engine.Texture : Engine.Object
----@field height number @read-only
+---@field height number @read-only; In pixels.
 ---@field repeats boolean @The value wrapped into 0..length, without the upper end.
 ---@field smooth boolean
----@field width number @read-only
+---@field width number @read-only; In pixels.
 Engine.Texture = {}
 
 ---@class Engine.Texture2D : Engine.Texture
 Engine.Texture2D = {}
+--- Shows the pixels that were written.
 function Engine.Texture2D:Apply() end
 --- Draws all cameras and what lies over the screen as things stand now, headless or not.
 ---@return Engine.Texture2D
@@ -3031,9 +3038,11 @@ function Engine.Texture2D.CaptureScreen() end
 ---@param file number[]|Array<number>
 ---@return Engine.Texture2D
 function Engine.Texture2D.Decode(file) end
+--- The picture as a JPEG file, of quality 1 to 100.
 ---@param quality? number
 ---@return Array<number>
 function Engine.Texture2D:EncodeJpeg(quality) end
+--- The picture as a PNG file.
 ---@return Array<number>
 function Engine.Texture2D:EncodePng() end
 --- Outside the texture, reading follows `wrap` and writing does nothing.
@@ -3052,6 +3061,7 @@ function Engine.Texture2D.New(width, height) end
 --- Copies as much as fits, from bottom left to bottom left, and applies it.
 ---@param source Engine.RenderTexture
 function Engine.Texture2D:ReadPixels(source) end
+--- Writes one pixel; Apply shows the change.
 ---@param x number
 ---@param y number
 ---@param color Color
@@ -3176,17 +3186,18 @@ function Engine.AudioClip.Create(name, frames, channels, rate, stream, read, set
 
 ---@class Engine.AudioSource : Engine.Behaviour
 ---@field clip Engine.AudioClip @Another clip stops the one that plays.
----@field isPlaying boolean @read-only
----@field loop boolean
+---@field isPlaying boolean @read-only; Whether it is sounding: not paused, with something left to play.
+---@field loop boolean @Plays the clip again and again.
 ---@field maxDistance number
 ---@field minDistance number
----@field mute boolean
+---@field mute boolean @Silences it, and it plays on.
 ---@field pitch number @0 to 3; it is the speed too.
----@field playOnEnable boolean
+---@field playOnEnable boolean @Plays its clip when it is enabled.
 ---@field spatialBlend number @From 0, heard alike everywhere, to 1: heard from its side, fully within minDistance, falling with the distance, and not at all from maxDistance on.
 ---@field time number @The seconds into its clip.
 ---@field volume number @0 to 1.
 Engine.AudioSource = {}
+--- Holds what it plays, where it is.
 function Engine.AudioSource:Pause() end
 --- From the start, or from a time that was set while it stood. Both of these throw StateError unless the source is running; Play does without a clip too.
 function Engine.AudioSource:Play() end
@@ -3194,12 +3205,13 @@ function Engine.AudioSource:Play() end
 ---@param clip Engine.AudioClip
 ---@param volumeScale? number
 function Engine.AudioSource:PlayOnce(clip, volumeScale) end
+--- Goes on from where Pause held it.
 function Engine.AudioSource:Resume() end
 --- These act on all that it plays.
 function Engine.AudioSource:Stop() end
 
 ---@class Engine.AudioListener : Engine.Behaviour
----@field paused boolean
+---@field paused boolean @Holds every sound.
 ---@field volume number @Of everything, from 0 to 1.
 Engine.AudioListener = {}
 
@@ -3212,7 +3224,7 @@ Engine.AudioMixer = {}
 
 ---@class Engine.Curve
 ---@field keys Engine.CurveKey[]|Array<Engine.CurveKey> @In the order of their times.
----@field wrapMode Engine.WrapMode
+---@field wrapMode Engine.WrapMode @What it gives before its first key and after its last.
 Engine.Curve = {}
 --- Replaces a key of the same time, and gives the index. Time and value must be finite.
 ---@param key Engine.CurveKey
@@ -3223,6 +3235,7 @@ function Engine.Curve:AddKey(key) end
 ---@param time number
 ---@return number
 function Engine.Curve:Evaluate(time) end
+--- A straight line from one time and value to another.
 ---@param startTime number
 ---@param startValue number
 ---@param endTime number
@@ -3232,14 +3245,15 @@ function Engine.Curve.Linear(startTime, startValue, endTime, endValue) end
 ---@return Engine.Curve
 ---@overload fun(keys: Engine.CurveKey[]|Array<Engine.CurveKey>): Engine.Curve
 function Engine.Curve.New() end
+--- Removes the key at that index, from 0.
 ---@param index number
 function Engine.Curve:RemoveKey(index) end
 
 ---@class Engine.CurveKey
 ---@field inSlope number @Per second. An infinite slope on either end makes the span a step.
----@field outSlope number
----@field time number
----@field value number
+---@field outSlope number @Per second, leaving the key.
+---@field time number @Where the key is, in seconds.
+---@field value number @The curve's value at the key.
 Engine.CurveKey = {}
 ---@param time number
 ---@param value number
@@ -3250,9 +3264,9 @@ function Engine.CurveKey.New(time, value, inSlope, outSlope) end
 
 ---@class Engine.WrapMode
 ---@field Hold Engine.WrapMode @read-only; A clip goes on playing its last pose.
----@field Loop Engine.WrapMode @read-only
+---@field Loop Engine.WrapMode @read-only; Starts again from the beginning.
 ---@field Once Engine.WrapMode @read-only; A clip stops; a curve keeps its last value.
----@field PingPong Engine.WrapMode @read-only
+---@field PingPong Engine.WrapMode @read-only; Runs backwards and forwards in turn.
 Engine.WrapMode = {}
 --- The value that has that number.
 ---@param number number
@@ -3513,8 +3527,8 @@ function Engine.Random.Range(least, most) end
 function Engine.Random.Seed(seed) end
 
 ---@class Engine.Screen
----@field fullScreen boolean @read-only
----@field height number @read-only
+---@field fullScreen boolean @read-only; Whether the window fills the screen.
+---@field height number @read-only; 720 to begin with.
 ---@field orientation Engine.Orientation @It follows the shape of the screen. Turning between portrait and landscape swaps the sides.
 ---@field sleepTimeout number @Any value but kNeverSleep leaves the dimming to the system.
 ---@field width number @read-only; 1280 by 720 to begin with.
@@ -3724,32 +3738,41 @@ function Engine.WebForm.New() end
 
 ---@class Engine.Preferences
 Engine.Preferences = {}
+--- Forgets every key.
 function Engine.Preferences.DeleteAll() end
+--- Forgets the key and its value.
 ---@param key string
 function Engine.Preferences.DeleteKey(key) end
+--- The number kept under the key.
 ---@param key string
 ---@param fallback? number
 ---@return number
 function Engine.Preferences.GetFloat(key, fallback) end
+--- The whole number kept under the key.
 ---@param key string
 ---@param fallback? number
 ---@return number
 function Engine.Preferences.GetInt(key, fallback) end
+--- The text kept under the key.
 ---@param key string
 ---@param fallback? string
 ---@return string
 function Engine.Preferences.GetString(key, fallback) end
+--- Whether anything is kept under the key.
 ---@param key string
 ---@return boolean
 function Engine.Preferences.HasKey(key) end
 --- Does nothing when nothing has changed. Throws IoError.
 function Engine.Preferences.Save() end
+--- Keeps a number under the key.
 ---@param key string
 ---@param value number
 function Engine.Preferences.SetFloat(key, value) end
+--- Keeps a whole number under the key.
 ---@param key string
 ---@param value number
 function Engine.Preferences.SetInt(key, value) end
+--- Keeps a text under the key.
 ---@param key string
 ---@param value string
 function Engine.Preferences.SetString(key, value) end
@@ -3932,21 +3955,24 @@ Engine.TextMesh = {}
 Engine.UI = {}
 
 ---@class Engine.UI.Graphic : Engine.EventSystem.Element
----@field color Color
----@field defaultMaterial Engine.Material @read-only
----@field layoutDirtied Engine.Events.Callback|Delegate
+---@field color Color @The colour that its mesh is drawn in, before the tint.
+---@field defaultMaterial Engine.Material @read-only; The material that graphics without one share.
+---@field layoutDirtied Engine.Events.Callback|Delegate @Called by the three Set...Dirty.
 ---@field mainTexture Engine.Texture @read-only; Takes the place of the material's own, if there is one.
 ---@field material Engine.Material @Without one, it is drawn with the default material, which all graphics share.
----@field materialDirtied Engine.Events.Callback|Delegate
+---@field materialDirtied Engine.Events.Callback|Delegate @Called by the three Set...Dirty.
 ---@field rectTransform Engine.RectTransform @read-only
----@field takesPointer boolean
+---@field takesPointer boolean @Whether the pointer can hit it.
 ---@field tint Color @read-only; Multiplies the finished mesh, which is how a selectable shows its state.
----@field verticesDirtied Engine.Events.Callback|Delegate
+---@field verticesDirtied Engine.Events.Callback|Delegate @Called by the three Set...Dirty.
 Engine.UI.Graphic = {}
+--- Moves the tint to that colour over so many real seconds.
 ---@param tint Color
 ---@param realSeconds number
 function Engine.UI.Graphic:FadeTint(tint, realSeconds) end
+--- Tells the layout that its size may have changed.
 function Engine.UI.Graphic:SetLayoutDirty() end
+--- Tells it to take up its material again.
 function Engine.UI.Graphic:SetMaterialDirty() end
 --- Each tells its listeners, while the graphic is running.
 function Engine.UI.Graphic:SetVerticesDirty() end
@@ -4295,12 +4321,12 @@ function Engine.UI.InputField.ValidateInput(func, self) end
 Engine.Scenes = {}
 
 ---@class Engine.Scenes.SceneManager
----@field activeScene Engine.Scenes.Scene
+---@field activeScene Engine.Scenes.Scene @The one that new objects go to.
 ---@field activeSceneChanged Engine.Events.Callback_Engine_Scenes_Scene_Engine_Scenes_Scene|Delegate @From, to.
 ---@field additiveMode Enum @read-only
----@field loadedScenes Array<Engine.Scenes.Scene> @read-only
----@field sceneLoaded Engine.Events.Callback_Engine_Scenes_Scene_Engine_Scenes_LoadMode|Delegate
----@field sceneUnloaded Engine.Events.Callback_Engine_Scenes_Scene|Delegate
+---@field loadedScenes Array<Engine.Scenes.Scene> @read-only; The scenes loaded now.
+---@field sceneLoaded Engine.Events.Callback_Engine_Scenes_Scene_Engine_Scenes_LoadMode|Delegate @Called when a scene has been loaded.
+---@field sceneUnloaded Engine.Events.Callback_Engine_Scenes_Scene|Delegate @Called when a scene has been unloaded.
 ---@field singleMode Enum @read-only
 Engine.Scenes.SceneManager = {}
 --- Loads at the beginning of the next frame. An unknown name is an ArgumentError at once; a bad file is logged then, and leaves the loaded scenes as they are.
@@ -4311,13 +4337,14 @@ function Engine.Scenes.SceneManager.Load(name) end
 ---@param name string
 ---@return Engine.AsyncOperation
 function Engine.Scenes.SceneManager.LoadAdditive(name) end
+--- Destroys what the scene holds.
 ---@param scene Engine.Scenes.Scene
 function Engine.Scenes.SceneManager.Unload(scene) end
 
 ---@class Engine.Scenes.Scene
----@field isLoaded boolean @read-only
----@field name string @read-only
----@field roots Array<Engine.SceneObject> @read-only
+---@field isLoaded boolean @read-only; Until it has been unloaded.
+---@field name string @read-only; The name that it was loaded by; empty once it is unloaded.
+---@field roots Array<Engine.SceneObject> @read-only; Its top objects.
 Engine.Scenes.Scene = {}
 ---@return Engine.Scenes.Scene
 function Engine.Scenes.Scene.New() end
@@ -4388,28 +4415,28 @@ Engine.EventSystem.EventData = {}
 function Engine.EventSystem.EventData.New() end
 
 ---@class Engine.EventSystem.MoveEventData : Engine.EventSystem.EventData
----@field direction Vector2
+---@field direction Vector2 @The way that the move goes, one of the four axes.
 Engine.EventSystem.MoveEventData = {}
 --- An arrow key.
 ---@return Engine.EventSystem.MoveEventData
 function Engine.EventSystem.MoveEventData.New() end
 
 ---@class Engine.EventSystem.PointerEventData : Engine.EventSystem.EventData
----@field button Engine.EventSystem.PointerButton @read-only
+---@field button Engine.EventSystem.PointerButton @read-only; The button that this state is of.
 ---@field clickCount number @read-only; Of quick presses in a row.
----@field clickTime number @read-only
+---@field clickTime number @read-only; When the last click came, in real seconds.
 ---@field delta Vector2 @Since the last frame.
----@field draggedObject Engine.SceneObject @read-only
----@field dragging boolean @read-only
----@field hit Engine.EventSystem.PointerHit @read-only
----@field mayClick boolean
----@field pointerId number @read-only
----@field position Vector2
----@field pressHit Engine.EventSystem.PointerHit @read-only
----@field pressPosition Vector2
----@field pressedObject Engine.SceneObject @read-only
----@field scrollDelta Vector2
----@field waitsForThreshold boolean
+---@field draggedObject Engine.SceneObject @read-only; The object that is being dragged.
+---@field dragging boolean @read-only; Whether a drag is going on.
+---@field hit Engine.EventSystem.PointerHit @read-only; What is under the pointer now.
+---@field mayClick boolean @Whether letting go now would click.
+---@field pointerId number @read-only; -1 for the left button, -2 for the right one, -3 for the middle one.
+---@field position Vector2 @Where the pointer is now.
+---@field pressHit Engine.EventSystem.PointerHit @read-only; What was under the pointer then.
+---@field pressPosition Vector2 @Where the button went down.
+---@field pressedObject Engine.SceneObject @read-only; The object that took the press.
+---@field scrollDelta Vector2 @The wheel's notches in this frame.
+---@field waitsForThreshold boolean @Whether the pointer has yet to move far enough to begin a drag.
 Engine.EventSystem.PointerEventData = {}
 --- The state of one button of the pointer. Positions are screen pixels.
 ---@return Engine.EventSystem.PointerEventData
@@ -4427,9 +4454,9 @@ function Engine.EventSystem.PointerButton.IntToEnum(number) end
 
 ---@class Engine.EventSystem.PointerHit
 ---@field camera Engine.Camera @read-only; None for an overlay.
----@field distance number @read-only
----@field sceneObject Engine.SceneObject @read-only
----@field worldPoint Vector3 @read-only
+---@field distance number @read-only; How far from the camera.
+---@field sceneObject Engine.SceneObject @read-only; The object hit.
+---@field worldPoint Vector3 @read-only; Where it was hit, in the world.
 Engine.EventSystem.PointerHit = {}
 --- Something under the pointer.
 ---@return Engine.EventSystem.PointerHit
@@ -4708,13 +4735,13 @@ function Telvar.Md5Async:md5Files(files, callback) end
 ---@field RealNow string @read-only
 ---@field ScreenHeight number
 ---@field ScreenTextureHeight number
----@field ScreenTextureWidth number
----@field ScreenWidth number
+---@field ScreenTextureWidth number @The size of the picture that the main camera draws, which is stretched over the screen.
+---@field ScreenWidth number @The screen's size in pixels when the game started.
 ---@field ShowHPBarText boolean
 ---@field TimeNow number @read-only
 ---@field USE_ASSET_BUNDLE boolean @read-only; Whether assets come from asset archives.
----@field USE_LUA_BYTES boolean @read-only
----@field UseGrassEffect boolean
+---@field USE_LUA_BYTES boolean @read-only; Always false: scripts are read as packages hold them.
+---@field UseGrassEffect boolean @Whether the grass system moves the grass in every frame.
 ---@field ViewCull number @1: view culling follows the main camera.
 ---@field ZT_LOG_OPEN boolean @read-only; Whether the native library logs the files that it reads.
 ---@field ZtpFileName string @read-only; The name of every resource package, and the path of the shipped one.
@@ -4722,24 +4749,24 @@ function Telvar.Md5Async:md5Files(files, callback) end
 ---@field configIP string
 ---@field curMapTID number
 ---@field graphLevel number @From 1, low, to 4, very high.
----@field hitColor Color
----@field hitDuration number
+---@field hitColor Color @The colour of a hit flash.
+---@field hitDuration number @How long a hit flash lasts, in seconds.
 ---@field hitLevel number @The hit flash is for 1: monsters, 2: the main character, 3: both.
----@field hitOpen boolean
+---@field hitOpen boolean @Whether hits flash.
 ---@field isDebug boolean
 ---@field isPause boolean
 ---@field isRestart boolean @Scripts set this to be restarted in the next late step.
 ---@field isRestartEnterView boolean
----@field mShakeOffset Vector3
----@field mShaking boolean
----@field mainCamera Engine.Camera
+---@field mShakeOffset Vector3 @How far a camera shake has moved the camera in this frame.
+---@field mShaking boolean @Whether a camera shake is going on.
+---@field mainCamera Engine.Camera @The camera that draws the world.
 ---@field stopwatch Runtime.Diagnostics.Stopwatch @Runs from the first stage on.
----@field uiCamera Engine.Camera
----@field uiDistanceOpen boolean
----@field uiFollowMaxDist number
----@field uiFollowScale boolean
----@field uiFollowScaleFactor number
----@field uiLayer Engine.Transform
+---@field uiCamera Engine.Camera @The camera that draws the UI.
+---@field uiDistanceOpen boolean @Whether UI that follows the world hides beyond `uiFollowMaxDist` and shrinks with distance.
+---@field uiFollowMaxDist number @The distance beyond which such UI hides.
+---@field uiFollowScale boolean @Whether such UI is scaled at all.
+---@field uiFollowScaleFactor number @How much such UI shrinks for each unit of distance.
+---@field uiLayer Engine.Transform @The transform that UI which follows the world is placed under.
 ---@field wwwTimeOutInterval number @The seconds that an HTTP probe may take.
 Telvar.GameWorld = {}
 --- Logs whether the version in the scripts' stored user data is this build's.
@@ -4748,12 +4775,14 @@ function Telvar.GameWorld:CheckBigVersion() end
 ---@param obj Object
 ---@return number
 function Telvar.GameWorld.CheckObject(obj) end
+--- Turns the log on or off.
 ---@param OpenLog boolean
 function Telvar.GameWorld.DebugLogToggle(OpenLog) end
 --- A map of texts that outlasts restarts. No value, or "nil", removes a key that is there.
 ---@param key string
 ---@return string
 function Telvar.GameWorld.GetCustomData(key) end
+--- Where the shipped resource package lies.
 ---@return string
 function Telvar.GameWorld.GetDefaultZtpFilePath() end
 --- The project path of a file in the editors' "Resources_Local" folder, by its name without extension.
@@ -5023,6 +5052,7 @@ Telvar.LuaFile = {}
 --- A file handle for scripts. Except in `seek`, a failure is logged and not thrown.
 ---@return Telvar.LuaFile
 function Telvar.LuaFile.New() end
+--- Closes the file; false when none was open.
 ---@return boolean
 function Telvar.LuaFile:close() end
 --- With "a" in the mode the file is created or kept, and the position is at its end. Otherwise "w" creates or empties it, and "+" allows both reading and writing. With "b", `write` takes any bytes, not only text.
@@ -5039,6 +5069,7 @@ function Telvar.LuaFile:read(...) end
 ---@param ... int64
 ---@return int64
 function Telvar.LuaFile:seek(whence, ...) end
+--- Writes at the position; false on failure. Without "b", text that is not UTF-8 is mended first.
 ---@param info string
 ---@return boolean
 function Telvar.LuaFile:write(info) end
@@ -5416,22 +5447,28 @@ Telvar.UIParticalOrder = {}
 
 ---@class Telvar.FileUtils
 ---@field Instance Telvar.FileUtils @read-only; The variant for the running platform, made on first use.
----@field IsCounterSize boolean
+---@field IsCounterSize boolean @Whether the count is on.
 ---@field IsReadZtp boolean @Whether the resource packages are used at all.
 ---@field LoadBytesAsyncSize number @Only scripts add to this one.
 ---@field gmSkipZtp boolean @The no-package marker is there.
 Telvar.FileUtils = {}
+--- The bytes that scripts added to the count.
 ---@return number
 function Telvar.FileUtils:GetCounterAsyncSize() end
+--- The bytes counted so far.
 ---@return number
 function Telvar.FileUtils:GetCounterSize() end
+--- The root below which relative search paths lie.
 ---@return string
 function Telvar.FileUtils:GetDefaultResRootPath() end
 --- The virtual file system, through which the program and its scripts find and read their files. The open resource packages answer first; otherwise a relative name is tried in each search path. Main thread only.
 ---@return Telvar.FileUtils
 function Telvar.FileUtils.New() end
+--- Starts the count again from 0.
 function Telvar.FileUtils:StartCounterSize() end
+--- Stops the count, keeping what it has.
 function Telvar.FileUtils:StopCounterSize() end
+--- Appends a search path, unless the list holds it already.
 ---@param path string
 function Telvar.FileUtils:addSearchPath(path) end
 --- The form that the engine's loader of asset archives takes.
@@ -5447,6 +5484,7 @@ function Telvar.FileUtils:fullPathForFilename(fileName) end
 ---@param relativeFile string
 ---@return string
 function Telvar.FileUtils:fullPathFromRelativeFile(fileName, relativeFile) end
+--- The whole file; none, logged, when it cannot be read.
 ---@param fileName string
 ---@return Array<number>
 function Telvar.FileUtils:getFileData(fileName) end
@@ -5466,6 +5504,7 @@ function Telvar.FileUtils:getFileDataFromZip(zipFilePath, fileName) end
 ---@param filename string
 ---@return string
 function Telvar.FileUtils:getFullPathForDirectoryAndFilename(directory, filename) end
+--- `filename` below a search path, or empty when there is no such file.
 ---@param filename string
 ---@param searchPath string
 ---@return string
@@ -5483,19 +5522,26 @@ function Telvar.FileUtils:getWritablePath() end
 --- Sets the root path, and appends it to the search paths.
 ---@return boolean
 function Telvar.FileUtils:init() end
+--- Whether the path begins with "/".
 ---@param path string
 ---@return boolean
 function Telvar.FileUtils:isAbsolutePath(path) end
+--- Whether a resource package holds the file, packages being on or not.
 ---@param filePath string
 ---@return boolean
 function Telvar.FileUtils:isAseetbundleFileExist(filePath) end
+--- Whether a resource package holds the file.
 ---@param filePath string
 ---@return boolean
 function Telvar.FileUtils:isFileExist(filePath) end
+--- Empties the search paths.
 function Telvar.FileUtils:removeAllPaths() end
+--- Forgets the full paths found so far.
 function Telvar.FileUtils:removeFullPathCache() end
+--- Removes a search path.
 ---@param path string
 function Telvar.FileUtils:removeSearchPath(path) end
+--- Replaces the search paths.
 ---@param searchPaths string[]|Array<string>
 function Telvar.FileUtils:setSearchPaths(searchPaths) end
 
