@@ -447,8 +447,8 @@ MyGraphicRaycaster = {}
 
 ---@class Common
 ---@field CheckSmartGuide Runtime.Action_Engine_Transform|Delegate @Hears of each button whose release or click has reached the scripts.
----@field IsCheckActive boolean
----@field IsCheckActiveInHierarchy boolean
+---@field IsCheckActive boolean @Whether CheckActive does anything.
+---@field IsCheckActiveInHierarchy boolean @Whether CheckActive also wakes the inactive ancestors.
 ---@field create_cb Runtime.Action_Engine_SceneObject_object|Delegate
 Common = {}
 ---@param materials Engine.Material[]|Array<Engine.Material>
@@ -516,6 +516,7 @@ function Common.CopyTexture(source, folder, fileName) end
 ---@param archive string
 ---@param argument any
 function Common.CreateEffObj(archive, argument) end
+--- An empty list of vectors.
 ---@return Runtime.Collections.Typed.List_Vector3
 function Common.CreateVector3List() end
 ---@param archive string
@@ -537,6 +538,7 @@ function Common.FastRaycast(x, z) end
 ---@param error string
 ---@return string
 function Common.FormatException(error) end
+--- The middle of the top edge with `bIsTop`, otherwise of the whole rectangle.
 ---@param transform Engine.Transform
 ---@param bIsTop boolean
 ---@return Vector3
@@ -552,6 +554,7 @@ function Common.GetProtoBytes(path) end
 ---@param text string
 ---@return number
 function Common.GetStringUnicodeValue(text) end
+--- The length in UTF-16 code units.
 ---@param text string
 ---@return number
 function Common.GetWordNum(text) end
@@ -588,28 +591,34 @@ function Common.IsAncestor(ancestor, transform) end
 ---@return boolean
 ---@overload fun(a: Vector3, b: number): boolean
 function Common.IsEqual(a, b) end
+--- Whether the animator's controller has a parameter of that name.
 ---@param animator Engine.Animator
 ---@param name string
 ---@return boolean
 function Common.IsExistParameter(animator, name) end
+--- Whether the animator's controller has a state of that name.
 ---@param animator Engine.Animator
 ---@param name string
 ---@return boolean
 function Common.IsExistState(animator, name) end
+--- These compare a's length with a distance, or with another vector's length. Lengths are equal when their squares are within 0.01.
 ---@param a Vector3
 ---@param b Vector3
 ---@return boolean
 ---@overload fun(a: Vector3, b: number): boolean
 function Common.IsGreater(a, b) end
+--- These compare a's length with a distance, or with another vector's length. Lengths are equal when their squares are within 0.01.
 ---@param a Vector3
 ---@param b number
 ---@return boolean
 function Common.IsGreaterOrEqual(a, b) end
+--- These compare a's length with a distance, or with another vector's length. Lengths are equal when their squares are within 0.01.
 ---@param a Vector3
 ---@param b Vector3
 ---@return boolean
 ---@overload fun(a: Vector3, b: number): boolean
 function Common.IsLess(a, b) end
+--- These compare a's length with a distance, or with another vector's length. Lengths are equal when their squares are within 0.01.
 ---@param a Vector3
 ---@param b number
 ---@return boolean
@@ -623,6 +632,7 @@ function Common.IsNull(value) end
 ---@param b Vector3
 ---@return boolean
 function Common.IsPositionEqual(a, b) end
+--- Not within 0.1 along some axis.
 ---@param a Vector3
 ---@param b Vector3
 ---@return boolean
@@ -653,8 +663,10 @@ function Common.MessageBox(text) end
 --- The scripts' toolbox. Its members are defined by topic, in common_*.cpp.
 ---@return Common
 function Common.New() end
+--- An empty dictionary.
 ---@return Dictionary
 function Common.NewDict() end
+--- Both are empty for any other kind of controller.
 ---@param controller Engine.AnimatorController
 ---@param name string
 ---@return Engine.AnimationClip
@@ -683,6 +695,7 @@ function Common.PlayAnimationRewind(animation, state, immediately) end
 ---@param scalingMode number
 ---@param background Color
 function Common.PlayMovie(path, controlMode, scalingMode, background) end
+--- Logs the text in red.
 ---@param text string
 function Common.PrintColor(text) end
 --- A hit without a collider for a miss.
@@ -703,11 +716,14 @@ function Common.RaycastAll(camera, screenPosition, distance, layerMask) end
 ---@param name string
 ---@return Engine.Transform
 function Common.RecursiveFind(root, name) end
+--- Puts the object and all below it on the layer.
 ---@param root Engine.Transform
 ---@param layer number
 function Common.RecursiveSetLayer(root, layer) end
+--- Both destroy the children at the end of the frame. The first ignores a missing parent.
 ---@param parent Engine.Transform
 function Common.RemoveAllChild(parent) end
+--- Without `count` units from `start`.
 ---@param text string
 ---@param start number
 ---@param count number
@@ -731,18 +747,22 @@ function Common.ReplaceStringTimes(text, source, target, times) end
 ---@param character Engine.SceneObject
 ---@param scale number
 function Common.SetAnimScale(character, scale) end
+--- Whether the text begins with the prefix.
 ---@param text string
 ---@param prefix string
 ---@return boolean
 function Common.StartWith(text, prefix) end
+--- The text's UTF-8 bytes.
 ---@param text string
 ---@return Array<number>
 function Common.StringToByte(text) end
+--- `length` units from `start`.
 ---@param text string
 ---@param start number
 ---@param length number
 ---@return string
 function Common.Substring(text, start, length) end
+--- Logs "text = " and the text.
 ---@param text string
 function Common.TestLua(text) end
 --- `fallback` for a text that is missing, or no number of that type.
@@ -794,7 +814,9 @@ function Common.ToUShort(text, fallback) end
 ---@param values string
 ---@return Motion.Tweens.Tweener
 function Common.UITween(object, kind, delay, duration, values) end
+--- Has the device vibrate.
 function Common.Vibrate() end
+--- Writes the text as the whole file, beside it first and then in its place.
 ---@param path string
 ---@param text string
 function Common.WriteFile(path, text) end
@@ -1870,7 +1892,7 @@ function WinInterface:getCurrentSelectChannelIndex() end
 ---@field currentFrame Engine.Rect @read-only; Where it is on its way.
 ---@field frame Engine.Rect @Its place on the screen when it is shown, in pixels.
 ---@field isLoading boolean @read-only
----@field isShown boolean @read-only
+---@field isShown boolean @read-only; These take real time while the view is running. A movement that another one cuts short completes too.
 ---@field keyReceived WebView.KeyReceived|Delegate @While it is shown.
 ---@field messageReceived WebView.MessageReceived|Delegate
 ---@field messageScheme string @Loading an address of this scheme gives a message instead of a page.
@@ -1887,6 +1909,7 @@ WebView = {}
 ---@param code string
 ---@param done? Runtime.Action_WebViewResult|Delegate
 function WebView:AddScript(identifier, code, done) end
+--- These take real time while the view is running. A movement that another one cuts short completes too.
 ---@param target Engine.Rect
 ---@param seconds number
 ---@param done? Runtime.Action|Delegate
@@ -1899,6 +1922,7 @@ function WebView:EvaluateScript(code, done) end
 --- The text of the latest page that finished.
 ---@param done Runtime.Action_string|Delegate
 function WebView:GetContent(done) end
+--- These take real time while the view is running. A movement that another one cuts short completes too.
 ---@param to? WebViewEdge
 ---@param seconds? number
 ---@param done? Runtime.Action|Delegate
@@ -2027,6 +2051,7 @@ function Motion.Tweens.Tweening.Shake(get, set, strength, duration, vibrato) end
 ---@overload fun(get: Motion.Tweens.Core.Getter_Engine_RectOffset|Delegate, set: Motion.Tweens.Core.Setter_Engine_RectOffset|Delegate, degrees: Engine.RectOffset, duration: number): Motion.Tweens.Tweener
 ---@overload fun(get: Motion.Tweens.Core.Getter_Quaternion|Delegate, set: Motion.Tweens.Core.Setter_Quaternion|Delegate, degrees: Vector3, duration: number): Motion.Tweens.Tweener
 function Motion.Tweens.Tweening.To(get, set, degrees, duration) end
+--- These change one component, and leave the others to whoever else writes them.
 ---@param get Motion.Tweens.Core.Getter_Color|Delegate
 ---@param set Motion.Tweens.Core.Setter_Color|Delegate
 ---@param end_ number
@@ -2173,6 +2198,7 @@ function Motion.Tweens.Sequence:AppendInterval(seconds) end
 ---@param part Motion.Tweens.Tween
 ---@return Motion.Tweens.Sequence
 function Motion.Tweens.Sequence:Insert(time, part) end
+--- These are called when the sequence passes them going forward.
 ---@param time number
 ---@param callback Motion.Tweens.TweenCallback|Delegate
 ---@return Motion.Tweens.Sequence
@@ -2185,6 +2211,7 @@ function Motion.Tweens.Sequence:Join(part) end
 ---@param part Motion.Tweens.Tween
 ---@return Motion.Tweens.Sequence
 function Motion.Tweens.Sequence:Prepend(part) end
+--- These are called when the sequence passes them going forward.
 ---@param callback Motion.Tweens.TweenCallback|Delegate
 ---@return Motion.Tweens.Sequence
 function Motion.Tweens.Sequence:PrependCallback(callback) end
@@ -3035,6 +3062,7 @@ function Engine.Texture2D:Apply() end
 --- Draws all cameras and what lies over the screen as things stand now, headless or not.
 ---@return Engine.Texture2D
 function Engine.Texture2D.CaptureScreen() end
+--- Both have mipmaps. See Picture::Decode.
 ---@param file number[]|Array<number>
 ---@return Engine.Texture2D
 function Engine.Texture2D.Decode(file) end
@@ -3822,15 +3850,15 @@ Engine.RectOffset = {}
 function Engine.RectOffset.New(l, r, t, b) end
 
 ---@class Engine.RectTransform : Engine.Transform
----@field anchorMax Vector2
+---@field anchorMax Vector2 @Each leaves the other four as they are. Numbers that are not finite are an ArgumentError.
 ---@field anchorMin Vector2 @Each leaves the other four as they are. Numbers that are not finite are an ArgumentError.
----@field anchoredPosition Vector2
+---@field anchoredPosition Vector2 @Each leaves the other four as they are. Numbers that are not finite are an ArgumentError.
 ---@field offsetMax Vector2
 ---@field offsetMin Vector2 @From each anchor to the corner on its side.
----@field pivot Vector2
+---@field pivot Vector2 @Each leaves the other four as they are. Numbers that are not finite are an ArgumentError.
 ---@field reapplyDrivenProperties Engine.RectTransform.ReapplyCallback|Delegate
 ---@field rect Engine.Rect @read-only; In its own space.
----@field sizeDelta Vector2
+---@field sizeDelta Vector2 @Each leaves the other four as they are. Numbers that are not finite are an ArgumentError.
 Engine.RectTransform = {}
 ---@return Array<Vector3>
 function Engine.RectTransform:GetWorldCorners() end
@@ -4136,7 +4164,7 @@ Engine.UI.Slider = {}
 ---@field handle Engine.RectTransform
 ---@field onValueChanged Engine.Events.NumberEvent @read-only
 ---@field reversed boolean
----@field size number
+---@field size number @Both are clamped to 0..1. The size is the handle's share of the way.
 ---@field value number
 ---@field vertical boolean
 Engine.UI.ScrollBar = {}
@@ -4857,6 +4885,7 @@ function Telvar.LuaHelper.GetType(classname) end
 ---@param func function
 ---@overload fun(data: number[]|Array<number>, func: function)
 function Telvar.LuaHelper.OnCallLuaFunc(data, func) end
+--- Both hand the data to the function, if it is live, and log its length.
 ---@param data string
 ---@param func function
 function Telvar.LuaHelper.OnJsonCallFunc(data, func) end
@@ -4890,8 +4919,9 @@ function Telvar.EventTriggerListener.Get(object) end
 
 ---@class Telvar.Utils
 ---@field IsWifi boolean @read-only; Or cable.
----@field NetAvailable boolean @read-only
+---@field NetAvailable boolean @read-only; Whether the device can reach the internet.
 Telvar.Utils = {}
+--- The text that AesEncrypt gave for this key.
 ---@param text string
 ---@param key string
 ---@param isBase64 boolean
@@ -4903,18 +4933,22 @@ function Telvar.Utils.AesDecrypt(text, key, isBase64) end
 ---@param isBase64 boolean
 ---@return string
 function Telvar.Utils.AesEncrypt(text, key, isBase64) end
+--- Two upper-case hexadecimal digits for each byte.
 ---@param bytes number[]|Array<number>
 ---@return string
 function Telvar.Utils.ByteArrayToHexString(bytes) end
+--- A block holding the bytes and a zero after them.
 ---@param bytes number[]|Array<number>
 ---@return Object
 function Telvar.Utils.BytesToIntptr(bytes) end
 --- Italic stays italic.
 ---@param root Engine.SceneObject
 function Telvar.Utils.ChangeTextBoldToNormal(root) end
+--- Makes every text below `root` that many points larger; fewer for a negative `delta`.
 ---@param root Engine.SceneObject
 ---@param delta number
 function Telvar.Utils.ChangeTextSize(root, delta) end
+--- Sets the spacing of every TextSpacing effect below `root`.
 ---@param root Engine.SceneObject
 ---@param spacing number
 function Telvar.Utils.ChangeTextSpacing(root, spacing) end
@@ -4932,6 +4966,7 @@ function Telvar.Utils.CopyDirectory(source, target) end
 --- These four log a failure and go on.
 ---@param folder string
 function Telvar.Utils.CreatePathDirs(folder) end
+--- The text that DES_Encrypt gave for this key.
 ---@param DecryptText string
 ---@param sKey? string
 ---@return string
@@ -4941,11 +4976,13 @@ function Telvar.Utils.DES_Decrypt(DecryptText, sKey) end
 ---@param sKey? string
 ---@return string
 function Telvar.Utils.DES_Encrypt(SourceText, sKey) end
+--- Takes words out of the filter.
 ---@param words string[]|Array<string>
 function Telvar.Utils.DelStringFilter(words) end
 --- Deletes all that the folder holds, and keeps the folder. It never follows a link. Throws IoError.
 ---@param dir string
 function Telvar.Utils.DeleteFolder(dir) end
+--- The text's UTF-8 bytes in Base64; none for none.
 ---@param text string
 ---@return string
 function Telvar.Utils.EncodeBase64(text) end
@@ -4958,11 +4995,13 @@ function Telvar.Utils.ExecuteProcess(processPath, args) end
 ---@return string
 ---@overload fun(key: string): Array<number>
 function Telvar.Utils.GetAesKey() end
+--- The process's id.
 ---@return number
 function Telvar.Utils.GetCurrentProcessID() end
 --- Hooks of other builds.
 ---@return string
 function Telvar.Utils.GetIOSDevice() end
+--- Always none here.
 ---@param assetPath string
 ---@return string
 function Telvar.Utils.GetLanImagePath(assetPath) end
@@ -4971,9 +5010,11 @@ function Telvar.Utils.GetLanImagePath(assetPath) end
 ---@param absolutePath string
 ---@return string
 function Telvar.Utils.GetRelativePathByStartWord(startWord, absolutePath) end
+--- The bytes that pairs of hexadecimal digits stand for.
 ---@param hex string
 ---@return Array<number>
 function Telvar.Utils.HexStringToByteArray(hex) end
+--- Adds words to the filter.
 ---@param words string[]|Array<string>
 function Telvar.Utils.InitStringFilter(words) end
 --- Puts the object at its new parent's origin, unturned and unscaled. Both ignore a missing object.
@@ -4990,10 +5031,13 @@ function Telvar.Utils.Intptr2String(block) end
 ---@param rule string
 ---@return boolean
 function Telvar.Utils.IsMatchStr(deviceName, rule) end
+--- Logs the text as an error.
 ---@param text string
 function Telvar.Utils.LogError(text) end
+--- Logs the text as a warning.
 ---@param text string
 function Telvar.Utils.LogWarning(text) end
+--- The text that RSAEncrypt gave, with the private key of that public one.
 ---@param str string
 ---@param privateKey? string
 ---@return string
@@ -5007,11 +5051,13 @@ function Telvar.Utils.RSAEncrypt(str, publicKey) end
 ---@param path string
 ---@return boolean
 function Telvar.Utils.RemoveFile(path) end
+--- Does nothing here.
 ---@param title string
 ---@param message string
 ---@param ok string
 ---@param cancel string
 function Telvar.Utils.ShowEditorError(title, message, ok, cancel) end
+--- A block holding the text and a zero after it.
 ---@param text string
 ---@return Object
 function Telvar.Utils.String2Intptr(text) end
@@ -5040,9 +5086,11 @@ function Telvar.Utils.getDeviceMatchLevel(deviceName) end
 ---@param source string
 ---@return string
 function Telvar.Utils.md5(source) end
+--- Of the bytes.
 ---@param source number[]|Array<number>
 ---@return string
 function Telvar.Utils.md5byte(source) end
+--- Of the file's bytes.
 ---@param file string
 ---@return string
 function Telvar.Utils.md5file(file) end
@@ -5263,6 +5311,7 @@ function Telvar.UIWrapContent:Move(_fNum) end
 --- As Move; a vertical list counts from the scroll view's pivot.
 ---@param _fNum number
 function Telvar.UIWrapContent:MoveByParent(_fNum) end
+--- Both lay the pool out from entry 0 again. The first reads the pool anew, the second scrolls back.
 function Telvar.UIWrapContent:ResetPosition() end
 --- Sizes the content. Only the first call lays the pool out and fills it.
 ---@param _iCount number
@@ -5612,9 +5661,11 @@ function Telvar.UIGroupMenu:addChildWithRect(parent, child, rect) end
 ---@param parent Engine.Transform
 ---@param obj Engine.Transform
 function Telvar.UIGroupMenu:delChild(parent, obj) end
+--- These keep the whole menu in order. `rect` is the group node, and `parent` its container.
 ---@param rect Engine.RectTransform
 ---@param obj Engine.Transform
 function Telvar.UIGroupMenu:deleChild(rect, obj) end
+--- These only destroy: an item, and a group node.
 ---@param rect Engine.Transform
 function Telvar.UIGroupMenu:deleMenuChild(rect) end
 --- `data` is the group node.
@@ -5695,6 +5746,7 @@ function Telvar.GameObjectUtil.SetRotationIdentity(s) end
 ---@param s Engine.SceneObject
 ---@param parent Engine.Transform
 function Telvar.GameObjectUtil.SetTransformParent(s, parent) end
+--- Both keep the local pose. Without a parent the first detaches, and the second does nothing.
 ---@param s Engine.SceneObject
 ---@param parent Engine.SceneObject
 function Telvar.GameObjectUtil.SetTransformParentObj(s, parent) end
@@ -5736,6 +5788,7 @@ function Telvar.TransfromUtil.SetRotationIdentity(s) end
 ---@param s Engine.Transform
 ---@param parent Engine.Transform
 function Telvar.TransfromUtil.SetTransformParent(s, parent) end
+--- Both keep the local pose. Without a parent the first detaches, and the second does nothing.
 ---@param s Engine.Transform
 ---@param parent Engine.SceneObject
 function Telvar.TransfromUtil.SetTransformParentObj(s, parent) end
@@ -6122,14 +6175,15 @@ function Runtime.Diagnostics.Stopwatch:Stop() end
 ---@class Runtime.Diagnostics.Process : Runtime.Components.Component
 ---@field arguments string @See SplitArguments.
 ---@field errorReceived Runtime.Diagnostics.DataReceivedHandler|Delegate
----@field exitCode number @read-only
+---@field exitCode number @read-only; These throw StateError before Start and after Dispose.
 ---@field exited Runtime.EventHandler|Delegate
----@field hasExited boolean @read-only
+---@field hasExited boolean @read-only; These throw StateError before Start and after Dispose.
 ---@field id number @read-only; These throw StateError before Start and after Dispose.
 ---@field outputReceived Runtime.Diagnostics.DataReceivedHandler|Delegate
 ---@field program string
 ---@field workingFolder string
 Runtime.Diagnostics.Process = {}
+--- These throw StateError before Start and after Dispose.
 function Runtime.Diagnostics.Process:Kill() end
 ---@param path? string
 ---@param line? string
@@ -6822,7 +6876,7 @@ Engine.CapsuleCollider = {}
 ---@field radius number
 ---@field slopeLimit number @In degrees.
 ---@field stepOffset number @The highest step that it takes.
----@field velocity Vector3 @read-only
+---@field velocity Vector3 @read-only; These tell of the latest move.
 Engine.CharacterController = {}
 --- Throws StateError unless it is running, and ArgumentError for a motion that is not finite.
 ---@param motion Vector3
@@ -6901,8 +6955,10 @@ function Engine.RenderTexture.ReleaseTemporary(texture) end
 ---@field useGravity boolean
 ---@field velocity Vector3 @These throw ArgumentError when the velocity would not be finite. A force acts for one physics step.
 Engine.RigidBody = {}
+--- These throw ArgumentError when the velocity would not be finite. A force acts for one physics step.
 ---@param force Vector3
 function Engine.RigidBody:AddForce(force) end
+--- These throw ArgumentError when the velocity would not be finite. A force acts for one physics step.
 ---@param impulse Vector3
 function Engine.RigidBody:AddImpulse(impulse) end
 

@@ -230,6 +230,7 @@ private:
                 comment_ += (comment_.empty() ? "" : " ") + CommentText(trimmed);
                 return;
             }
+            if (trimmed.empty()) group_.clear();
             if (trimmed.empty() || trimmed.starts_with("//") || trimmed.starts_with('#') ||
                 std::regex_match(trimmed, std::regex(R"((public|private|protected)\s*:)"))) {
                 if (!trimmed.starts_with("#") || !trimmed.ends_with('\\')) comment_.clear();
@@ -363,7 +364,10 @@ private:
         const std::string first = code.substr(0, code.find_first_of(" (<"));
         if (kSkipped.contains(first) || code.starts_with("}") || code.starts_with("{")) return;
         const std::string owner = Owner();
-        const std::string description = !comment_.empty() ? comment_ : trailing_;
+        // "These ...", "Both ...", "Each ..." speak for the declarations that follow, up to a blank line.
+        static const std::regex kForAGroup(R"(^(These|Both|Each|All of these)\b)");
+        if (!comment_.empty() && std::regex_search(comment_, kForAGroup)) group_ = comment_;
+        const std::string description = !comment_.empty() ? comment_ : !trailing_.empty() ? trailing_ : group_;
         const std::size_t bracket = FunctionBracket(code);
         std::string qualifier;
         Declarations::Declared declared;
@@ -447,6 +451,7 @@ private:
     std::string statement_;
     std::string comment_;
     std::string trailing_;
+    std::string group_;  ///< A comment for all the declarations of a group.
     int depth_ = 0;
     int line_ = 0;
     int start_ = 0;
