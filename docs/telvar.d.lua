@@ -951,7 +951,7 @@ function MathUtility.RingHitDefineCollision(HitDefPos, HitDefOrientation, HitInn
 function MathUtility.Rotate(point, angle) end
 
 ---@class ResourceMgr
----@field Instance ResourceMgr @read-only
+---@field Instance ResourceMgr @read-only; The manager that the host uses.
 ---@field taskCount number @read-only; The archives in the queue, dependencies included.
 ResourceMgr = {}
 --- Throws ArgumentError when the cache is on and the archive is not loaded.
@@ -964,9 +964,11 @@ function ResourceMgr:AddCacheObjectAndUnloadAsset(key, assetName, asset, unload)
 --- Archives whose key begins so are resident: only UnloadAll and its like take them.
 ---@param prefix string
 function ResourceMgr:AddMemRes(prefix) end
+--- Pins the archive; false when it is not loaded, or pinned already.
 ---@param key string
 ---@return boolean
 function ResourceMgr:AddSaveRes(key) end
+--- Pins the archive and its dependencies.
 ---@param archive string
 ---@param filter string
 ---@return boolean
@@ -975,15 +977,20 @@ function ResourceMgr:AddSaveResAndDepend(archive, filter) end
 ---@param key string
 ---@return boolean
 function ResourceMgr:CheckIsDoneAll(key) end
+--- Forgets every cached asset.
 function ResourceMgr:ClearCacheObjects() end
+--- Unpins every archive.
 function ResourceMgr:ClearSaveRes() end
+--- The loaded archive of that key; none when it is not loaded.
 ---@param key string
 ---@return Object
 function ResourceMgr:FindAssetBundle(key) end
+--- The cached asset; none when it is not cached.
 ---@param key string
 ---@param assetName string
 ---@return Engine.Object
 function ResourceMgr:GetCacheObject(key, assetName) end
+--- The archive's dependencies; none without a manifest.
 ---@param key string
 ---@return Array<string>
 function ResourceMgr:GetDependFileArray(key) end
@@ -991,6 +998,7 @@ function ResourceMgr:GetDependFileArray(key) end
 ---@param key string
 ---@return List<string>
 function ResourceMgr:GetDependFileList(key) end
+--- Always empty.
 ---@return string
 function ResourceMgr:GetLogInfo() end
 --- From an archive that is loaded already.
@@ -1000,6 +1008,7 @@ function ResourceMgr:GetLogInfo() end
 ---@param type T
 ---@return T
 function ResourceMgr:GetObject(key, assetName, type) end
+--- As GetObject, in the background.
 ---@param key string
 ---@param assetName string
 ---@param type class
@@ -1007,10 +1016,12 @@ function ResourceMgr:GetObject(key, assetName, type) end
 function ResourceMgr:GetObjectAsync(key, assetName, type) end
 --- Forgets everything, and loads the manifest.
 function ResourceMgr:Init() end
+--- Whether the archive depends on the other.
 ---@param key string
 ---@param dependency string
 ---@return boolean
 function ResourceMgr:IsDependFile(key, dependency) end
+--- Whether the archive is loaded.
 ---@param key string
 ---@return boolean
 function ResourceMgr:IsExist(key) end
@@ -1030,6 +1041,7 @@ function ResourceMgr.Load(archive, assetName, type, callback, luaFun, arg, flag)
 ---@param flag? boolean
 ---@return T
 function ResourceMgr.LoadImme(archive, assetName, type, flag) end
+--- A manager of its own; the host uses Instance.
 ---@return ResourceMgr
 function ResourceMgr.New() end
 --- Registers an opened archive. One that comes second for its key is closed.
@@ -1037,8 +1049,10 @@ function ResourceMgr.New() end
 ---@param archive Engine.Object
 ---@param main boolean
 function ResourceMgr:OnLoadABFinish(key, archive, main) end
+--- Forgets the cached assets of the archive.
 ---@param key string
 function ResourceMgr:RemoveCacheObject(key) end
+--- Sets every loaded archive's count back to 1.
 function ResourceMgr:ResetFileRefCount() end
 --- Drops all requests uncalled, unloads every archive and loads the manifest again. Pins and resident prefixes stay.
 function ResourceMgr:Restart() end
@@ -1057,15 +1071,18 @@ function ResourceMgr:UnloadAssetBundle(record, withDependencies, withShared) end
 function ResourceMgr:UnloadResAndDepend(archive, fileFilter, bClearRefCache) end
 --- The frame step. Queued requests are called back from here, and their errors leave through here.
 function ResourceMgr:Update() end
+--- Counts one more script use of the archive, or one fewer, never below 1; false when it is not loaded.
 ---@param key string
 ---@param add boolean
 ---@return boolean
 function ResourceMgr:UpdateFileRefCount(key, add) end
+--- As UpdateFileRefCount, for the archive and its dependencies.
 ---@param archive string
 ---@param filter string
 ---@param add boolean
 ---@return boolean
 function ResourceMgr:UpdateRefCountAndDepend(archive, filter, add) end
+--- Logs the cached assets of each archive.
 function ResourceMgr:printLog() end
 
 ---@class uActor
@@ -1442,6 +1459,7 @@ function GrassSystem:Update(tick) end
 ---@field Instance SDKInterface @read-only; The facade that was created last; empty before the first.
 ---@field k5 string @Kept for the scripts, and empty: the private key that it was a piece of is a setting.
 SDKInterface = {}
+--- As SendHttpLog, on the facade that was created last.
 ---@param url string
 function SDKInterface.AddHttpLog(url) end
 --- False when the name is taken; the first entry stays.
@@ -1452,47 +1470,65 @@ function SDKInterface:AddLuaCallBack(funcName, callback) end
 --- Delivers "name|payload". Any other message, and an unknown name, is logged.
 ---@param param string
 function SDKInterface:CallluaCallBack(param) end
+--- Has the platform change the account.
 function SDKInterface.ChangeAccount() end
 --- For a restart: empties the table, and has the download kit begin a new generation.
 function SDKInterface:ClearAll() end
+--- Puts the text on the clipboard.
 ---@param str string
 function SDKInterface.Copy2Clipboard(str) end
+--- The memory that the device has free, as iOS tells it; 0 elsewhere.
 ---@return number
 function SDKInterface.GetAvailableMemory() end
+--- The channel that the game was distributed through.
 ---@return number
 function SDKInterface.GetCpsChannel() end
+--- The battery's charge, as the platform tells it.
 ---@return number
 function SDKInterface.GetDeviceBattery() end
 --- "did", "name", "screen", "model", "os", "net", "mac", "op", "imei" or "loc".
 ---@param infoType string
 ---@return string
 function SDKInterface.GetDeviceInfo(infoType) end
+--- Whether the process is 64-bit.
 ---@return boolean
 function SDKInterface.GetIsArm64() end
+--- The channel through which the player logged in.
 ---@return string
 function SDKInterface.GetLoginChannel() end
+--- The screen's brightness.
 ---@return number
 function SDKInterface.GetScreenBrightness() end
+--- The memory that the game uses, as iOS tells it; 0 elsewhere.
 ---@return number
 function SDKInterface.GetUsedMemory() end
+--- The account that the platform has logged in.
 ---@return string
 function SDKInterface.GetUserAccount() end
+--- The channel of the platform's service kit.
 ---@return string
 function SDKInterface.GetVestoSDKChannel() end
+--- Whether the screen sets its own brightness.
 ---@return boolean
 function SDKInterface.IsAutoBrightness() end
 --- Ends what StartSendLog began.
 function SDKInterface:OnDestory() end
+--- Logs the message.
 ---@param msg string
 function SDKInterface:PLog(msg) end
+--- Tells the platform that the player logged in.
 ---@param uid string
 function SDKInterface.PostInfoVestoLogin(uid) end
+--- Tells the platform that the player registered.
 ---@param uid string
 function SDKInterface.PostInfoVestoRegister(uid) end
+--- Has the platform take a payment for the order, both as JSON.
 ---@param orderInfoJson string
 ---@param roleInfoJson string
 function SDKInterface.Purchase(orderInfoJson, roleInfoJson) end
+--- Has the platform check the payments that are still open.
 function SDKInterface.PurchaseVerify() end
+--- Removes the entry of that name, if there is one.
 ---@param funcName string
 function SDKInterface:RemoveLuaCallBack(funcName) end
 --- The address has a query already; "&lid=" and a running number are appended to it.
@@ -1505,61 +1541,84 @@ function SDKInterface:SendLog() end
 function SDKInterface:SetLogLimit(loglimit) end
 ---@param url string
 function SDKInterface:SetLogURL(url) end
+--- Sets the screen's brightness.
 ---@param brightness number
 function SDKInterface.SetScreenBrightness(brightness) end
+--- Lets the screen set its own brightness.
 function SDKInterface.StartAutoBrightness() end
 ---@param time number
 ---@param repeatRate number
 function SDKInterface:StartSendLog(time, repeatRate) end
+--- Stops the screen setting its own brightness.
 function SDKInterface.StopAutoBrightness() end
+--- Tells the platform of the role, as JSON; `bcreate` when it was just created.
 ---@param roleInfoJson string
 ---@param bcreate boolean
 function SDKInterface.SubmitUserInfoData(roleInfoJson, bcreate) end
 ---@return string
 function SDKInterface.VestoSDKChannel() end
+--- Hands the platform a request of its own, as JSON.
 ---@param sjson string
 function SDKInterface.advanceFeatures(sjson) end
+--- Has the platform log the player in, with its parameters as JSON.
 ---@param sJson string
 function SDKInterface.doLogin(sJson) end
+--- Has the platform log the player out.
 function SDKInterface.doLogout() end
+--- Has the platform end the game.
 function SDKInterface.exit() end
+--- The text on the clipboard.
 ---@return string
 function SDKInterface.getClipboardText() end
+--- Whether the platform can change the account.
 ---@return boolean
 function SDKInterface.hasChangeAccount() end
+--- Whether the platform can log out.
 ---@return boolean
 function SDKInterface.hasLogout() end
+--- Whether an application of that package is installed: 1 or 0.
 ---@param packageName string
 ---@return number
 function SDKInterface.isInstalledPackage(packageName) end
+--- Whether the player lets the game notify.
 ---@return boolean
 function SDKInterface.isNotificationOpen() end
+--- Has the platform open a web page, described as JSON.
 ---@param sjson string
 function SDKInterface.openWebPage(sjson) end
+--- Schedules a notification, described as JSON.
 ---@param sParamJson string
 ---@return boolean
 function SDKInterface.registNotification(sParamJson) end
+--- Whether the platform can share through that channel.
 ---@param channel string
 ---@return boolean
 function SDKInterface.shareCheckCondition(channel) end
+--- Shares a piece of music, described as JSON.
 ---@param sParamJson string
 ---@return boolean
 function SDKInterface.shareSendMusic(sParamJson) end
+--- Shares a picture, described as JSON.
 ---@param sParamJson string
 ---@return boolean
 function SDKInterface.shareSendPhoto(sParamJson) end
+--- Shares a video, described as JSON.
 ---@param sParamJson string
 ---@return boolean
 function SDKInterface.shareSendVideo(sParamJson) end
+--- Shares a web page, described as JSON.
 ---@param sParamJson string
 ---@return boolean
 function SDKInterface.shareSendWebpage(sParamJson) end
+--- Sets sharing up, with its parameters as JSON.
 ---@param sParamJson string
 ---@return boolean
 function SDKInterface.shareSetup(sParamJson) end
+--- Has the platform show a message with a title.
 ---@param sTitle string
 ---@param sMsg string
 function SDKInterface.shareShowAlert(sTitle, sMsg) end
+--- Has the platform ask the player whether to leave the game.
 function SDKInterface.showExitView() end
 
 ---@class ObjectFactory
