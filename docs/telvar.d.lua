@@ -1721,23 +1721,29 @@ TweenSettings = {}
 ---@param easetype number
 ---@return Motion.Tweens.Tweener
 function TweenSettings.DoPath(trans, path, duration, pathtype, pathmode, lookat, easetype) end
+--- The seconds played over all loops.
 ---@param tween Motion.Tweens.Tween
 ---@return number
 function TweenSettings.GetProgress(tween) end
+--- Whether it has reached its end.
 ---@param tween Motion.Tweens.Tween
 ---@return boolean
 function TweenSettings.IsComplete(tween) end
+--- Whether it is playing now.
 ---@param tween Motion.Tweens.Tween
 ---@return boolean
 function TweenSettings.IsPlaying(tween) end
+--- Ends it for good.
 ---@param tween Motion.Tweens.Tween
 function TweenSettings.Kill(tween) end
 --- The scripts' door to tweens. A missing or killed tween is ignored.
 ---@return TweenSettings
 function TweenSettings.New() end
+--- Calls the function once, when it ends.
 ---@param tween Motion.Tweens.Tween
 ---@param function_ function
 function TweenSettings.OnComplete(tween, function_) end
+--- Calls the callback when it ends.
 ---@param tween Motion.Tweens.Tween
 ---@param callback Motion.Tweens.TweenCallback|Delegate
 function TweenSettings.OnComplete_cs(tween, callback) end
@@ -1745,24 +1751,32 @@ function TweenSettings.OnComplete_cs(tween, callback) end
 ---@param tween Motion.Tweens.Tween
 ---@param function_ function
 function TweenSettings.OnStart(tween, function_) end
+--- Calls the callback when it starts.
 ---@param tween Motion.Tweens.Tween
 ---@param callback Motion.Tweens.TweenCallback|Delegate
 function TweenSettings.OnStart_cs(tween, callback) end
+--- Calls the function in every frame in which it moves.
 ---@param tween Motion.Tweens.Tween
 ---@param function_ function
 function TweenSettings.OnUpdate(tween, function_) end
+--- Calls the callback in every frame in which it moves.
 ---@param tween Motion.Tweens.Tween
 ---@param callback Motion.Tweens.TweenCallback|Delegate
 function TweenSettings.OnUpdate_cs(tween, callback) end
+--- Stops it where it is.
 ---@param tween Motion.Tweens.Tween
 function TweenSettings.Pause(tween) end
+--- Plays back towards its start.
 ---@param tween Motion.Tweens.Tween
 function TweenSettings.PlayBackwards(tween) end
+--- From the start again, with its delay when `includeDelay` is true.
 ---@param tween Motion.Tweens.Tween
 ---@param includeDelay boolean
 function TweenSettings.Restart(tween, includeDelay) end
+--- Back to its start, with its delay, and paused.
 ---@param tween Motion.Tweens.Tween
 function TweenSettings.Rewind(tween) end
+--- Seconds to wait before it starts.
 ---@param tween Motion.Tweens.Tween
 ---@param delay number
 function TweenSettings.SetDelay(tween, delay) end
@@ -1777,6 +1791,7 @@ function TweenSettings.SetLoops(tween, loops, type) end
 ---@param tween Motion.Tweens.Tween
 ---@param progress number
 function TweenSettings.SetProgress(tween, progress) end
+--- Gives the setter numbers from `start` to `end` over `time` seconds.
 ---@param setter Motion.Tweens.Core.Setter_float|Delegate
 ---@param start number
 ---@param end_ number
@@ -1804,6 +1819,7 @@ function TweenSettings.ToFloatText(text, start, end_, time) end
 ---@param time number
 ---@return Motion.Tweens.Tweener
 function TweenSettings.ToFloatTimeScale(start, end_, time) end
+--- Gives the setter whole numbers from `start` to `end` over `time` seconds.
 ---@param setter Motion.Tweens.Core.Setter_int|Delegate
 ---@param start number
 ---@param end_ number
@@ -1950,20 +1966,21 @@ function WinInterface:getCurrentSelectChannelIndex() end
 ---@field contentProcessTerminated WebView.ContentProcessTerminated|Delegate @There is no such process here to end.
 ---@field currentFrame Engine.Rect @read-only; Where it is on its way.
 ---@field frame Engine.Rect @Its place on the screen when it is shown, in pixels.
----@field isLoading boolean @read-only
+---@field isLoading boolean @read-only; Whether a load is going on.
 ---@field isShown boolean @read-only; These take real time while the view is running. A movement that another one cuts short completes too.
 ---@field keyReceived WebView.KeyReceived|Delegate @While it is shown.
----@field messageReceived WebView.MessageReceived|Delegate
+---@field messageReceived WebView.MessageReceived|Delegate @Called with each address of `messageScheme` that is loaded.
 ---@field messageScheme string @Loading an address of this scheme gives a message instead of a page.
----@field orientationChanged WebView.OrientationChanged|Delegate
----@field pageError WebView.PageError|Delegate
+---@field orientationChanged WebView.OrientationChanged|Delegate @Called when the screen turns.
+---@field pageError WebView.PageError|Delegate @Called when a page cannot be loaded, with the code and what went wrong.
 ---@field pageFinished WebView.PageFinished|Delegate @Also for a status such as 404.
----@field pageStarted WebView.PageStarted|Delegate
----@field shouldClose WebView.ShouldClose|Delegate
----@field url string @read-only
+---@field pageStarted WebView.PageStarted|Delegate @Called when a page begins to load, with its address.
+---@field shouldClose WebView.ShouldClose|Delegate @Asked whether the view may close; false keeps it.
+---@field url string @read-only; The address that was loaded last.
 ---@field BrokenAnswer number @constant
 ---@field NoAnswer number @constant
 WebView = {}
+--- Answers `done`, in a later frame, that no page script runs here.
 ---@param identifier string
 ---@param code string
 ---@param done? Runtime.Action_WebViewResult|Delegate
@@ -1975,6 +1992,7 @@ function WebView:AddScript(identifier, code, done) end
 function WebView:AnimateTo(target, seconds, done) end
 --- What the Escape key does while it is shown: destroys it, unless `shouldClose` answers false.
 function WebView:Close() end
+--- As AddScript, without an identifier.
 ---@param code string
 ---@param done? Runtime.Action_WebViewResult|Delegate
 function WebView:EvaluateScript(code, done) end
@@ -1989,12 +2007,14 @@ function WebView:Hide(to, seconds, done) end
 --- A load that is replaced or stopped reports nothing more.
 ---@param url string
 function WebView:Load(url) end
+--- Loads the address again.
 function WebView:Reload() end
 --- These take real time while the view is running. A movement that another one cuts short completes too.
 ---@param from? WebViewEdge
 ---@param seconds? number
 ---@param done? Runtime.Action|Delegate
 function WebView:Show(from, seconds, done) end
+--- Stops the load that is going on.
 function WebView:Stop() end
 
 ---@class WebViewEdge
@@ -3226,15 +3246,17 @@ function Engine.LineRenderer:GetPosition(index) end
 function Engine.LineRenderer:SetPosition(index, position) end
 
 ---@class Engine.Bounds
----@field center Vector3
+---@field center Vector3 @The middle of the box.
 ---@field extents Vector3 @Half the size.
----@field max Vector3 @read-only
----@field min Vector3 @read-only
----@field size Vector3 @read-only
+---@field max Vector3 @read-only; The corner with the greatest coordinates.
+---@field min Vector3 @read-only; The corner with the least coordinates.
+---@field size Vector3 @read-only; The lengths of its sides.
 Engine.Bounds = {}
+--- Whether the point lies within or on the box.
 ---@param point Vector3
 ---@return boolean
 function Engine.Bounds:Contains(point) end
+--- Grows the box just enough to hold the point.
 ---@param point Vector3
 function Engine.Bounds:Encapsulate(point) end
 ---@param center Vector3
@@ -3244,8 +3266,9 @@ function Engine.Bounds.New(center, size) end
 
 ---@class Engine.Ray
 ---@field direction Vector3 @read-only; Of length 1.
----@field origin Vector3 @read-only
+---@field origin Vector3 @read-only; Where the ray starts.
 Engine.Ray = {}
+--- The point that far along the ray.
 ---@param distance number
 ---@return Vector3
 function Engine.Ray:At(distance) end
@@ -3875,15 +3898,16 @@ Engine.LogType = {}
 function Engine.LogType.IntToEnum(number) end
 
 ---@class Engine.Rect
----@field center Vector2 @read-only
----@field height number
----@field max Vector2 @read-only
----@field min Vector2 @read-only
----@field size Vector2 @read-only
----@field width number
----@field x number
----@field y number
+---@field center Vector2 @read-only; The middle.
+---@field height number @The corner (x, y), and the size.
+---@field max Vector2 @read-only; The corner with the greatest coordinates.
+---@field min Vector2 @read-only; The corner with the least coordinates.
+---@field size Vector2 @read-only; Width and height.
+---@field width number @The corner (x, y), and the size.
+---@field x number @The corner (x, y), and the size.
+---@field y number @The corner (x, y), and the size.
 Engine.Rect = {}
+--- Whether the point lies within; the edges at the greatest coordinates are outside.
 ---@param p Vector2
 ---@return boolean
 function Engine.Rect:Contains(p) end
@@ -4334,6 +4358,7 @@ function Engine.UI.Toggle.Transition.IntToEnum(number) end
 
 ---@class Engine.UI.Toggle.ChangeEvent : Engine.Events.EventBase
 Engine.UI.Toggle.ChangeEvent = {}
+--- Adds a listener, which Invoke calls after the scene's calls.
 ---@param listener Engine.Events.Callback_bool|Delegate
 function Engine.UI.Toggle.ChangeEvent:AddListener(listener) end
 --- The calls, then the listeners. An error leaves out the rest, and reaches the caller.
@@ -4341,11 +4366,13 @@ function Engine.UI.Toggle.ChangeEvent:AddListener(listener) end
 function Engine.UI.Toggle.ChangeEvent:Invoke(args) end
 ---@return Engine.UI.Toggle.ChangeEvent
 function Engine.UI.Toggle.ChangeEvent.New() end
+--- Removes a listener that was added.
 ---@param listener Engine.Events.Callback_bool|Delegate
 function Engine.UI.Toggle.ChangeEvent:RemoveListener(listener) end
 
 ---@class Engine.UI.ScrollView.ScrollEvent : Engine.Events.EventBase
 Engine.UI.ScrollView.ScrollEvent = {}
+--- Adds a listener, which Invoke calls after the scene's calls.
 ---@param listener Engine.Events.Callback_Vector2|Delegate
 function Engine.UI.ScrollView.ScrollEvent:AddListener(listener) end
 --- The calls, then the listeners. An error leaves out the rest, and reaches the caller.
@@ -4353,6 +4380,7 @@ function Engine.UI.ScrollView.ScrollEvent:AddListener(listener) end
 function Engine.UI.ScrollView.ScrollEvent:Invoke(args) end
 ---@return Engine.UI.ScrollView.ScrollEvent
 function Engine.UI.ScrollView.ScrollEvent.New() end
+--- Removes a listener that was added.
 ---@param listener Engine.Events.Callback_Vector2|Delegate
 function Engine.UI.ScrollView.ScrollEvent:RemoveListener(listener) end
 
@@ -4379,6 +4407,7 @@ function Engine.UI.InputField.LineType.IntToEnum(number) end
 
 ---@class Engine.UI.InputField.ChangeEvent : Engine.Events.EventBase
 Engine.UI.InputField.ChangeEvent = {}
+--- Adds a listener, which Invoke calls after the scene's calls.
 ---@param listener Engine.Events.Callback_string|Delegate
 function Engine.UI.InputField.ChangeEvent:AddListener(listener) end
 --- The calls, then the listeners. An error leaves out the rest, and reaches the caller.
@@ -4386,11 +4415,13 @@ function Engine.UI.InputField.ChangeEvent:AddListener(listener) end
 function Engine.UI.InputField.ChangeEvent:Invoke(args) end
 ---@return Engine.UI.InputField.ChangeEvent
 function Engine.UI.InputField.ChangeEvent.New() end
+--- Removes a listener that was added.
 ---@param listener Engine.Events.Callback_string|Delegate
 function Engine.UI.InputField.ChangeEvent:RemoveListener(listener) end
 
 ---@class Engine.UI.InputField.SubmitEvent : Engine.Events.EventBase
 Engine.UI.InputField.SubmitEvent = {}
+--- Adds a listener, which Invoke calls after the scene's calls.
 ---@param listener Engine.Events.Callback_string|Delegate
 function Engine.UI.InputField.SubmitEvent:AddListener(listener) end
 --- The calls, then the listeners. An error leaves out the rest, and reaches the caller.
@@ -4398,6 +4429,7 @@ function Engine.UI.InputField.SubmitEvent:AddListener(listener) end
 function Engine.UI.InputField.SubmitEvent:Invoke(args) end
 ---@return Engine.UI.InputField.SubmitEvent
 function Engine.UI.InputField.SubmitEvent.New() end
+--- Removes a listener that was added.
 ---@param listener Engine.Events.Callback_string|Delegate
 function Engine.UI.InputField.SubmitEvent:RemoveListener(listener) end
 --- A delegate of this type that calls the function, with the table first when one is given.
@@ -4593,21 +4625,25 @@ Engine.Events = {}
 
 ---@class Engine.Events.EventBase
 Engine.Events.EventBase = {}
+--- Drops every listener; the scene's calls stay.
 function Engine.Events.EventBase:RemoveAllListeners() end
 
 ---@class Engine.Events.Event : Engine.Events.EventBase
 Engine.Events.Event = {}
+--- Adds a listener, which Invoke calls after the scene's calls.
 ---@param listener Engine.Events.Callback|Delegate
 function Engine.Events.Event:AddListener(listener) end
 --- The calls, then the listeners. An error leaves out the rest, and reaches the caller.
 function Engine.Events.Event:Invoke() end
 ---@return Engine.Events.Event
 function Engine.Events.Event.New() end
+--- Removes a listener that was added.
 ---@param listener Engine.Events.Callback|Delegate
 function Engine.Events.Event:RemoveListener(listener) end
 
 ---@class Engine.Events.NumberEvent : Engine.Events.EventBase
 Engine.Events.NumberEvent = {}
+--- Adds a listener, which Invoke calls after the scene's calls.
 ---@param listener function|Delegate
 function Engine.Events.NumberEvent:AddListener(listener) end
 --- The calls, then the listeners. An error leaves out the rest, and reaches the caller.
@@ -4615,11 +4651,13 @@ function Engine.Events.NumberEvent:AddListener(listener) end
 function Engine.Events.NumberEvent:Invoke(args) end
 ---@return Engine.Events.NumberEvent
 function Engine.Events.NumberEvent.New() end
+--- Removes a listener that was added.
 ---@param listener function|Delegate
 function Engine.Events.NumberEvent:RemoveListener(listener) end
 
 ---@class Engine.Events.TriggerEvent : Engine.Events.EventBase
 Engine.Events.TriggerEvent = {}
+--- Adds a listener, which Invoke calls after the scene's calls.
 ---@param listener Engine.Events.Callback_Engine_EventSystem_EventData|Delegate
 function Engine.Events.TriggerEvent:AddListener(listener) end
 --- The calls, then the listeners. An error leaves out the rest, and reaches the caller.
@@ -4627,6 +4665,7 @@ function Engine.Events.TriggerEvent:AddListener(listener) end
 function Engine.Events.TriggerEvent:Invoke(args) end
 ---@return Engine.Events.TriggerEvent
 function Engine.Events.TriggerEvent.New() end
+--- Removes a listener that was added.
 ---@param listener Engine.Events.Callback_Engine_EventSystem_EventData|Delegate
 function Engine.Events.TriggerEvent:RemoveListener(listener) end
 --- A delegate of this type that calls the function, with the table first when one is given.
@@ -5425,54 +5464,62 @@ function Telvar.UIWrapUpdatePos:SetbIsUseQuadrant(bIsUse) end
 function Telvar.UIWrapUpdatePos:Update() end
 
 ---@class Telvar.MyButton : Engine.UI.Button
----@field DEFAULT_LARGE_TIME number
----@field DEFAULT_SMALL_TIME number
+---@field DEFAULT_LARGE_TIME number @What `largeDuration` of a new button is.
+---@field DEFAULT_SMALL_TIME number @What `smallDuration` of a new button is.
 ---@field EVERY_EVENT string @As the target, lets every release through.
----@field FollowClickAction Telvar.MyButton.FollowCheck|Delegate
----@field FollowDownAction Telvar.MyButton.FollowCheck|Delegate
----@field FollowUpAction Telvar.MyButton.FollowCheck|Delegate
+---@field FollowClickAction Telvar.MyButton.FollowCheck|Delegate @Asked before a press, a release and a click is handled; 0 swallows it.
+---@field FollowDownAction Telvar.MyButton.FollowCheck|Delegate @Asked before a press, a release and a click is handled; 0 swallows it.
+---@field FollowUpAction Telvar.MyButton.FollowCheck|Delegate @Asked before a press, a release and a click is handled; 0 swallows it.
 ---@field bAwake boolean
----@field bIsFollowing boolean
+---@field bIsFollowing boolean @Whether the follow gates are asked.
 ---@field bIsGuideClick boolean @It stays usable while the guide runs.
----@field bIsStayInGuide boolean
+---@field bIsStayInGuide boolean @Whether the tutorial guide runs, letting only its target's releases through.
 ---@field buttonIndex number @The clicks in a row on the guide's target.
 ---@field buttonSound number @For scripts to read.
 ---@field child Engine.Transform @What grows; the button itself when there is none.
----@field clickAction function @write-only
----@field cs_clickAction Engine.Events.Callback_Engine_EventSystem_PointerEventData|Delegate
----@field cs_guideClickAction Engine.Events.Callback_Engine_EventSystem_PointerEventData|Delegate
----@field cs_guideUpAction Engine.Events.Callback_Engine_EventSystem_PointerEventData|Delegate
----@field cs_pointDownAction Engine.Events.Callback_Engine_EventSystem_PointerEventData|Delegate
----@field cs_pointUpAction Engine.Events.Callback_Engine_EventSystem_PointerEventData|Delegate
----@field guideClickAction function @write-only
----@field guideUpAction function @write-only
----@field isPress boolean
+---@field clickAction function @write-only; Told of the press, release and click that pass the gates.
+---@field cs_clickAction Engine.Events.Callback_Engine_EventSystem_PointerEventData|Delegate @Told of the press, release and click that pass the gates.
+---@field cs_guideClickAction Engine.Events.Callback_Engine_EventSystem_PointerEventData|Delegate @Told of the press, release and click that pass the gates.
+---@field cs_guideUpAction Engine.Events.Callback_Engine_EventSystem_PointerEventData|Delegate @Told of the press, release and click that pass the gates.
+---@field cs_pointDownAction Engine.Events.Callback_Engine_EventSystem_PointerEventData|Delegate @Told of the press, release and click that pass the gates.
+---@field cs_pointUpAction Engine.Events.Callback_Engine_EventSystem_PointerEventData|Delegate @Told of the press, release and click that pass the gates.
+---@field guideClickAction function @write-only; Told of the press, release and click that pass the gates.
+---@field guideUpAction function @write-only; Told of the press, release and click that pass the gates.
+---@field isPress boolean @Whether it is pressed now.
 ---@field isRealClick boolean @While `cs_clickAction` runs.
 ---@field largeDuration number @Growing takes half of it.
 ---@field mEventData Engine.EventSystem.PointerEventData @Of the last press that passed the follow gate.
 ---@field m_luaFunList Array<function> @read-only
----@field pointDownAction function @write-only
----@field pointUpAction function @write-only
+---@field pointDownAction function @write-only; Told of the press, release and click that pass the gates.
+---@field pointUpAction function @write-only; Told of the press, release and click that pass the gates.
 ---@field scale number @Exactly 1 switches the animation off.
----@field scaleTween Motion.Tweens.Tween
----@field smallDuration number
----@field targetButtonName string
+---@field scaleTween Motion.Tweens.Tween @The growing or shrinking that is going on.
+---@field smallDuration number @How long shrinking back takes, in seconds.
+---@field targetButtonName string @The name of the button that the guide waits for.
 Telvar.MyButton = {}
+--- Stops the growing or shrinking where it is.
 function Telvar.MyButton:ClearScaleTween() end
 function Telvar.MyButton:DisposeLuaFunction() end
+--- Sets `buttonIndex` back to 0.
 function Telvar.MyButton.InitializeClikCount() end
+--- Tells `cs_clickAction`, when the gate and the guide let the click through.
 ---@param e Engine.EventSystem.PointerEventData
 function Telvar.MyButton:OnPointerClick(e) end
+--- Grows, and tells `cs_pointDownAction`, when the gate lets the press through.
 ---@param e Engine.EventSystem.PointerEventData
 function Telvar.MyButton:OnPointerDown(e) end
+--- Shrinks, and tells the release's actions, when the gate and the guide let it through.
 ---@param e Engine.EventSystem.PointerEventData
 function Telvar.MyButton:OnPointerUp(e) end
 --- Takes the size delta of `child`.
 function Telvar.MyButton:ResetSize() end
+--- Sets `bIsFollowing`.
 ---@param following boolean
 function Telvar.MyButton.SetFollowingState(following) end
+--- Sets `bIsStayInGuide`.
 ---@param bIs boolean
 function Telvar.MyButton.SetGuideState(bIs) end
+--- Sets `targetButtonName`.
 ---@param name string
 function Telvar.MyButton.SetTargetButtonName(name) end
 
@@ -5771,34 +5818,45 @@ Telvar.GameObjectUtil = {}
 ---@param name string
 ---@return number
 function Telvar.GameObjectUtil.CreateGameObject(name) end
+--- The position relative to the parent, as three numbers.
 ---@param s Engine.SceneObject
 ---@return number, number, number
 function Telvar.GameObjectUtil.GetLocalPosition(s) end
+--- The position in the world, as three numbers.
 ---@param s Engine.SceneObject
 ---@return number, number, number
 function Telvar.GameObjectUtil.GetPosition(s) end
+--- Moves it to that position relative to its parent.
 ---@param s Engine.SceneObject
 ---@param x number
 ---@param y number
 ---@param z number
 function Telvar.GameObjectUtil.SetLocalPosition(s, x, y, z) end
+--- Moves it to (1, 1, 1) relative to its parent.
 ---@param s Engine.SceneObject
 function Telvar.GameObjectUtil.SetLocalPositionOne(s) end
+--- Moves it to its parent's origin.
 ---@param s Engine.SceneObject
 function Telvar.GameObjectUtil.SetLocalPositionZero(s) end
+--- Turns it to its parent's axes.
 ---@param s Engine.SceneObject
 function Telvar.GameObjectUtil.SetLocalRotationIdentity(s) end
+--- Gives it its own size.
 ---@param s Engine.SceneObject
 function Telvar.GameObjectUtil.SetLocalScaleOne(s) end
+--- Scales it to nothing.
 ---@param s Engine.SceneObject
 function Telvar.GameObjectUtil.SetLocalScaleZero(s) end
+--- Moves it to that position in the world.
 ---@param s Engine.SceneObject
 ---@param x number
 ---@param y number
 ---@param z number
 function Telvar.GameObjectUtil.SetPosition(s, x, y, z) end
+--- Moves it to the world's origin.
 ---@param s Engine.SceneObject
 function Telvar.GameObjectUtil.SetPositionZero(s) end
+--- Turns it to the world's axes.
 ---@param s Engine.SceneObject
 function Telvar.GameObjectUtil.SetRotationIdentity(s) end
 --- Both keep the local pose. Without a parent the first detaches, and the second does nothing.
@@ -5813,34 +5871,45 @@ function Telvar.GameObjectUtil.SetTransformParentObj(s, parent) end
 ---@class Telvar.TransfromUtil
 ---@field gPositionVec3 Vector3
 Telvar.TransfromUtil = {}
+--- The position relative to the parent, as three numbers.
 ---@param s Engine.Transform
 ---@return number, number, number
 function Telvar.TransfromUtil.GetLocalPosition(s) end
+--- The position in the world, as three numbers.
 ---@param s Engine.Transform
 ---@return number, number, number
 function Telvar.TransfromUtil.GetPosition(s) end
+--- Moves it to that position relative to its parent.
 ---@param s Engine.Transform
 ---@param x number
 ---@param y number
 ---@param z number
 function Telvar.TransfromUtil.SetLocalPosition(s, x, y, z) end
+--- Moves it to (1, 1, 1) relative to its parent.
 ---@param s Engine.Transform
 function Telvar.TransfromUtil.SetLocalPositionOne(s) end
+--- Moves it to its parent's origin.
 ---@param s Engine.Transform
 function Telvar.TransfromUtil.SetLocalPositionZero(s) end
+--- Turns it to its parent's axes.
 ---@param s Engine.Transform
 function Telvar.TransfromUtil.SetLocalRotationIdentity(s) end
+--- Gives it its own size.
 ---@param s Engine.Transform
 function Telvar.TransfromUtil.SetLocalScaleOne(s) end
+--- Scales it to nothing.
 ---@param s Engine.Transform
 function Telvar.TransfromUtil.SetLocalScaleZero(s) end
+--- Moves it to that position in the world.
 ---@param s Engine.Transform
 ---@param x number
 ---@param y number
 ---@param z number
 function Telvar.TransfromUtil.SetPosition(s, x, y, z) end
+--- Moves it to the world's origin.
 ---@param s Engine.Transform
 function Telvar.TransfromUtil.SetPositionZero(s) end
+--- Turns it to the world's axes.
 ---@param s Engine.Transform
 function Telvar.TransfromUtil.SetRotationIdentity(s) end
 --- Both keep the local pose. Without a parent the first detaches, and the second does nothing.
