@@ -823,6 +823,7 @@ function Common.WriteFile(path, text) end
 
 ---@class MathUtility
 MathUtility = {}
+--- The same, for a cylinder about the hitter.
 ---@param hitter Engine.Transform
 ---@param f_radiu number
 ---@param f_height number
@@ -848,6 +849,7 @@ function MathUtility.CollisionFan(c1, targetPos, targetRadius, forward, radius, 
 ---@return boolean
 ---@overload fun(hitter: Engine.Transform, hitdef: Vector3, target: Engine.Transform, bound: Vector3): boolean
 function MathUtility.CollisionRectangle(hitter, hitdef, offset, target, bound) end
+--- The cross product of two vectors of the plane.
 ---@param x0 number
 ---@param y0 number
 ---@param x1 number
@@ -864,17 +866,20 @@ function MathUtility.CrossProduct(x0, y0, x1, y1) end
 ---@param AttackeeBounding Vector3
 ---@return boolean
 function MathUtility.CylinderHitDefineCollision(HitDefPos, HitDefOrientation, HitRadius, HitDefHeight, AttackeePos, AttackeeOrientation, AttackeeBounding) end
+--- How far apart the two points of the plane are.
 ---@param x1 number
 ---@param y1 number
 ---@param x2 number
 ---@param y2 number
 ---@return number
 function MathUtility.Distance(x1, y1, x2, y2) end
+--- How far apart the two are, seen from above.
 ---@param a Vector3
 ---@param b Vector3
 ---@return number
 ---@overload fun(a: Vector3, x: number, z: number): number
 function MathUtility.DistanceXZ(a, b) end
+--- The dot product of two vectors of the plane.
 ---@param x1 number
 ---@param z1 number
 ---@param x2 number
@@ -893,6 +898,7 @@ function MathUtility.DotXZ(x1, z1, x2, z2) end
 ---@param AttackeeBounding Vector3
 ---@return boolean
 function MathUtility.FanDefineCollision(HitDefPos, HitDefOrientation, HitRadius, HitDefHeight, StartAngle, EndAngle, AttackeePos, AttackeeOrientation, AttackeeBounding) end
+--- Whether the circle and the segment meet.
 ---@param x number
 ---@param y number
 ---@param r number
@@ -1152,11 +1158,12 @@ function SceneLogic:RegisterLoadFinishAction(action) end
 
 ---@class uMap
 ---@field lastMapID number @For the scripts.
----@field mapName string
+---@field mapName string @The name of the map whose files LoadMapPathing reads.
 uMap = {}
 --- Adding a door opens it.
 ---@param id number
 function uMap.AddDoor(id) end
+--- As CanMove2.
 ---@param x number
 ---@param z number
 ---@return number
@@ -1167,6 +1174,7 @@ function uMap.CanMove(x, z) end
 ---@param z number
 ---@return number
 function uMap.CanMove2(x, z) end
+--- Closes every door.
 function uMap.ClearDoor() end
 --- The number of open doors, and then their ids.
 ---@return Array<number>
@@ -1196,6 +1204,7 @@ function uMap.New() end
 function uMap.Pathing(start, end_) end
 --- Also closes all doors.
 function uMap.ReleaseMapPathing() end
+--- Closes the door.
 ---@param id number
 function uMap.RemoveDoor(id) end
 --- 1 when the straight line arrives, else 0; and how far it gets.
@@ -1205,14 +1214,15 @@ function uMap.RemoveDoor(id) end
 function uMap.mapLineMove(from, to) end
 
 ---@class MapInfo
----@field GirdX number @read-only
----@field GirdY number @read-only
----@field Height number @read-only
----@field OffsetX number @read-only
----@field OffsetY number @read-only
----@field OffsetZ number @read-only
----@field Width number @read-only
+---@field GirdX number @read-only; A cell's size along x, in centimetres.
+---@field GirdY number @read-only; A cell's size along z, in centimetres.
+---@field Height number @read-only; The number of lines of cells.
+---@field OffsetX number @read-only; Where the map's first cell begins, along x.
+---@field OffsetY number @read-only; The y of the map's corner.
+---@field OffsetZ number @read-only; Where the map's first cell begins, along z.
+---@field Width number @read-only; The number of cells in a line.
 MapInfo = {}
+--- A header of those numbers: the map's corner, its cell size in centimetres, and its size in cells.
 ---@param ox number
 ---@param oy number
 ---@param oz number
