@@ -3539,30 +3539,32 @@ Engine.RaycastHit = {}
 ---@class Engine.ParticleSystem : Engine.Behaviour
 ---@field burst number @Particles at the beginning of each cycle.
 ---@field duration number @Of one cycle of emission.
----@field endColor Color
----@field endSize number
+---@field endColor Color @A particle's colour when it dies.
+---@field endSize number @A particle's size when it dies.
 ---@field gravity number @Downward acceleration in the world.
----@field isPaused boolean @read-only
----@field isPlaying boolean @read-only
----@field lifetime number
----@field loop boolean
----@field maxParticles number
----@field particleCount number @read-only
----@field playOnEnable boolean
+---@field isPaused boolean @read-only; Whether it is paused.
+---@field isPlaying boolean @read-only; Whether it emits, and is not paused.
+---@field lifetime number @How long a particle lives, in seconds.
+---@field loop boolean @Begins a new cycle when one ends.
+---@field maxParticles number @The most particles out at once, up to kMostParticles.
+---@field particleCount number @read-only; How many particles are out.
+---@field playOnEnable boolean @Plays when it is enabled.
 ---@field radius number @Of the ball in which particles are born.
 ---@field rate number @Particles a second.
----@field simulationSpeed number
+---@field simulationSpeed number @How fast its particles live: 1 is game time.
 ---@field spread number @Degrees from the axis; 180 is every direction.
----@field startColor Color
----@field startSize number
----@field startSpeed number
+---@field startColor Color @A particle's colour when it is born.
+---@field startSize number @A particle's size when it is born.
+---@field startSpeed number @How fast particles leave, in units a second.
 ---@field worldSpace boolean @Particles stay behind when the emitter moves.
 Engine.ParticleSystem = {}
+--- Removes the particles that are out.
 ---@param withChildren? boolean
 function Engine.ParticleSystem:Clear(withChildren) end
 --- At once, as many as there is room for.
 ---@param count number
 function Engine.ParticleSystem:Emit(count) end
+--- Holds it and its particles where they are; Play goes on.
 ---@param withChildren? boolean
 function Engine.ParticleSystem:Pause(withChildren) end
 --- Goes on after a pause; otherwise begins a cycle, unless it is emitting already.
@@ -5247,6 +5249,7 @@ function Telvar.UpdateErrorCode.IntToEnum(number) end
 ---@field current_process_ratio number
 ---@field total_download_size int64
 Telvar.AutoUpdatePackager = {}
+--- What went wrong last; Normal when nothing did.
 ---@return Telvar.UpdateErrorCode
 function Telvar.AutoUpdatePackager:CheckError() end
 --- A running transfer stops, with DownLoadSizeError.
@@ -5265,10 +5268,13 @@ function Telvar.AutoUpdatePackager:Download(url, size, dir, callback, cmd) end
 ---@param cmd string
 ---@param cleanOldFile boolean
 function Telvar.AutoUpdatePackager:DownloadV2(url, size, dir, callback, cmd, cleanOldFile) end
+--- The bytes downloaded so far.
 ---@return int64
 function Telvar.AutoUpdatePackager:GetCurrDownloadSize() end
+--- The share downloaded so far, from 0 to 1.
 ---@return number
 function Telvar.AutoUpdatePackager:GetDownloadRatio() end
+--- What went wrong last, in words.
 ---@return string
 function Telvar.AutoUpdatePackager:GetErrorMessage() end
 --- Blocks. -1 and GetFileSizeError on failure.
@@ -5279,6 +5285,7 @@ function Telvar.AutoUpdatePackager:GetFileLength(url) end
 function Telvar.AutoUpdatePackager:Init() end
 ---@return boolean
 function Telvar.AutoUpdatePackager:IsRun() end
+--- An updater with nothing to do yet.
 ---@return Telvar.AutoUpdatePackager
 function Telvar.AutoUpdatePackager.New() end
 --- Blocks. 1 is success; a failure is logged. The new files are seen after the next restart.
@@ -5297,6 +5304,7 @@ function Telvar.AutoUpdatePackager:PackagePatchV2(targetDir, srcZtp, callback, c
 --- A missing file is no error.
 ---@param path string
 function Telvar.AutoUpdatePackager:RemoveFile(path) end
+--- Forgets what went wrong.
 function Telvar.AutoUpdatePackager:ResetError() end
 --- If a command has been handed back, logs its error text and calls its callback.
 function Telvar.AutoUpdatePackager:RunCallback() end
@@ -5305,8 +5313,10 @@ function Telvar.AutoUpdatePackager:RunCallback() end
 ---@param cmd string
 ---@param err string
 function Telvar.AutoUpdatePackager:SetCallback(callback, cmd, err) end
+--- Sets the share downloaded so far, from 0 to 1.
 ---@param ratio number
 function Telvar.AutoUpdatePackager:setDownloadRatio(ratio) end
+--- Sets the bytes downloaded so far, as the progress shows them.
 ---@param size int64
 function Telvar.AutoUpdatePackager:setDownloadSize(size) end
 
