@@ -4204,7 +4204,7 @@ Engine.UI.GraphicRaycaster = {}
 ---@class Engine.UI.Selectable : Engine.EventSystem.Element
 ---@field automaticNavigation boolean @The arrow keys select the nearest control in their direction, or else the neighbours named here.
 ---@field disabledColor Color
----@field fadeDuration number
+---@field fadeDuration number @The real seconds that the tint takes to change.
 ---@field hoverColor Color
 ---@field interactable boolean @Its own switch.
 ---@field leftNeighbor Engine.UI.Selectable
@@ -4216,15 +4216,19 @@ Engine.UI.GraphicRaycaster = {}
 ---@field upperNeighbor Engine.UI.Selectable
 ---@field usable boolean @read-only; It is running, and neither its switch nor a canvas group locks it.
 Engine.UI.Selectable = {}
+--- For the left button: shows it pressed, and selects it when it is usable.
 ---@param data Engine.EventSystem.PointerEventData
 function Engine.UI.Selectable:OnPointerDown(data) end
+--- For the left button: shows it no longer pressed.
 ---@param data Engine.EventSystem.PointerEventData
 function Engine.UI.Selectable:OnPointerUp(data) end
+--- Makes it the event system's selected control.
 function Engine.UI.Selectable:Select() end
 
 ---@class Engine.UI.Button : Engine.UI.Selectable
----@field onClick Engine.Events.Event @read-only
+---@field onClick Engine.Events.Event @read-only; Fires when the button is clicked or submitted while it is usable.
 Engine.UI.Button = {}
+--- Fires `onClick` when it is usable.
 ---@param data Engine.EventSystem.PointerEventData
 function Engine.UI.Button:OnPointerClick(data) end
 
