@@ -1,42 +1,25 @@
+#include <algorithm>
 #include <cstdio>
+#include <string_view>
 
+#include "app/reference.h"
 #include "base/error.h"
 #include "base/files.h"
-#include "host/bindings/delegate_factory.h"
-#include "host/bindings/lua_binder.h"
-#include "script/definitions.h"
-#include "script/state.h"
 
-// Writes the reference of what scripts see, from a state filled exactly as a game's is.
-
-namespace Telvar::app {
-namespace {
-
-/// The first-use classes too, so that the reference is whole.
-constexpr char kOpenFirstUse[] =
-    "local keys = {} for key in pairs(package.preload) do if key:find('^Engine%.') then keys[#keys + 1] = "
-    "key end end "
-    "table.sort(keys) for _, key in ipairs(keys) do require(key) end";
-
-void WriteReference(const char* path) {
-    const Ref<script::State> state = MakeRef<script::State>();
-    LuaBinder::Bind(*state);
-    DelegateFactory::Init();
-    state->DoString(kOpenFirstUse, "=reference");
-    files::Replace(path, script::WriteDefinitions(*state));
-    state->Dispose();
-}
-
-}  // namespace
-}  // namespace Telvar::app
-
+// `make docs`: writes the reference of what scripts see. With --undescribed it also lists, on stderr, the
+// declarations that say nothing of what their members do.
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: telvar_reference FILE.lua\n");
+    const bool listing = argc == 3 && std::string_view(argv[1]) == "--undescribed";
+    if (argc != 2 && !listing) {
+        std::fprintf(stderr, "usage: telvar_reference [--undescribed] FILE.lua\n");
         return 2;
     }
     try {
-        Telvar::app::WriteReference(argv[1]);
+        std::vector<std::string> undescribed;
+        Telvar::files::Replace(argv[argc - 1], Telvar::app::WriteReference(TELVAR_SOURCE_FOLDER,
+                                                                           listing ? &undescribed : nullptr));
+        std::ranges::sort(undescribed);
+        for (const std::string& line : undescribed) std::fprintf(stderr, "%s\n", line.c_str());
     } catch (const Telvar::Error& error) {
         std::fprintf(stderr, "%s\n", error.what());
         return 1;

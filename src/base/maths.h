@@ -27,26 +27,38 @@ struct Color {
 
 /// Its corner (x, y) is the one with the least coordinates.
 struct Rect {
+    /// The corner (x, y), and the size.
     float x = 0, y = 0, width = 0, height = 0;
 
+    /// The corner with the least coordinates.
     Vector2 Min() const { return {x, y}; }
+    /// The corner with the greatest coordinates.
     Vector2 Max() const { return {x + width, y + height}; }
+    /// Width and height.
     Vector2 Size() const { return {width, height}; }
+    /// The middle.
     Vector2 Center() const { return {x + width / 2, y + height / 2}; }
+    /// Whether the point lies within; the edges at the greatest coordinates are outside.
     bool Contains(Vector2 p) const { return p.x >= x && p.x < x + width && p.y >= y && p.y < y + height; }
     bool operator==(const Rect&) const = default;
 };
 
 /// A box along the axes.
 struct Bounds {
+    /// The middle of the box.
     Vector3 center;
     Vector3 extents;  ///< Half the size.
 
     static Bounds FromCorners(const Vector3& min, const Vector3& max);
+    /// The corner with the least coordinates.
     Vector3 Min() const { return center - extents; }
+    /// The corner with the greatest coordinates.
     Vector3 Max() const { return center + extents; }
+    /// The lengths of its sides.
     Vector3 Size() const { return extents * 2.0f; }
+    /// Whether the point lies within or on the box.
     bool Contains(const Vector3& point) const;
+    /// Grows the box just enough to hold the point.
     void Encapsulate(const Vector3& point);
 
     /// The least box that holds this one after the transformation.
@@ -55,9 +67,11 @@ struct Bounds {
 };
 
 struct Ray {
+    /// Where the ray starts.
     Vector3 origin;
     Vector3 direction;  ///< Of length 1.
 
+    /// The point that far along the ray.
     Vector3 At(float distance) const { return origin + direction * distance; }
 };
 

@@ -19,8 +19,20 @@ struct Rest : std::vector<T> {};
 
 namespace detail {
 
+/// The array or list that a result of type T reaches scripts as.
 template <class T>
-inline constexpr Kind kKind{&Stack<T>::Test, &Stack<T>::Name, std::derived_from<T, AnyDelegate>};
+inline constexpr const Type* kHandle = nullptr;
+template <class T>
+inline constexpr const Type* kHandle<std::vector<T>> = &TypeOf<Array<T>>();
+template <class T>
+inline constexpr const Type* kHandle<Ref<Array<T>>> = &TypeOf<Array<T>>();
+template <class T>
+inline constexpr const Type* kHandle<Ref<List<T>>> = &TypeOf<List<T>>();
+template <class T>
+inline constexpr const Type* kHandle<std::optional<T>> = kHandle<T>;
+
+template <class T>
+inline constexpr Kind kKind{&Stack<T>::Test, &Stack<T>::Name, std::derived_from<T, AnyDelegate>, kHandle<T>};
 
 template <class T>
 using Bare = std::remove_cvref_t<T>;
@@ -237,6 +249,13 @@ template <bool kHasSelf, class Lambda>
 requires std::is_empty_v<Lambda> Overload MakeOverload(Lambda lambda) {
     return MakeOverload<kHasSelf>(+lambda);
 }
+
+/// The parameter and result types that a script function behind a callback of that signature meets.
+template <class Signature>
+struct CallbackKinds;
+
+template <class R, class... P>
+struct CallbackKinds<R(P...)> : detail::InvokerFor<false, R (*)(P...), R, P...> {};
 
 /// A small object with a call operator, whose signature is given.
 template <bool kHasSelf, class R, class... P, class Functor>

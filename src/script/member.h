@@ -15,6 +15,8 @@ struct Kind {
     Fit (*test)(lua_State*, int index);
     std::string (*name)(lua_State*);
     bool isDelegate;
+    /// Of an array or a list: the class of the handle that scripts get back, which the reference names.
+    const Type* handle;
 };
 
 /// The values of a function's last parameters, for scripts that leave them out.

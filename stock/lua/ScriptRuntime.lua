@@ -24,6 +24,9 @@ local function NewBeat()
     end
   end
 
+  -- Calls `call` at each beat, with `owner` first when there is one.
+  ---@param call function
+  ---@param owner? table
   function beat:Add(call, owner)
     if type(call) ~= "function" then
       error("bad argument #1 to 'Add' (function expected, got " .. type(call) .. ")", 2)
@@ -34,6 +37,9 @@ local function NewBeat()
     listeners = longer
   end
 
+  -- Stops calling what Add was given; a listener removed during a beat is not called in it.
+  ---@param call function
+  ---@param owner? table
   function beat:Remove(call, owner)
     local others = {}
     for _, listener in ipairs(listeners) do
@@ -46,6 +52,9 @@ local function NewBeat()
     listeners = others
   end
 
+  -- Calls every listener with the beat's values; the host does this.
+  ---@param a? number
+  ---@param b? number
   function beat.Raise(a, b)
     local these = listeners
     for i = 1, #these do
@@ -87,15 +96,28 @@ local function Wait(unit, amount)
   coroutine.yield()
 end
 
+-- Runs `body` with the values as a coroutine that may wait, up to its first wait.
+---@param body function
+---@return thread
 function coroutine.start(body, ...)
   local co = coroutine.create(body)
   Resume(co, ...)
   return co
 end
 
+-- The coroutine is not resumed again.
+---@param co thread
 function coroutine.stop(co) stopped[co] = true end
+
+-- Waits that many seconds of game time.
+---@param seconds number
 function coroutine.wait(seconds) Wait("seconds", seconds) end
+
+-- Waits that many frames, 1 when none is given.
+---@param frames? number
 function coroutine.step(frames) Wait("frames", frames or 1) end
+
+-- Waits for the end of this frame, after it has been drawn.
 function coroutine.endOfFrame() Wait("endOfFrame", 0) end
 
 ---------------------------------------------------------------------------------------------------
@@ -113,10 +135,15 @@ local function DefineValueType(class, fields, constants)
 
   assert(loadstring(table.concat({
     "local T, setmetatable, type, min, max = ...",
+    -- A value of those numbers, 0 for each that is missing.
     "function T.New(" .. Each("@") .. ") return " .. Make("@ or 0") .. " end",
+    -- A copy, which may be changed without changing `p`.
     "function T.Clone(p) return " .. Make("p.@") .. " end",
+    -- The sum of the products of the numbers.
     "function T.Dot(p, q) return " .. Each("p.@ * q.@", " + ") .. " end",
+    -- The products of the numbers, one by one.
     "function T.Scale(p, q) return " .. Make("p.@ * q.@") .. " end",
+    -- From `p` at 0 to `q` at 1, with `t` clamped to 0..1.
     "function T.Lerp(p, q, t) t = min(max(t, 0), 1) return " .. Make("p.@ + (q.@ - p.@) * t") .. " end",
     "function T.__add(p, q) return " .. Make("p.@ + q.@") .. " end",
     "function T.__sub(p, q) return " .. Make("p.@ - q.@") .. " end",
@@ -144,16 +171,22 @@ end
 local function DefineVector(class, fields, constants)
   local properties = DefineValueType(class, fields, constants)
   local Dot = class.Dot
+  -- The length, squared.
   function properties.sqrMagnitude(v) return Dot(v, v) end
+  -- The length.
   function properties.magnitude(v) return sqrt(Dot(v, v)) end
+  -- Of length 1 in the same direction; zero for a vector too short to have one.
   function properties.normalized(v)
     local length = sqrt(Dot(v, v))
     return length > 1e-5 and v / length or class.New()
   end
+  -- How far apart the points are.
   function class.Distance(a, b) return (a - b).magnitude end
+  -- The angle between the directions, in degrees from 0 to 180.
   function class.Angle(a, b)
     return math.deg(math.acos(min(max(Dot(a.normalized, b.normalized), -1), 1)))
   end
+  -- From `from` towards `to` by at most `most`, never past `to`.
   function class.MoveTowards(from, to, most)
     local way = to - from
     local length = way.magnitude
@@ -170,6 +203,7 @@ DefineVector(Vector3, "xyz", {
 })
 DefineVector(Vector4, "xyzw", { zero = {}, one = { 1, 1, 1, 1 } })
 
+-- At right angles to both, as long as the area that they span.
 function Vector3.Cross(a, b)
   return Vector3.New(a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x)
 end
@@ -179,6 +213,7 @@ DefineValueType(Color, "rgba", {
   red = { 1, 0, 0 }, green = { 0, 1, 0 }, blue = { 0, 0, 1 }, yellow = { 1, 1, 0 },
 })
 
+-- A colour of those parts, 0 for each that is missing and an opaque alpha when it is.
 function Color.New(r, g, b, a)
   return setmetatable({ r = r or 0, g = g or 0, b = b or 0, a = a or 1 }, Color)
 end
@@ -187,6 +222,7 @@ end
 DefineValueType(Quaternion, "xyzw", { identity = { 0, 0, 0, 1 } }).eulerAngles = Quaternion.ToEulerAngles
 Quaternion.Lerp = Quaternion.Slerp
 
+-- The rotation that undoes `q`, which must be of length 1.
 function Quaternion.Inverse(q) return Quaternion.New(-q.x, -q.y, -q.z, q.w) end
 
 -- Rotates a vector, or applies `b` and then `a`.

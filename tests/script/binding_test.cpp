@@ -252,10 +252,10 @@ TEST_F(Bindings, TheReferenceListsWhatScriptsSee) {
              "---@field legs number @read-only\n",
              "---@field secret number @write-only\n",
              "---@field Eyes number @constant\n",
-             "---@field fed Delegate\n",
+             "---@field fed function|Delegate\n",
              "---@param arg1 number\n---@return number\nfunction Farm.Yard.Animal:Feed(arg1) end\n",
-             "---@return Farm.Yard.Mood\nfunction Farm.Yard.Mood.IntToEnum(arg1) end\n",
-             "---@overload fun(arg1: Farm.Yard.Dog, arg2: function, arg3?: "
+             "---@return Farm.Yard.Mood\nfunction Farm.Yard.Mood.IntToEnum(number) end\n",
+             "---@overload fun(arg1: Farm.Yard.Dog, arg2: function|Delegate, arg3?: "
              "number): string\n",
              "---@overload fun(arg1: string): string\n",
              "---@param arg1 number\n---@param arg2? number\n---@return number, number\n"

@@ -10,7 +10,9 @@ namespace Telvar::engine {
 /// What a curve or a clip does beyond its ends.
 enum class WrapMode {
     Once,  ///< A clip stops; a curve keeps its last value.
+    /// Starts again from the beginning.
     Loop,
+    /// Runs backwards and forwards in turn.
     PingPong,
     Hold,  ///< A clip goes on playing its last pose.
 };
@@ -27,9 +29,12 @@ T Hermite(const T& from, const T& fromSlope, const T& to, const T& toSlope, floa
 }
 
 struct CurveKey {
+    /// Where the key is, in seconds.
     float time = 0;
+    /// The curve's value at the key.
     float value = 0;
     float inSlope = 0;  ///< Per second. An infinite slope on either end makes the span a step.
+    /// Per second, leaving the key.
     float outSlope = 0;
 
     static void Describe(Fields<CurveKey>& fields);
@@ -38,10 +43,12 @@ struct CurveKey {
 /// A value over time: cubic between its keys.
 class Curve : public RefCounted {
 public:
+    /// What it gives before its first key and after its last.
     WrapMode wrapMode = WrapMode::Once;
 
     Curve() = default;
     explicit Curve(const std::vector<CurveKey>& keys) { SetKeys(keys); }
+    /// A straight line from one time and value to another.
     static Ref<Curve> Linear(float startTime, float startValue, float endTime, float endValue);
 
     static void Describe(Fields<Curve>& fields);
@@ -55,6 +62,7 @@ public:
 
     /// Replaces a key of the same time, and gives the index. Time and value must be finite.
     int AddKey(const CurveKey& key);
+    /// Removes the key at that index, from 0.
     void RemoveKey(int index);
 
 private:

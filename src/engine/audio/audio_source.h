@@ -13,8 +13,11 @@ class AudioSource final : public Behaviour {
 public:
     float volume = 1;  ///< 0 to 1.
     float pitch = 1;   ///< 0 to 3; it is the speed too.
+    /// Plays the clip again and again.
     bool loop = false;
+    /// Silences it, and it plays on.
     bool mute = false;
+    /// Plays its clip when it is enabled.
     bool playOnEnable = true;
 
     /// From 0, heard alike everywhere, to 1: heard from its side, fully within minDistance, falling with the
@@ -35,9 +38,12 @@ public:
 
     /// These act on all that it plays.
     void Stop();
+    /// Holds what it plays, where it is.
     void Pause() { paused_ = true; }
+    /// Goes on from where Pause held it.
     void Resume() { paused_ = false; }
     bool IsPaused() const { return paused_; }
+    /// Whether it is sounding: not paused, with something left to play.
     bool IsPlaying() const;
 
     /// The seconds into its clip.
@@ -63,6 +69,7 @@ class AudioListener final : public Behaviour {
 public:
     /// Of everything, from 0 to 1.
     static inline float volume = 1;
+    /// Holds every sound.
     static inline bool paused = false;
 
     /// Of those that run, the last to be enabled. Null when there is none.

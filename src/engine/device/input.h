@@ -39,20 +39,28 @@ class Input {
 public:
     static constexpr int kButtonCount = 3;
 
+    /// Where the pointer is, in screen pixels from the bottom left.
     static Vector2 PointerPosition();
+    /// Whether the button is down: 0 for the first, up to 2.
     static bool IsButtonHeld(int button = 0);
+    /// Whether the button went down in this frame.
     static bool WasButtonPressed(int button = 0);
+    /// Whether the button went up in this frame.
     static bool WasButtonReleased(int button = 0);
 
     /// Notches turned in this frame: to the right, and away from the player.
     static Vector2 Wheel();
 
+    /// Whether the key is down.
     static bool IsKeyHeld(Key key);
+    /// Whether the key went down in this frame.
     static bool WasKeyPressed(Key key);
+    /// Whether the key went up in this frame.
     static bool WasKeyReleased(Key key);
 
     /// This frame's, in order.
     static std::span<const Keystroke> Keystrokes();
+    /// What was typed in this frame.
     static std::string TypedText();
 
     /// Where input comes in: from the window, a replay or a test. It shows when the next frame begins.
@@ -67,6 +75,7 @@ public:
 /// How the device is held. A computer has no such sensor, so the attitude is whatever was last set.
 class Gyroscope {
 public:
+    /// Whether it reports the device's attitude.
     static inline bool enabled = false;
 
     /// The identity while it is off.

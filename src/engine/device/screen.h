@@ -14,8 +14,10 @@ public:
 
     /// 1280 by 720 to begin with.
     static int Width();
+    /// 720 to begin with.
     static int Height();
     static Vector2 Size() { return Vector2(Width(), Height()); }
+    /// Whether the window fills the screen.
     static bool IsFullScreen();
 
     /// Takes effect at once. Throws ArgumentError for a side below 1 or above kLargestSide.

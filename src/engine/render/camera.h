@@ -25,10 +25,13 @@ Matrix4 ViewFrom(const Transform& eye);
 
 /// How a camera or a projector sees.
 struct Lens {
+    /// A parallel projection, `orthographicSize` high, rather than a perspective one.
     bool orthographic = false;
     float orthographicSize = 5;  ///< Half the height.
     float fieldOfView = 60;      ///< Vertical.
+    /// The distance of the near plane: nothing nearer is drawn.
     float nearClip = 0.3f;
+    /// The distance of the far plane: nothing farther is drawn.
     float farClip = 1000;
 
     Matrix4 ProjectionFor(float aspect) const;
@@ -77,22 +80,33 @@ public:
     /// Screen points are pixels, and viewport points run from 0 to 1, both from the bottom left. Their z is
     /// the distance in front of the camera.
     Vector3 WorldToViewportPoint(const Vector3& point) const;
+    /// From the world to screen pixels.
     Vector3 WorldToScreenPoint(const Vector3& point) const;
+    /// From the viewport, z in front of the camera, to the world.
     Vector3 ViewportToWorldPoint(const Vector3& point) const;
+    /// From screen pixels, z in front of the camera, to the world.
     Vector3 ScreenToWorldPoint(const Vector3& point) const;
+    /// From screen pixels to the viewport.
     Vector3 ScreenToViewportPoint(const Vector3& point) const;
+    /// From the viewport to screen pixels.
     Vector3 ViewportToScreenPoint(const Vector3& point) const;
 
     /// From the near plane.
     Ray ViewportPointToRay(const Vector2& point) const;
+    /// The ray through a point of the screen, in pixels.
     Ray ScreenPointToRay(const Vector2& point) const;
 
+    /// What it does with its viewport before it draws.
     ClearMode clearMode = ClearMode::Skybox;
+    /// What the viewport is cleared to with ClearMode.SolidColor.
     Color backgroundColor{0.19f, 0.3f, 0.47f, 1};
+    /// The layers that it draws: bit n for layer n.
     int cullingMask = -1;
     float order = 0;  ///< Lower ones draw first, and those with a target before all that draw to the screen.
+    /// The part of its target or of the screen that it draws to, from 0 to 1 from the bottom left.
     Rect viewport{0, 0, 1, 1};
     Ref<RenderTexture> target;  ///< None for the screen.
+    /// The pictures of its opaque objects that it makes first, for shaders to read.
     DepthTextureMode depthTextureMode = DepthTextureMode::None;
     Ref<Shader> replacementShader;  ///< Draws every renderer, with the properties of its own material.
 

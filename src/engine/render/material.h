@@ -26,18 +26,28 @@ public:
     /// Whether the shader declares it.
     bool HasProperty(std::string_view name) const;
 
+    /// A property's value as a number: the first of its four.
     float GetFloat(std::string_view name) const { return GetVector(name).x; }
+    /// A property's value as a colour.
     Color GetColor(std::string_view name) const { return Color::From(GetVector(name)); }
+    /// A property's four numbers.
     Vector4 GetVector(std::string_view name) const;
+    /// The texture that a property holds; none when it holds none.
     Ref<Texture> GetTexture(std::string_view name) const { return FindTexture(PropertyIdOf(name)); }
 
+    /// Sets a property to a number.
     void SetFloat(std::string_view name, float value) { SetVector(name, {value, 0, 0, 0}); }
+    /// Sets a property to a colour.
     void SetColor(std::string_view name, const Color& value) { SetVector(name, value.ToVector()); }
+    /// Sets a property's four numbers.
     void SetVector(std::string_view name, const Vector4& value);
+    /// Sets the texture that a property holds.
     void SetTexture(std::string_view name, Ref<Texture> texture);
 
+    /// The colour of the main colour property.
     Color MainColor() const { return GetColor(kMainColor); }
     void SetMainColor(const Color& color) { SetColor(kMainColor, color); }
+    /// The texture of the main texture property.
     Ref<Texture> MainTexture() const { return GetTexture(kMainTexture); }
     void SetMainTexture(Ref<Texture> texture) { SetTexture(kMainTexture, std::move(texture)); }
 

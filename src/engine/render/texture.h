@@ -28,7 +28,9 @@ class Texture : public GraphicsResource {
 public:
     static constexpr int kMaxSide = 8192;
 
+    /// In pixels.
     int Width() const { return width_; }
+    /// In pixels.
     int Height() const { return height_; }
     Vector2 Size() const { return Vector2(width_, height_); }
 
@@ -75,6 +77,7 @@ public:
 
     /// Outside the texture, reading follows `wrap` and writing does nothing.
     Color GetPixel(int x, int y) const;
+    /// Writes one pixel; Apply shows the change.
     void SetPixel(int x, int y, const Color& color);
 
     /// All of them, row by row. Another count is an ArgumentError.
@@ -88,9 +91,12 @@ public:
     /// Gives it another size, and makes every pixel opaque white.
     void Resize(int width, int height);
 
+    /// Shows the pixels that were written.
     void Apply();
 
+    /// The picture as a PNG file.
     Bytes EncodePng() const;
+    /// The picture as a JPEG file, of quality 1 to 100.
     Bytes EncodeJpeg(int quality = 75) const;
 
 protected:

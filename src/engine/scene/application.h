@@ -25,16 +25,22 @@ public:
     /// Before anything else runs.
     static void Configure(Environment environment);
 
+    /// The platform that the game runs as, which `telvar run --platform` chose.
     static Platform RunningPlatform();
+    /// Whether it runs as one of the editors' players.
     static bool IsEditor();
+    /// Where the installed files are; on Android, the application archive.
     static const std::string& DataPath();
+    /// Where the files shipped as they are lie.
     static const std::string& StreamingPath();
+    /// Where the game may write: `telvar run --data`.
     static const std::string& PersistentPath();
 
     /// A change runs the pause or focus steps. Pausing also saves the preferences, since a paused
     /// application may be killed without warning.
     static bool IsPaused();
     static void SetPaused(bool paused);
+    /// Whether the window has the focus.
     static bool IsFocused();
     static void SetFocused(bool focused);
 
@@ -45,8 +51,11 @@ public:
     /// None until a Quit has been accepted.
     static std::optional<int> ExitCode();
 
+    /// Called with the new focus, each time it changes.
     static inline Action<bool> focusChanged;
+    /// Asked on Quit: a listener that answers false keeps the application running.
     static inline Func<bool> wantsToQuit;
+    /// Called once a Quit has been accepted, before the application ends.
     static inline Action<> quitting;
 
     /// Each frame after the late steps, before the UI is rebuilt and the cameras draw.

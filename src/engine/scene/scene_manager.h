@@ -25,8 +25,11 @@ public:
     Scene() = default;
     explicit Scene(SceneContent* content) : content_(content) {}
 
+    /// Until it has been unloaded.
     bool IsLoaded() const { return bool(content_); }
+    /// The name that it was loaded by; empty once it is unloaded.
     std::string Name() const { return content_.Get() ? content_->name : ""; }
+    /// Its top objects.
     std::vector<Ref<SceneObject>> Roots() const;
     bool operator==(const Scene&) const = default;
 
@@ -57,19 +60,24 @@ public:
     /// Whether a Load still waits for its frame.
     static bool IsLoading();
 
+    /// Destroys what the scene holds.
     static void Unload(const Scene& scene);
 
     /// Destroys everything, last of all what is kept across loads.
     static void UnloadAll();
 
+    /// The scenes loaded now.
     static std::vector<Scene> Loaded();
+    /// The one that new objects go to.
     static Scene Active();
     static void SetActive(const Scene& scene);
 
     /// Every scene that holds objects, ending with the one for those kept across loads.
     static const std::vector<Ref<SceneContent>>& AllContent();
 
+    /// Called when a scene has been loaded.
     static inline Callback<Scene, LoadMode> sceneLoaded;
+    /// Called when a scene has been unloaded.
     static inline Callback<Scene> sceneUnloaded;
     static inline Callback<Scene, Scene> activeSceneChanged;  ///< From, to.
 

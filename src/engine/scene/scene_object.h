@@ -27,7 +27,9 @@ public:
     /// The first active object with that name, or at that path of names. The path may begin anywhere,
     /// unless it begins with "/".
     static Ref<SceneObject> Find(std::string_view path);
+    /// The first active object with that tag.
     static Ref<SceneObject> FindWithTag(std::string_view tag);
+    /// Every active object with that tag.
     static std::vector<Ref<SceneObject>> FindAllWithTag(std::string_view tag);
 
     /// On all active objects.
@@ -39,14 +41,18 @@ public:
 
     ~SceneObject() override;
 
+    /// Free text that scripts and scenes may use to find it.
     const std::string& Tag() const { return tag_; }
     void SetTag(std::string tag) { tag_ = std::move(tag); }
+    /// Its layer, 0 to 31, which cameras' culling masks and ray casts test.
     int Layer() const { return layer_; }
     void SetLayer(int layer);
 
     /// Its own switch. It is active in the hierarchy when it is in a scene and no switch above it is off.
     bool IsActive() const { return active_; }
+    /// Whether it takes part in the frame: active, in a scene, and under active parents.
     bool IsActiveInHierarchy() const { return activeInHierarchy_; }
+    /// Turns its own switch on or off.
     void SetActive(bool active);
 
     Transform& GetTransform() const {
@@ -73,7 +79,9 @@ public:
     /// This object and all below it, parents first.
     std::vector<Ref<SceneObject>> Subtree();
 
+    /// The scene that it is in.
     Scene GetScene();
+    /// Whether it is in no scene, as the objects of a template are.
     bool IsTemplate();
 
     /// No scene load will destroy the tree that it is part of.

@@ -17,17 +17,24 @@ class Transform : public Component {
 public:
     static void Describe(Fields<Transform>& fields);
 
+    /// Relative to the parent; in the world at the root.
     const Vector3& LocalPosition() const { return localPosition_; }
+    /// Relative to the parent's rotation.
     const Quaternion& LocalRotation() const { return localRotation_; }
+    /// Relative to the parent's scale.
     const Vector3& LocalScale() const { return localScale_; }
+    /// The local rotation in Euler degrees, applied z, x, y.
     Vector3 LocalEulerAngles() const { return ToEuler(localRotation_); }
     virtual void SetLocalPosition(const Vector3& position);
     void SetLocalRotation(const Quaternion& rotation);
     void SetLocalScale(const Vector3& scale);
     void SetLocalEulerAngles(const Vector3& degrees);
 
+    /// In the world.
     Vector3 Position() const { return Vector3(LocalToWorld()[3]); }
+    /// In the world.
     Quaternion Rotation() const;
+    /// The rotation in the world, in Euler degrees applied z, x, y.
     Vector3 EulerAngles() const { return ToEuler(Rotation()); }
     void SetPosition(const Vector3& position);
     void SetRotation(const Quaternion& rotation);
@@ -36,13 +43,19 @@ public:
     /// The scale in the world, as far as one vector can tell it.
     Vector3 LossyScale() const;
 
+    /// The world direction of the transform's +z; setting it turns the transform to face there.
     Vector3 Forward() const { return Rotation() * kForward; }
+    /// The world direction of the transform's +x.
     Vector3 Right() const { return Rotation() * kRight; }
+    /// The world direction of the transform's +y.
     Vector3 Up() const { return Rotation() * kUp; }
     void SetForward(const Vector3& direction) { SetRotation(LookRotation(direction)); }
 
+    /// Moves by the offset, along the transform's own axes (Space.Self) or the world's.
     void Translate(const Vector3& offset, Space space = Space::Self);
+    /// Turns by Euler degrees about the transform's own axes (Space.Self) or the world's.
     void Rotate(const Vector3& eulerDegrees, Space space = Space::Self);
+    /// Turns position and rotation about the axis through `point` in the world.
     void RotateAround(const Vector3& point, const Vector3& axis, float degrees);
 
     /// Does nothing when the target is where the transform is.
@@ -57,19 +70,26 @@ public:
     /// An axis that is scaled to nothing maps to 0.
     Matrix4 WorldToLocal() const;
 
+    /// From the transform's space to the world.
     Vector3 TransformPoint(const Vector3& point) const { return MultiplyPoint(LocalToWorld(), point); }
+    /// From the world to the transform's space.
     Vector3 InverseTransformPoint(const Vector3& point) const { return MultiplyPoint(WorldToLocal(), point); }
+    /// A direction of the transform's space in the world, rotated only.
     Vector3 TransformDirection(const Vector3& direction) const { return Rotation() * direction; }
+    /// A direction of the world in the transform's space, rotated only.
     Vector3 InverseTransformDirection(const Vector3& direction) const;
 
     /// Null at the root.
     Transform* Parent() const;
+    /// The topmost transform above it; itself at the root.
     Transform& Root();
 
     /// See SceneObject::SetParent.
     void SetParent(Transform* parent, bool keepWorldPose = true);
 
+    /// How many children it has, active or not.
     int ChildCount() const;
+    /// The child at that place, from 0; an ArgumentError for a place that it lacks.
     Transform& Child(int index) const;
 
     /// A descendant by its path of names, active or not.

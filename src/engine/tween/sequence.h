@@ -12,16 +12,22 @@ namespace Telvar::engine {
 /// started or is in a sequence already is an ArgumentError.
 class Sequence final : public Tween {
 public:
+    /// A new, empty sequence, which plays from now on like every tween.
     static Ref<Sequence> Create();
 
+    /// After all that it holds.
     Sequence& Append(const Ref<Tween>& part);
+    /// Before all that it holds, which moves them later.
     Sequence& Prepend(const Ref<Tween>& part);
+    /// At that many seconds from its start, beside whatever is there.
     Sequence& Insert(float time, const Ref<Tween>& part);
 
     /// Beside what was appended last.
     Sequence& Join(const Ref<Tween>& part);
 
+    /// A pause after all that it holds.
     Sequence& AppendInterval(float seconds);
+    /// A pause before all that it holds.
     Sequence& PrependInterval(float seconds);
 
     /// These are called when the sequence passes them going forward.

@@ -9,6 +9,7 @@
 namespace Telvar::engine {
 
 enum class LoopType {
+    /// Every loop starts again from the beginning.
     Restart,
     Yoyo,         ///< Every other loop runs backwards.
     Incremental,  ///< Each loop goes on from where the last one ended.
@@ -23,7 +24,9 @@ using TweenCallback = Delegate<void(), struct TweenCallbackTag>;
 /// getter or a setter also ends the tween. Any of them may control any tween. Times below 0 count as 0.
 class Tween : public RefCounted {
 public:
+    /// Seconds to wait before it starts.
     Tween& SetDelay(float seconds);
+    /// How its progress is shaped over each loop.
     Tween& SetEase(Ease ease);
 
     /// 0 counts as 1; fewer never end.
@@ -41,32 +44,50 @@ public:
 
     /// Each replaces the one before. Start comes once, after the delay; play then and on every resumption.
     Tween& OnStart(TweenCallback callback) { return Keep(onStart_, callback); }
+    /// Called when it starts playing, and whenever it resumes.
     Tween& OnPlay(TweenCallback callback) { return Keep(onPlay_, callback); }
+    /// Called when it is paused.
     Tween& OnPause(TweenCallback callback) { return Keep(onPause_, callback); }
+    /// Called when it is rewound.
     Tween& OnRewind(TweenCallback callback) { return Keep(onRewind_, callback); }
+    /// Called in every frame in which it moves.
     Tween& OnUpdate(TweenCallback callback) { return Keep(onUpdate_, callback); }
+    /// Called at the end of each loop.
     Tween& OnStepComplete(TweenCallback callback) { return Keep(onStepComplete_, callback); }
+    /// Called when it ends.
     Tween& OnComplete(TweenCallback callback) { return Keep(onComplete_, callback); }
+    /// Called when it is killed.
     Tween& OnKill(TweenCallback callback) { return Keep(onKill_, callback); }
 
     /// A part of a sequence is the sequence's to control: for it, all of these but Kill throw StateError.
+    /// Play goes on from where it is, in the direction that it has.
     void Play();
+    /// Plays on towards its end.
     void PlayForward();
+    /// Plays back towards its start.
     void PlayBackwards();
+    /// Stops it where it is; Play goes on from there.
     void Pause();
+    /// From the start again, with its delay unless `includeDelay` is false.
     void Restart(bool includeDelay = true);
     void Rewind(bool includeDelay = true);  ///< And pauses.
     void Complete();                        ///< An endless tween plays on.
+    /// Ends it for good, completing it first when `complete` is true.
     void Kill(bool complete = false);
 
     /// The seconds played over all loops. Setting it skips the delay.
     float FullPosition() const { return static_cast<float>(position_); }
     void SetFullPosition(float seconds);
 
+    /// False once it has been killed.
     bool IsActive() const { return !killed_; }
+    /// Whether it is playing now.
     bool IsPlaying() const { return playing_ && !killed_ && !nested_; }
+    /// Whether it plays towards its start.
     bool IsBackwards() const { return backwards_; }
+    /// Whether it has reached its end.
     bool IsComplete() const { return stage_ == Stage::AtEnd; }
+    /// The loops played to their end so far.
     int CompletedLoops() const;
 
     /// Of one loop.

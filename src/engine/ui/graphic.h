@@ -12,18 +12,22 @@ class Graphic : public Element {
 public:
     static void Describe(Fields<Graphic>& fields);
 
+    /// The colour that its mesh is drawn in, before the tint.
     const Color& GetColor() const { return color_; }
     void SetColor(const Color& color) { Change(color_, color); }
 
     /// Multiplies the finished mesh, which is how a selectable shows its state.
     const Color& Tint() const { return tint_; }
+    /// Moves the tint to that colour over so many real seconds.
     void FadeTint(const Color& tint, float realSeconds);
 
+    /// Whether the pointer can hit it.
     bool takesPointer = true;
 
     /// Without one, it is drawn with the default material, which all graphics share.
     const Ref<Material>& GetMaterial() const { return material_; }
     void SetMaterial(const Ref<Material>& material);
+    /// The material that graphics without one share.
     static Ref<Material> DefaultMaterial();
 
     /// Takes the place of the material's own, if there is one.
@@ -35,8 +39,11 @@ public:
 
     /// Each tells its listeners, while the graphic is running.
     void SetVerticesDirty();
+    /// Tells the layout that its size may have changed.
     void SetLayoutDirty();
+    /// Tells it to take up its material again.
     void SetMaterialDirty();
+    /// Called by the three Set...Dirty.
     Callback<> verticesDirtied, layoutDirtied, materialDirtied;
 
     void RectResized() override { SetVerticesDirty(); }

@@ -17,6 +17,7 @@ public:
     Color hoverColor{0.96f, 0.96f, 0.96f, 1};
     Color pressedColor{0.78f, 0.78f, 0.78f, 1};
     Color disabledColor{0.78f, 0.78f, 0.78f, 0.5f};
+    /// The real seconds that the tint takes to change.
     float fadeDuration = 0.1f;
 
     /// The arrow keys select the nearest control in their direction, or else the neighbours named here.
@@ -30,12 +31,15 @@ public:
     /// It is running, and neither its switch nor a canvas group locks it.
     bool IsUsable() const;
 
+    /// Makes it the event system's selected control.
     void Select();
 
     /// Call this after writing one of its fields.
     virtual void Refresh();
 
+    /// For the left button: shows it pressed, and selects it when it is usable.
     virtual void OnPointerDown(PointerEventData& data);
+    /// For the left button: shows it no longer pressed.
     virtual void OnPointerUp(PointerEventData& data);
 
     bool Wants(EventKind kind) const override;
@@ -68,8 +72,10 @@ class Button : public Selectable {
 public:
     static void Describe(Fields<Button>& fields);
 
+    /// Fires when the button is clicked or submitted while it is usable.
     Ref<Event<>> onClick = MakeRef<Event<>>();
 
+    /// Fires `onClick` when it is usable.
     virtual void OnPointerClick(PointerEventData& data);
 
     bool Wants(EventKind kind) const override;

@@ -24,8 +24,10 @@ public:
     /// A clone keeps the calls, but not the listeners.
     EventBase(const EventBase& other) : RefCounted(other), calls(other.calls) {}
 
+    /// The messages that the scene has it send, each to its object.
     std::vector<Call> calls;
 
+    /// Drops every listener; the scene's calls stay.
     void RemoveAllListeners() { listeners_ = {}; }
 
 protected:
@@ -39,7 +41,9 @@ class Event : public EventBase {
 public:
     using Listener = Callback<Args...>;
 
+    /// Adds a listener, which Invoke calls after the scene's calls.
     void AddListener(const Listener& listener) { listeners_ = listeners_.Plus(listener); }
+    /// Removes a listener that was added.
     void RemoveListener(const Listener& listener) { listeners_ = listeners_.Minus(listener); }
 
     /// The calls, then the listeners. An error leaves out the rest, and reaches the caller.

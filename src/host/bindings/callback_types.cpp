@@ -17,6 +17,7 @@
 #include "host/ui/text_stacks.h"
 #include "host/ui/ui_wrap_content.h"
 #include "host/world/pk_area_info.h"
+#include "script/invoke.h"
 #include "script/typed_bridge.h"
 #include "services/cutscene/sequencer.h"
 #include "services/runtime/process.h"
@@ -32,7 +33,12 @@ using VoiceEvents = services::voice::Notifications;
 
 template <class D>
 CallbackType Row(int place, std::string_view scope, std::string_view name) {
-    return {place, scope, name, script::DelegateTypeOf<D>(), &script::CreateBridged<D>};
+    return {place,
+            scope,
+            name,
+            script::DelegateTypeOf<D>(),
+            &script::CreateBridged<D>,
+            script::CallbackKinds<typename D::Signature>::kSignature};
 }
 
 }  // namespace

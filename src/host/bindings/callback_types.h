@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "script/bridge.h"
+#include "script/member.h"
 
 namespace Telvar {
 
@@ -15,6 +16,7 @@ struct CallbackType {
     std::string_view name;   ///< Its constructor's, with any type arguments flattened.
     script::DelegateType& type;
     script::DelegateType::Creator creator;
+    const script::Signature& signature;  ///< What its script function is passed and answers.
 
     /// "Telvar_MyButton_FollowCheck".
     std::string FlattenedName() const;

@@ -21,6 +21,7 @@ public:
 
     /// Sets the root path, and appends it to the search paths.
     virtual bool init();
+    /// The root below which relative search paths lie.
     const std::string& GetDefaultResRootPath() const { return _defaultResRootPath; }
 
     /// The persistent data path, with a final "/".
@@ -28,6 +29,7 @@ public:
 
     // Reading. A file that cannot be read is logged. A file that the packages hold is read from them alone.
 
+    /// The whole file; none, logged, when it cannot be read.
     virtual std::optional<Bytes> getFileData(const std::string& fileName);
 
     /// Empty when the file cannot be read.
@@ -54,34 +56,48 @@ public:
     virtual std::string fullPathFromRelativeFile(const std::string& fileName,
                                                  const std::string& relativeFile);
 
+    /// Whether a resource package holds the file.
     virtual bool isFileExist(const std::string& filePath);
+    /// Whether a resource package holds the file, packages being on or not.
     virtual bool isAseetbundleFileExist(const std::string& filePath);
+    /// Whether the path begins with "/".
     virtual bool isAbsolutePath(const std::string& path);
 
     /// The two joined; empty when there is no such file.
     virtual std::string getFullPathForDirectoryAndFilename(const std::string& directory,
                                                            const std::string& filename);
+    /// `filename` below a search path, or empty when there is no such file.
     virtual std::string getPathForFilename(const std::string& filename, const std::string& searchPath);
 
     // Search paths. A relative one is below the root. Of these, only setSearchPaths empties the cache of
     // full paths; it also appends the root if that is missing.
 
+    /// Replaces the search paths.
     virtual void setSearchPaths(const std::vector<std::string>& searchPaths);
+    /// Appends a search path, unless the list holds it already.
     virtual void addSearchPath(const std::string& path);
+    /// Removes a search path.
     virtual void removeSearchPath(const std::string& path);
 
     /// The list itself, not a copy.
     virtual Ref<List<std::string>> getSearchPaths() { return _searchPathArray; }
+    /// Empties the search paths.
     void removeAllPaths() { _searchPathArray->Clear(); }
+    /// Forgets the full paths found so far.
     void removeFullPathCache() { _fullPathCache.clear(); }
 
     // A count, for scripts, of the bytes that getFileData takes from packages. Android keeps none.
 
+    /// Whether the count is on.
     static inline bool IsCounterSize = false;
     static inline int LoadBytesAsyncSize = 0;  ///< Only scripts add to this one.
+    /// Starts the count again from 0.
     void StartCounterSize();
+    /// Stops the count, keeping what it has.
     void StopCounterSize() { IsCounterSize = false; }
+    /// The bytes counted so far.
     int GetCounterSize() const { return LoadBytesSize; }
+    /// The bytes that scripts added to the count.
     int GetCounterAsyncSize() const { return LoadBytesAsyncSize; }
 
     /// Whether reads go to the resource packages first.

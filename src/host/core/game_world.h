@@ -41,6 +41,7 @@ public:
 
     /// Whether assets come from asset archives.
     static bool USE_ASSET_BUNDLE() { return UseAssetBundle; }
+    /// Always false: scripts are read as packages hold them.
     static bool USE_LUA_BYTES() { return false; }
 
     /// Whether the native library logs the files that it reads.
@@ -48,17 +49,24 @@ public:
 
     /// The name of every resource package, and the path of the shipped one.
     static std::string ZtpFileName() { return "res.ztp"; }
+    /// Where the shipped resource package lies.
     static std::string GetDefaultZtpFilePath();
 
     // Screen and cameras.
 
+    /// The screen's size in pixels when the game started.
     int ScreenWidth = 1366;
     int ScreenHeight = 640;
+    /// The camera that draws the world.
     Ref<engine::Camera> mainCamera;
+    /// The camera that draws the UI.
     Ref<engine::Camera> uiCamera;
+    /// The transform that UI which follows the world is placed under.
     Ref<engine::Transform> uiLayer;
     int ViewCull = 0;  ///< 1: view culling follows the main camera.
+    /// How far a camera shake has moved the camera in this frame.
     Vector3 mShakeOffset;
+    /// Whether a camera shake is going on.
     bool mShaking = false;
 
     // Effects.
@@ -69,19 +77,28 @@ public:
     /// Unlike setting `graphLevel`, this has every effect apply the level again.
     static void SetGraphLevel(int level);
 
+    /// Whether the grass system moves the grass in every frame.
     bool UseGrassEffect = true;
+    /// Whether hits flash.
     static inline bool hitOpen = true;
     static inline int hitLevel = 1;  ///< The hit flash is for 1: monsters, 2: the main character, 3: both.
+    /// The colour of a hit flash.
     Color hitColor = kWhite;
+    /// How long a hit flash lasts, in seconds.
     static inline float hitDuration = 0.2f;
 
     // UI that follows something in the world.
 
+    /// The size of the picture that the main camera draws, which is stretched over the screen.
     static inline float ScreenTextureWidth = 1;
     static inline float ScreenTextureHeight = 1;
+    /// Whether UI that follows the world hides beyond `uiFollowMaxDist` and shrinks with distance.
     bool uiDistanceOpen = true;
+    /// How much such UI shrinks for each unit of distance.
     float uiFollowScaleFactor = 0.00035f;
+    /// The distance beyond which such UI hides.
     float uiFollowMaxDist = 25;
+    /// Whether such UI is scaled at all.
     bool uiFollowScale = true;
 
     // Kept for the scripts; the host reads none of these.
@@ -130,6 +147,7 @@ public:
     /// Deletes the write directories of all builds.
     void cleanPackDirectory();
 
+    /// Turns the log on or off.
     static void DebugLogToggle(bool OpenLog);
 
     /// See LuaManager_zt::CheckObject.

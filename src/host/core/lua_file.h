@@ -19,12 +19,14 @@ public:
     /// only text.
     bool open(const std::string& path, const std::string& type);
 
+    /// Writes at the position; false on failure. Without "b", text that is not UTF-8 is mended first.
     bool write(const std::string& info);
 
     /// The next line without its end, or none at the end of the file; all the rest when `type` holds "*a".
     /// Empty on failure. It reads ahead, so the position is exact only after a `seek`.
     OptionalText read(const OptionalText& type = {});
 
+    /// Closes the file; false when none was open.
     bool close();
 
     /// From "set", "cur" or "end"; any other origin does not move. Gives the position.

@@ -24,7 +24,9 @@ public:
     /// Kept for the scripts, and empty: the private key that it was a piece of is a setting.
     static inline std::string k5;
 
+    /// Whether the process is 64-bit.
     static bool GetIsArm64() { return sizeof(void*) == 8; }
+    /// Logs the message.
     void PLog(const std::string& msg);
 
     /// Ends what StartSendLog began.
@@ -34,6 +36,7 @@ public:
 
     /// False when the name is taken; the first entry stays.
     bool AddLuaCallBack(const std::string& funcName, EventCallBack callback);
+    /// Removes the entry of that name, if there is one.
     void RemoveLuaCallBack(const std::string& funcName);
 
     /// For a restart: empties the table, and has the download kit begin a new generation.
@@ -50,6 +53,7 @@ public:
 
     /// The address has a query already; "&lid=" and a running number are appended to it.
     void SendHttpLog(const std::string& url);
+    /// As SendHttpLog, on the facade that was created last.
     static void AddHttpLog(const std::string& url);
 
     /// One tick of the sender, and a timer for it. Each call adds a timer.
@@ -58,50 +62,88 @@ public:
 
     // Operations of the running platform. Where it has none they do nothing, or give a fixed default.
 
+    /// Has the platform ask the player whether to leave the game.
     static void showExitView();
+    /// Has the platform end the game.
     static void exit();
 
+    /// Has the platform log the player in, with its parameters as JSON.
     static void doLogin(const std::string& sJson);
+    /// Whether the platform can log out.
     static bool hasLogout();
+    /// Has the platform log the player out.
     static void doLogout();
+    /// Whether the platform can change the account.
     static bool hasChangeAccount();
+    /// Has the platform change the account.
     static void ChangeAccount();
+    /// The account that the platform has logged in.
     static OptionalText GetUserAccount();
+    /// The channel through which the player logged in.
     static OptionalText GetLoginChannel();
+    /// The channel of the platform's service kit.
     static OptionalText GetVestoSDKChannel();
     static OptionalText VestoSDKChannel() { return GetVestoSDKChannel(); }
+    /// The channel that the game was distributed through.
     static int GetCpsChannel();
+    /// Tells the platform that the player logged in.
     static void PostInfoVestoLogin(const std::string& uid);
+    /// Tells the platform that the player registered.
     static void PostInfoVestoRegister(const std::string& uid);
+    /// Tells the platform of the role, as JSON; `bcreate` when it was just created.
     static void SubmitUserInfoData(const std::string& roleInfoJson, bool bcreate);
 
+    /// Has the platform take a payment for the order, both as JSON.
     static void Purchase(const std::string& orderInfoJson, const std::string& roleInfoJson);
+    /// Has the platform check the payments that are still open.
     static void PurchaseVerify();
 
+    /// Whether the platform can share through that channel.
     static bool shareCheckCondition(const std::string& channel);
+    /// Sets sharing up, with its parameters as JSON.
     static bool shareSetup(const std::string& sParamJson);
+    /// Has the platform show a message with a title.
     static void shareShowAlert(const std::string& sTitle, const std::string& sMsg);
+    /// Shares a picture, described as JSON.
     static bool shareSendPhoto(const std::string& sParamJson);
+    /// Shares a web page, described as JSON.
     static bool shareSendWebpage(const std::string& sParamJson);
+    /// Shares a video, described as JSON.
     static bool shareSendVideo(const std::string& sParamJson);
+    /// Shares a piece of music, described as JSON.
     static bool shareSendMusic(const std::string& sParamJson);
+    /// Schedules a notification, described as JSON.
     static bool registNotification(const std::string& sParamJson);
+    /// Whether the player lets the game notify.
     static bool isNotificationOpen();
+    /// Has the platform open a web page, described as JSON.
     static void openWebPage(const std::string& sjson);
+    /// Hands the platform a request of its own, as JSON.
     static void advanceFeatures(const std::string& sjson);
 
     /// "did", "name", "screen", "model", "os", "net", "mac", "op", "imei" or "loc".
     static OptionalText GetDeviceInfo(const std::string& infoType);
+    /// The memory that the device has free, as iOS tells it; 0 elsewhere.
     static double GetAvailableMemory();
+    /// The memory that the game uses, as iOS tells it; 0 elsewhere.
     static double GetUsedMemory();
+    /// The battery's charge, as the platform tells it.
     static int GetDeviceBattery();
+    /// Whether an application of that package is installed: 1 or 0.
     static int isInstalledPackage(const std::string& packageName);
+    /// Whether the screen sets its own brightness.
     static bool IsAutoBrightness();
+    /// Stops the screen setting its own brightness.
     static void StopAutoBrightness();
+    /// Lets the screen set its own brightness.
     static void StartAutoBrightness();
+    /// The screen's brightness.
     static int GetScreenBrightness();
+    /// Sets the screen's brightness.
     static void SetScreenBrightness(int brightness);
+    /// Puts the text on the clipboard.
     static void Copy2Clipboard(const std::string& str);
+    /// The text on the clipboard.
     static OptionalText getClipboardText();
 
     static void Describe(engine::Fields<SDKInterface>& fields);

@@ -17,6 +17,7 @@ class AutoUpdatePackager : public RefCounted {
 public:
     using callbackFun = Delegate<void(OptionalText), struct callbackFunTag>;
 
+    /// An updater with nothing to do yet.
     AutoUpdatePackager() = default;
     ~AutoUpdatePackager() override { Close(); }
 
@@ -27,8 +28,11 @@ public:
     /// A running transfer stops, with DownLoadSizeError.
     void Close();
 
+    /// What went wrong last; Normal when nothing did.
     UpdateErrorCode CheckError() const { return state_->error; }
+    /// What went wrong last, in words.
     OptionalText GetErrorMessage() const { return state_->ErrorMessage(); }
+    /// Forgets what went wrong.
     void ResetError() { state_->SetError(UpdateErrorCode::Normal, {}); }
 
     /// Blocks. -1 and GetFileSizeError on failure.
@@ -42,9 +46,13 @@ public:
                   OptionalText cmd);
 
     TransferState& Progress() const { return *state_; }
+    /// Sets the bytes downloaded so far, as the progress shows them.
     void setDownloadSize(std::int64_t size) { state_->download_size = size; }
+    /// The bytes downloaded so far.
     std::int64_t GetCurrDownloadSize() const { return state_->download_size; }
+    /// Sets the share downloaded so far, from 0 to 1.
     void setDownloadRatio(float ratio) { state_->download_ratio = ratio; }
+    /// The share downloaded so far, from 0 to 1.
     float GetDownloadRatio() const { return state_->download_ratio; }
 
     /// Blocks. 1 is success; a failure is logged. The new files are seen after the next restart.

@@ -25,9 +25,11 @@ class ResourceMgr final : public RefCounted {
 public:
     using Keys = std::vector<std::string>;
 
+    /// A manager of its own; the host uses Instance.
     ResourceMgr();
     ~ResourceMgr() override;
 
+    /// The manager that the host uses.
     static ResourceMgr& Instance() { return Immortal<ResourceMgr>(); }
 
     /// Forgets everything, and loads the manifest.
@@ -50,6 +52,7 @@ public:
 
     /// From an archive that is loaded already.
     Variant GetObject(const std::string& key, const std::string& assetName, const Type* type);
+    /// As GetObject, in the background.
     Ref<engine::AssetRequest> GetObjectAsync(const std::string& key, const std::string& assetName,
                                              const Type* type);
 
@@ -62,7 +65,9 @@ public:
     /// Queued, and has not failed yet.
     bool IsOnItsWay(const std::string& key) const;
 
+    /// Whether the archive is loaded.
     bool IsExist(const std::string& key) const { return m_assetfileList.contains(key); }
+    /// The loaded archive of that key; none when it is not loaded.
     Ref<GAssetBundle> FindAssetBundle(const std::string& key) const;
 
     /// Loaded, with all its dependencies.
@@ -72,7 +77,9 @@ public:
 
     /// Empty without a manifest. The list lasts until the next restart.
     const Keys& DependenciesOf(const std::string& key) const;
+    /// The archive's dependencies; none without a manifest.
     std::optional<Keys> GetDependFileArray(const std::string& key) const;
+    /// Whether the archive depends on the other.
     bool IsDependFile(const std::string& key, const std::string& dependency);
 
     // The cache of loaded assets, used while LOAD_CACHE_ASSET is on.
@@ -80,22 +87,33 @@ public:
     /// Throws ArgumentError when the cache is on and the archive is not loaded.
     bool AddCacheObjectAndUnloadAsset(const std::string& key, const std::string& assetName,
                                       const Ref<engine::Object>& asset, bool unload);
+    /// The cached asset; none when it is not cached.
     Ref<engine::Object> GetCacheObject(const std::string& key, const std::string& assetName) const;
+    /// Forgets the cached assets of the archive.
     void RemoveCacheObject(const std::string& key) { IsCanClean += m_objectList.erase(key); }
+    /// Forgets every cached asset.
     void ClearCacheObjects() { m_objectList.clear(); }
 
+    /// Always empty.
     std::string GetLogInfo() const { return ""; }
+    /// Logs the cached assets of each archive.
     void printLog() const;
 
     // What keeps an archive. These touch loaded archives only, and of the dependencies those whose key
     // begins with `filter`.
 
+    /// Pins the archive; false when it is not loaded, or pinned already.
     bool AddSaveRes(const std::string& key);
+    /// Pins the archive and its dependencies.
     bool AddSaveResAndDepend(std::string_view archive, std::string_view filter);
+    /// Unpins every archive.
     void ClearSaveRes();
 
+    /// Counts one more script use of the archive, or one fewer, never below 1; false when it is not loaded.
     bool UpdateFileRefCount(const std::string& key, bool add);
+    /// As UpdateFileRefCount, for the archive and its dependencies.
     bool UpdateRefCountAndDepend(std::string_view archive, std::string_view filter, bool add);
+    /// Sets every loaded archive's count back to 1.
     void ResetFileRefCount();
 
     /// Archives whose key begins so are resident: only UnloadAll and its like take them.

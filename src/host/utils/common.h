@@ -53,6 +53,7 @@ public:
 
     /// Within 0.1 along each axis.
     static bool IsPositionEqual(const Vector3& a, const Vector3& b);
+    /// Not within 0.1 along some axis.
     static bool IsPositionNotEqual(const Vector3& a, const Vector3& b) { return !IsPositionEqual(a, b); }
 
     /// These compare a's length with a distance, or with another vector's length. Lengths are equal when
@@ -83,7 +84,9 @@ public:
     /// Also true for a destroyed engine object.
     static bool IsNull(const Variant& value);
 
+    /// An empty list of vectors.
     static Ref<List<Vector3>> CreateVector3List() { return MakeRef<List<Vector3>>(); }
+    /// An empty dictionary.
     static Ref<Dictionary> NewDict() { return MakeRef<Dictionary>(); }
 
     /// A key that is there already is an ArgumentError.
@@ -100,6 +103,7 @@ public:
 
     // Files and pictures.
 
+    /// Writes the text as the whole file, beside it first and then in its place.
     static void WriteFile(std::string_view path, std::string_view text);
 
     /// Through FileUtils. It holds no data when the file cannot be read.
@@ -119,10 +123,14 @@ public:
     // Text and bytes. Positions and lengths count UTF-16 code units; one outside the text is an
     // ArgumentError.
 
+    /// The length in UTF-16 code units.
     static int GetWordNum(std::string_view text) { return Utf16Length(text); }
     static int GetStringUnicodeValue(std::string_view text);  ///< Of the first unit.
+    /// Whether the text begins with the prefix.
     static bool StartWith(std::string_view text, std::string_view prefix) { return text.starts_with(prefix); }
+    /// `length` units from `start`.
     static std::string Substring(std::string_view text, int start, int length);
+    /// Without `count` units from `start`.
     static std::string RemoveIndexString(std::string_view text, int start, int count);
 
     /// The nearest match that begins at `start`, or after and before it respectively; -1 without one.
@@ -137,6 +145,7 @@ public:
     /// Lays out a script error, which may end in a traceback, for a report.
     static std::string FormatException(std::string_view error);
 
+    /// The text's UTF-8 bytes.
     static Bytes StringToByte(std::string_view text);
 
     /// Decodes UTF-8; what is not valid becomes U+FFFD.
@@ -147,7 +156,9 @@ public:
     /// Activates the object, and the ancestors that keep it inactive, for a moment, so that its components
     /// run their creation steps. The two switches turn off all of this, and the part about ancestors.
     static void CheckActive(Ref<engine::SceneObject> object);
+    /// Whether CheckActive does anything.
     static inline bool IsCheckActive = true;
+    /// Whether CheckActive also wakes the inactive ancestors.
     static inline bool IsCheckActiveInHierarchy = true;
 
     /// Hears of each button whose release or click has reached the scripts.
@@ -155,6 +166,7 @@ public:
 
     /// Bottom left, top left, top right, bottom right. Both throw InvalidCastError for a plain transform.
     static std::vector<Vector3> GetWorldCorners(const engine::Transform& transform);
+    /// The middle of the top edge with `bIsTop`, otherwise of the whole rectangle.
     static Vector3 GetCenter(const engine::Transform& transform, bool bIsTop);
 
     // Scene objects.
@@ -164,6 +176,7 @@ public:
 
     /// A transform is not its own ancestor.
     static bool IsAncestor(const Ref<engine::Transform>& ancestor, const Ref<engine::Transform>& transform);
+    /// Puts the object and all below it on the layer.
     static void RecursiveSetLayer(engine::Transform& root, int layer);
 
     /// Both destroy the children at the end of the frame. The first ignores a missing parent.
@@ -193,7 +206,9 @@ public:
     /// Rewinds the tweens of the object's transform.
     static void DoRewind(const Ref<engine::SceneObject>& object);
 
+    /// Whether the animator's controller has a parameter of that name.
     static bool IsExistParameter(const engine::Animator& animator, std::string_view name);
+    /// Whether the animator's controller has a state of that name.
     static bool IsExistState(const engine::Animator& animator, std::string_view name);
 
     /// Both are empty for any other kind of controller.
@@ -242,12 +257,15 @@ public:
 
     // Logging and probes.
 
+    /// Logs the text in red.
     static void PrintColor(const OptionalText& text);
+    /// Logs "text = " and the text.
     static void TestLua(const OptionalText& text);
 
     /// How often the scripts' memory has been collected since the first call.
     static int GetGCCount();
 
+    /// Has the device vibrate.
     static void Vibrate();
 
     /// Does nothing without a path.

@@ -43,10 +43,14 @@ public:
     /// The text in the system's code page, which is UTF-8 on every platform that runs here.
     static Bytes ConverEncoding(const std::string& content);
 
+    /// Two upper-case hexadecimal digits for each byte.
     static std::string ByteArrayToHexString(const Bytes& bytes);
+    /// The bytes that pairs of hexadecimal digits stand for.
     static Bytes HexStringToByteArray(std::string_view hex);
 
+    /// A block holding the bytes and a zero after them.
     static Ref<UnmanagedBlock> BytesToIntptr(const Bytes& bytes);
+    /// A block holding the text and a zero after it.
     static Ref<UnmanagedBlock> String2Intptr(std::string_view text);
 
     /// The text up to the first zero byte. Frees the block.
@@ -58,7 +62,9 @@ public:
 
     // The sensitive-word filter. Its words last until the process ends.
 
+    /// Adds words to the filter.
     static void InitStringFilter(const std::vector<std::string>& words);
+    /// Takes words out of the filter.
     static void DelStringFilter(const std::vector<std::string>& words);
 
     /// Turns each word that DFA finds into as many "*" as it has UTF-16 code units.
@@ -69,14 +75,17 @@ public:
 
     /// DES in CBC mode. The key's 8 ASCII characters are also the initialisation vector.
     static std::string DES_Encrypt(const std::string& SourceText, const OptionalText& sKey = {});
+    /// The text that DES_Encrypt gave for this key.
     static std::string DES_Decrypt(const std::string& DecryptText, const OptionalText& sKey = {});
 
     /// With PKCS#1 v1.5 padding and keys in XML. No text counts as empty.
     static std::string RSAEncrypt(const OptionalText& str, const OptionalText& publicKey = {});
+    /// The text that RSAEncrypt gave, with the private key of that public one.
     static std::string RSADecrypt(const OptionalText& str, const OptionalText& privateKey = {});
 
     /// AES-256 in ECB mode, with the key that GetAesKey makes of the text.
     static std::string AesEncrypt(const std::string& text, const OptionalText& key, bool isBase64);
+    /// The text that AesEncrypt gave for this key.
     static std::string AesDecrypt(const std::string& text, const OptionalText& key, bool isBase64);
 
     /// The text cut, or filled with "0", to 32 characters.
@@ -87,9 +96,12 @@ public:
 
     /// In lower case. The first two log a missing argument and give the empty text; md5file throws.
     static std::string md5(const OptionalText& source);
+    /// Of the bytes.
     static std::string md5byte(const std::optional<Bytes>& source);
+    /// Of the file's bytes.
     static std::string md5file(const std::string& file);
 
+    /// The text's UTF-8 bytes in Base64; none for none.
     static OptionalText EncodeBase64(const OptionalText& text);
 
     // Files and folders. A file that is written anew keeps its old content if that fails.
@@ -115,8 +127,10 @@ public:
     /// Waits for the program, and gives its exit code; -1, with a log line, when it cannot be started. No
     /// shell takes part: see SplitArguments.
     static int ExecuteProcess(const std::string& processPath, const OptionalText& args);
+    /// The process's id.
     static int GetCurrentProcessID();
 
+    /// Whether the device can reach the internet.
     static bool NetAvailable();
     static bool IsWifi();  ///< Or cable.
 
@@ -126,19 +140,25 @@ public:
     /// Whether the rule's parts, between its "*", occur in that order until either they or the name run out.
     static bool IsMatchStr(std::string_view deviceName, std::string_view rule);
 
+    /// Logs the text as a warning.
     static void LogWarning(std::string_view text);
+    /// Logs the text as an error.
     static void LogError(std::string_view text);
 
     /// Hooks of other builds.
     static std::string GetIOSDevice() { return "Unknown"; }
+    /// Always none here.
     static OptionalText GetLanImagePath(const OptionalText& /*assetPath*/) { return std::nullopt; }
+    /// Does nothing here.
     static void ShowEditorError(const OptionalText& /*title*/, const OptionalText& /*message*/,
                                 const OptionalText& /*ok*/, const OptionalText& /*cancel*/) {}
 
     // The UI texts of an object and of its active descendants.
 
+    /// Sets the spacing of every TextSpacing effect below `root`.
     static void ChangeTextSpacing(engine::SceneObject& root, float spacing);
     static void ChangeTextBoldToNormal(engine::SceneObject& root);  ///< Italic stays italic.
+    /// Makes every text below `root` that many points larger; fewer for a negative `delta`.
     static void ChangeTextSize(engine::SceneObject& root, int delta);
 
     // Scene objects.

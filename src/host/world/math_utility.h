@@ -16,10 +16,14 @@ class Transform;
 /// Orientations are yaws in radians. Sizes are x across, y up and z along.
 class MathUtility final : public RefCounted {
 public:
+    /// How far apart the two points of the plane are.
     static float Distance(float x1, float y1, float x2, float y2);
+    /// How far apart the two are, seen from above.
     static float DistanceXZ(const Vector3& a, const Vector3& b) { return Distance(a.x, a.z, b.x, b.z); }
     static float DistanceXZ(const Vector3& a, float x, float z) { return Distance(a.x, a.z, x, z); }
+    /// The dot product of two vectors of the plane.
     static float DotXZ(float x1, float z1, float x2, float z2) { return x1 * x2 + z1 * z2; }
+    /// The cross product of two vectors of the plane.
     static float CrossProduct(float x0, float y0, float x1, float y1) { return x0 * y1 - y0 * x1; }
 
     /// Turns an offset (right, forward) into the world's, for that yaw.
@@ -31,6 +35,7 @@ public:
 
     /// Its sign tells the side of the directed line that the point is on.
     static float PointToLine(float x, float y, float x1, float y1, float x2, float y2);
+    /// Whether the circle and the segment meet.
     static bool IntersectCircle2LineSeg(float x, float y, float r, float x1, float y1, float x2, float y2);
 
     /// Whether the two are in reach, and `forward` is within `angle` degrees of the way from the target to
@@ -64,6 +69,7 @@ public:
     static bool CollisionRectangle(const engine::Transform& hitter, const Vector3& hitdef,
                                    const Vector3& offset, const engine::Transform& target,
                                    const Vector3& bound);
+    /// The same, for a cylinder about the hitter.
     static bool CollisionCylinder(const engine::Transform& hitter, float f_radiu, float f_height,
                                   const engine::Transform& target, const Vector3& bound);
 };

@@ -13,15 +13,23 @@ namespace Telvar {
 class MapInfo final : public RefCounted {
 public:
     explicit MapInfo(const MapHeader& header) : header_(header) {}
+    /// A header of those numbers: the map's corner, its cell size in centimetres, and its size in cells.
     MapInfo(float ox, float oy, float oz, int gx, int gy, int height, int width)
         : header_{ox, oy, oz, gx, gy, height, width} {}
 
+    /// Where the map's first cell begins, along x.
     float OffsetX() const { return header_.ox; }
+    /// The y of the map's corner.
     float OffsetY() const { return header_.oy; }
+    /// Where the map's first cell begins, along z.
     float OffsetZ() const { return header_.oz; }
+    /// A cell's size along x, in centimetres.
     float GirdX() const { return static_cast<float>(header_.gx); }
+    /// A cell's size along z, in centimetres.
     float GirdY() const { return static_cast<float>(header_.gy); }
+    /// The number of lines of cells.
     float Height() const { return static_cast<float>(header_.height); }
+    /// The number of cells in a line.
     float Width() const { return static_cast<float>(header_.width); }
 
 private:
@@ -32,6 +40,7 @@ private:
 class uMap final : public RefCounted {
 public:
     static inline int lastMapID = -1;  ///< For the scripts.
+    /// The name of the map whose files LoadMapPathing reads.
     static inline OptionalText mapName;
 
     /// Loads the files of `mapName`, unless a map with an id other than 0 is loaded. A failure is logged.
@@ -45,7 +54,9 @@ public:
 
     /// Adding a door opens it.
     static void AddDoor(int id);
+    /// Closes the door.
     static void RemoveDoor(int id);
+    /// Closes every door.
     static void ClearDoor() { doors.assign(1, 0); }
 
     /// The number of open doors, and then their ids.
@@ -59,6 +70,7 @@ public:
 
     /// 1 for walkable.
     static int CanMove2(float x, float z);
+    /// As CanMove2.
     static int CanMove(float x, float z) { return CanMove2(x, z); }
     static bool CanMove(const Vector3& pos) { return CanMove2(pos.x, pos.z) == 1; }
 

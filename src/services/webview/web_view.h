@@ -45,12 +45,17 @@ public:
 
     static void Describe(engine::Fields<WebView>& fields);
 
+    /// Called when a page begins to load, with its address.
     PageStarted pageStarted;
     PageFinished pageFinished;  ///< Also for a status such as 404.
+    /// Called when a page cannot be loaded, with the code and what went wrong.
     PageError pageError;
+    /// Called with each address of `messageScheme` that is loaded.
     MessageReceived messageReceived;
+    /// Asked whether the view may close; false keeps it.
     ShouldClose shouldClose;
     KeyReceived keyReceived;  ///< While it is shown.
+    /// Called when the screen turns.
     OrientationChanged orientationChanged;
     ContentProcessTerminated contentProcessTerminated;  ///< There is no such process here to end.
 
@@ -62,15 +67,21 @@ public:
 
     /// A load that is replaced or stopped reports nothing more.
     void Load(std::string url);
+    /// Loads the address again.
     void Reload() { Load(url_); }
+    /// Stops the load that is going on.
     void Stop();
+    /// The address that was loaded last.
     const std::string& Url() const { return url_; }
+    /// Whether a load is going on.
     bool IsLoading() const { return loading_; }
 
     /// The text of the latest page that finished.
     void GetContent(Action<OptionalText> done);
 
+    /// Answers `done`, in a later frame, that no page script runs here.
     void AddScript(std::string identifier, std::string_view code, ResultCallback done);
+    /// As AddScript, without an identifier.
     void EvaluateScript(std::string_view code, ResultCallback done) { AddScript("", code, std::move(done)); }
 
     /// These take real time while the view is running. A movement that another one cuts short completes too.

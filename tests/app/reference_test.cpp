@@ -1,0 +1,119 @@
+#include <gmock/gmock.h>
+
+#include <regex>
+#include <set>
+#include <sstream>
+
+#include "app/reference.h"
+
+namespace Telvar::test {
+namespace {
+
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+/// Made once: it fills a whole state and reads the sources.
+const std::string& Reference() {
+    static const std::string text = app::WriteReference(TELVAR_SOURCE_FOLDER);
+    return text;
+}
+
+/// The type names that an annotation line uses, without the names of parameters and fields.
+std::vector<std::string> TypesNamedBy(const std::string& line) {
+    static const std::regex kAnnotation(
+        R"(^---@(param|field|return|overload|alias|operator|type|class|generic)\s+(.*)$)");
+    std::smatch match;
+    if (!std::regex_match(line, match, kAnnotation)) return {};
+    const std::string tag = match[1];
+    std::string types = match[2];
+    if (tag != "overload" && tag != "operator") types = types.substr(0, types.find(" @"));
+    if (tag == "param" || tag == "field" || tag == "alias" || tag == "generic") {
+        const std::size_t space = types.find(' ');
+        types = space == std::string::npos ? "" : types.substr(space + 1);
+    }
+    if (tag == "class") {
+        const std::size_t colon = types.find(':');
+        types = colon == std::string::npos ? "" : types.substr(colon + 1);
+    }
+    types = std::regex_replace(types, std::regex(R"((\w+|\.\.\.)\??\s*:)"), " ");
+    types = std::regex_replace(types, std::regex(R"(\bfun\b|\[integer\]|^(add|sub|mul|div|unm)\b)"), " ");
+    std::vector<std::string> names;
+    static const std::regex kName(R"([A-Za-z_][\w.]*)");
+    for (auto it = std::sregex_iterator(types.begin(), types.end(), kName); it != std::sregex_iterator();
+         ++it)
+        names.push_back(it->str());
+    return names;
+}
+
+TEST(Reference, DefinesEveryTypeThatItNames) {
+    std::set<std::string> defined = {"any",   "nil",      "boolean",  "number", "integer", "string",
+                                     "table", "function", "userdata", "thread", "self",    "T"};
+    static const std::regex kDefinition(R"(^---@(?:class|alias)\s+([\w.]+))");
+    std::istringstream lines(Reference());
+    std::vector<std::string> all;
+    for (std::string line; std::getline(lines, line);) {
+        std::smatch match;
+        if (std::regex_search(line, match, kDefinition)) defined.insert(match[1]);
+        all.push_back(line);
+    }
+    std::set<std::string> undefined;
+    for (const std::string& line : all) {
+        for (const std::string& name : TypesNamedBy(line)) {
+            if (!defined.contains(name)) undefined.insert(name + " in " + line);
+        }
+    }
+    EXPECT_THAT(undefined, IsEmpty());
+    for (const char* type : {"class", "Dictionary", "List", "Array", "ByteArray", "ObjectFlags",
+                             "Runtime.Action_int", "Motion.Tweens.TweenCallback"})
+        EXPECT_TRUE(defined.contains(type)) << type;
+}
+
+TEST(Reference, NamesEveryParameter) {
+    const std::string& text = Reference();
+    std::smatch match;
+    EXPECT_FALSE(std::regex_search(text, match, std::regex(R"(\barg\d+\b)"))) << match.str();
+    EXPECT_THAT(text, HasSubstr("function Common.ConvertDecStringToHEXString(id, base) end\n"));
+    EXPECT_THAT(text, HasSubstr("---@alias Runtime.Action_int fun(value: number)\n"));
+}
+
+TEST(Reference, GivesWhatScriptsGet) {
+    const std::string& text = Reference();
+    for (const char* expected : {
+             // A component of the class asked for.
+             "---@return T\nfunction Engine.SceneObject:AddComponent(",
+             "---@return T\nfunction Engine.SceneObject:GetComponent(",
+             "---@return Array<T>\nfunction Engine.SceneObject:GetComponents(",
+             // Arrays and lists as the handles they are.
+             "---@return Array<Engine.SceneObject>\nfunction Engine.SceneObject.FindAllWithTag(",
+             "---@field all Array<Engine.Camera>",
+             "---@return Runtime.Collections.Typed.List_Vector3\nfunction uMap.Pathing(",
+             "---@class Runtime.Collections.Typed.List_int : List<number>\n",
+             // What the base script writes in Lua.
+             "function Vector3.New(x, y, z) end\n",
+             "---@return number\nfunction Vector3.Distance(a, b) end\n",
+             "---@return Vector3\nfunction Vector3.Lerp(p, q, t) end\n",
+             "function Color.New(r, g, b, a) end\n",
+             "---@return Quaternion\nfunction Quaternion.Inverse(q) end\n",
+             "---@operator mul(Vector3): Vector3\n",
+             "---@type Beat\nUpdateBeat = {}\n",
+             "---@type Beat\nLateUpdateBeat = {}\n",
+             "---@type Beat\nFixedUpdateBeat = {}\n",
+             "function coroutine.start(body, ...) end\n",
+             "function coroutine.wait(seconds) end\n",
+             "function coroutine.step(frames) end\n",
+         }) {
+        EXPECT_THAT(text, HasSubstr(expected));
+    }
+}
+
+TEST(Reference, HasTheModulesAndTheFunctionsThatTheHostCalls) {
+    const std::string& text = Reference();
+    for (const char* expected :
+         {"---@class netio\n", "---@class protobuf\n", "---@class cjson\n", "---@class ztp\n",
+          "function OnApplicationPause(paused) end\n", "function OnApplicationFocus(focused) end\n"}) {
+        EXPECT_THAT(text, HasSubstr(expected));
+    }
+}
+
+}  // namespace
+}  // namespace Telvar::test
