@@ -175,6 +175,10 @@ struct Metamethods {
         if (lua_isfunction(lua, -1)) lua_call(lua, 0, 1);
         return 1;
     }
+
+    /// A class's metatable holds these, bound to the class, and so does the table of a class with handles.
+    static constexpr std::pair<ClassRegistry::Key, lua_CFunction> kLookups[] = {
+        {ClassRegistry::kIndex, Guarded<Index>}, {ClassRegistry::kNewIndex, Guarded<NewIndex>}};
 };
 
 ClassRegistry::ClassRegistry(State& state) : state_(state), memory_(kFirstMemory) {
@@ -187,6 +191,8 @@ ClassRegistry::ClassRegistry(State& state) : state_(state), memory_(kFirstMemory
     lua_setfield(lua, -2, "__mode");
     lua_setmetatable(lua, -2);
     objects_ = Store(lua);
+    lua_newtable(lua);
+    caches_ = Store(lua);
 
     // Lua compares two values only when their __eq is the very same function.
     const auto share = [lua](lua_CFunction function) {
@@ -264,34 +270,49 @@ bool ClassRegistry::PushMetafield(Key key) const {
     return false;
 }
 
+void ClassRegistry::PushCache(const ClassRecord& record) const {
+    Fetch(Lua(), caches_);
+    lua_rawgeti(Lua(), -1, record.cache);
+    lua_remove(Lua(), -2);
+}
+
 void ClassRegistry::PushBound(const ClassRecord& record, lua_CFunction metamethod) {
-    Fetch(Lua(), record.cache);
+    PushCache(record);
     lua_pushlightuserdata(Lua(), const_cast<ClassRecord*>(&record));
     lua_pushcclosure(Lua(), metamethod, 2);
 }
 
 // A base's record is made by whoever needs it first, and filled by its own registration.
 ClassRecord& ClassRegistry::RecordOf(const Type* type) {
-    if (type && byType_.contains(&type->Info())) return *byType_[&type->Info()];
+    if (type) {
+        if (const auto known = byType_.find(&type->Info()); known != byType_.end()) return *known->second;
+    }
 
     lua_State* lua = Lua();
     ClassRecord& record = records_.emplace_back(&memory_);
     record.type = type;
-    if (type) byType_[&type->Info()] = &record;
+    if (type) byType_.emplace(&type->Info(), &record);
+    record.cache = static_cast<int>(records_.size());
+    Fetch(lua, caches_);
     lua_newtable(lua);
-    record.cache = Store(lua);
+    lua_pushvalue(lua, -1);
+    lua_rawseti(lua, -3, record.cache);
+    lua_remove(lua, -2);
+    const int cache = lua_gettop(lua);
 
     lua_createtable(lua, 0, 8);
-    byTable_[lua_topointer(lua, -1)] = &record;
+    byTable_.emplace(lua_topointer(lua, -1), &record);
     lua_createtable(lua, 0, 2);
-    PushKey(kIndex);
-    PushBound(record, Guarded<Metamethods::Index>);
-    lua_rawset(lua, -3);
-    PushKey(kNewIndex);
-    PushBound(record, Guarded<Metamethods::NewIndex>);
-    lua_rawset(lua, -3);
+    for (const auto& [key, metamethod] : Metamethods::kLookups) {
+        PushKey(key);
+        lua_pushvalue(lua, cache);
+        lua_pushlightuserdata(lua, &record);
+        lua_pushcclosure(lua, metamethod, 2);
+        lua_rawset(lua, -3);
+    }
     lua_setmetatable(lua, -2);
     record.table = Store(lua);
+    lua_pop(lua, 1);
     return record;
 }
 
@@ -322,9 +343,7 @@ ClassRecord& ClassRegistry::BeginClass(const Type& type, const Type* base, std::
     // Handles look members up as the class table does, so they share its functions.
     lua_State* lua = Lua();
     Fetch(lua, record.table);
-    const std::pair<Key, lua_CFunction> lookups[] = {{kIndex, Guarded<Metamethods::Index>},
-                                                     {kNewIndex, Guarded<Metamethods::NewIndex>}};
-    for (const auto& [key, metamethod] : lookups) {
+    for (const auto& [key, metamethod] : Metamethods::kLookups) {
         PushKey(key);
         lua_pushvalue(lua, -2);
         if (!PushMetafield(key)) PushBound(record, metamethod);
@@ -450,7 +469,7 @@ void ClassRegistry::RunFirstUse(const FirstUse& entry) {
 
 void ClassRegistry::ForgetLookups(lua_State* lua) {
     for (const ClassRecord& record : records_) {
-        Fetch(lua, record.cache);
+        PushCache(record);
         for (lua_pushnil(lua); lua_next(lua, -2);) {
             lua_pop(lua, 1);
             lua_pushvalue(lua, -1);

@@ -60,7 +60,7 @@ struct ClassRecord : Lineage {
     Form form = Form::Unregistered;
     std::string fullName;
     int table = LUA_NOREF;  ///< The class table, which is also the metatable of its handles.
-    int cache = LUA_NOREF;  ///< Where the names asked of it so far were found.
+    int cache = 0;  ///< Where the names asked of it so far were found: its place among the registry's caches.
     MembersByName<Method> methods;
     MembersByName<Variable> variables;
     std::map<int, std::string_view> enumNames;  ///< Views of the values' own names.
@@ -149,6 +149,7 @@ private:
     void PushKey(Key key) const;
     /// Of the table on top of the stack, which keeps its place: true with the value pushed.
     bool PushMetafield(Key key) const;
+    void PushCache(const ClassRecord& record) const;
     void PushBound(const ClassRecord& record, lua_CFunction metamethod);
     const ClassRecord& ClassOf(const RefCounted& object);
     const ClassRecord& NearestClassOf(const RefCounted& object);
@@ -175,6 +176,7 @@ private:
     std::unordered_set<const std::type_info*> warned_;
     std::pmr::unordered_map<const void*, const ClassRecord*> byTable_{&memory_};
     int objects_;  ///< From an object's address to its handle, weakly.
+    int caches_;   ///< The classes' caches, in the order of their records: cheaper than a reference each.
     int finaliser_, equality_, textForm_;
     std::array<int, kKeyCount> keys_;
     int lastHandleNumber_ = 0;
