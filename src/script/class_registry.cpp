@@ -270,14 +270,14 @@ bool ClassRegistry::PushMetafield(Key key) const {
     return false;
 }
 
-void ClassRegistry::PushCache(const ClassRecord& record) const {
-    Fetch(Lua(), caches_);
-    lua_rawgeti(Lua(), -1, record.cache);
-    lua_remove(Lua(), -2);
+void ClassRegistry::PushCache(lua_State* lua, const ClassRecord& record) const {
+    Fetch(lua, caches_);
+    lua_rawgeti(lua, -1, record.cache);
+    lua_remove(lua, -2);
 }
 
 void ClassRegistry::PushBound(const ClassRecord& record, lua_CFunction metamethod) {
-    PushCache(record);
+    PushCache(Lua(), record);
     lua_pushlightuserdata(Lua(), const_cast<ClassRecord*>(&record));
     lua_pushcclosure(Lua(), metamethod, 2);
 }
@@ -469,7 +469,7 @@ void ClassRegistry::RunFirstUse(const FirstUse& entry) {
 
 void ClassRegistry::ForgetLookups(lua_State* lua) {
     for (const ClassRecord& record : records_) {
-        PushCache(record);
+        PushCache(lua, record);
         for (lua_pushnil(lua); lua_next(lua, -2);) {
             lua_pop(lua, 1);
             lua_pushvalue(lua, -1);

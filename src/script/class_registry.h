@@ -149,7 +149,7 @@ private:
     void PushKey(Key key) const;
     /// Of the table on top of the stack, which keeps its place: true with the value pushed.
     bool PushMetafield(Key key) const;
-    void PushCache(const ClassRecord& record) const;
+    void PushCache(lua_State* lua, const ClassRecord& record) const;
     void PushBound(const ClassRecord& record, lua_CFunction metamethod);
     const ClassRecord& ClassOf(const RefCounted& object);
     const ClassRecord& NearestClassOf(const RefCounted& object);
