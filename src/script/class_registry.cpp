@@ -17,6 +17,10 @@ void Fetch(lua_State* lua, int reference) {
     lua_rawgeti(lua, LUA_REGISTRYINDEX, reference);
 }
 
+/// A filled state holds about this many classes, and a few hundred kilobytes of their records.
+constexpr std::size_t kClassesExpected = 512;
+constexpr std::size_t kFirstMemory = 64 * 1024;
+
 int Depth(const Lineage& lineage) {
     return lineage.base ? Depth(*lineage.base) + 1 : 0;
 }
@@ -171,9 +175,15 @@ struct Metamethods {
         if (lua_isfunction(lua, -1)) lua_call(lua, 0, 1);
         return 1;
     }
+
+    /// A class's metatable holds these, bound to the class, and so does the table of a class with handles.
+    static constexpr std::pair<ClassRegistry::Key, lua_CFunction> kLookups[] = {
+        {ClassRegistry::kIndex, Guarded<Index>}, {ClassRegistry::kNewIndex, Guarded<NewIndex>}};
 };
 
-ClassRegistry::ClassRegistry(State& state) : state_(state) {
+ClassRegistry::ClassRegistry(State& state) : state_(state), memory_(kFirstMemory) {
+    byType_.reserve(kClassesExpected);
+    byTable_.reserve(kClassesExpected);
     lua_State* lua = Lua();
     lua_newtable(lua);
     lua_newtable(lua);
@@ -181,6 +191,8 @@ ClassRegistry::ClassRegistry(State& state) : state_(state) {
     lua_setfield(lua, -2, "__mode");
     lua_setmetatable(lua, -2);
     objects_ = Store(lua);
+    lua_newtable(lua);
+    caches_ = Store(lua);
 
     // Lua compares two values only when their __eq is the very same function.
     const auto share = [lua](lua_CFunction function) {
@@ -190,6 +202,12 @@ ClassRegistry::ClassRegistry(State& state) : state_(state) {
     equality_ = share(Guarded<Metamethods::Equal>);
     finaliser_ = share(Guarded<Metamethods::Finalise>);
     textForm_ = share(Guarded<Metamethods::ToString>);
+
+    const char* const keys[kKeyCount] = {"__index", "__newindex", "__gc", "__tostring", "__eq"};
+    for (int key = 0; key < kKeyCount; ++key) {
+        lua_pushstring(lua, keys[key]);
+        keys_[key] = Store(lua);
+    }
 }
 
 void ClassRegistry::OpenNamespace(std::string_view path) {
@@ -237,32 +255,64 @@ void ClassRegistry::SetField(int table, std::string_view name) {
     lua_pop(lua, 2);
 }
 
+void ClassRegistry::PushKey(Key key) const {
+    Fetch(Lua(), keys_[key]);
+}
+
+bool ClassRegistry::PushMetafield(Key key) const {
+    lua_State* lua = Lua();
+    if (!lua_getmetatable(lua, -1)) return false;
+    PushKey(key);
+    lua_rawget(lua, -2);
+    lua_remove(lua, -2);
+    if (!lua_isnil(lua, -1)) return true;
+    lua_pop(lua, 1);
+    return false;
+}
+
+void ClassRegistry::PushCache(lua_State* lua, const ClassRecord& record) const {
+    Fetch(lua, caches_);
+    lua_rawgeti(lua, -1, record.cache);
+    lua_remove(lua, -2);
+}
+
 void ClassRegistry::PushBound(const ClassRecord& record, lua_CFunction metamethod) {
-    Fetch(Lua(), record.cache);
+    PushCache(Lua(), record);
     lua_pushlightuserdata(Lua(), const_cast<ClassRecord*>(&record));
     lua_pushcclosure(Lua(), metamethod, 2);
 }
 
 // A base's record is made by whoever needs it first, and filled by its own registration.
 ClassRecord& ClassRegistry::RecordOf(const Type* type) {
-    if (type && byType_.contains(&type->Info())) return *byType_[&type->Info()];
+    if (type) {
+        if (const auto known = byType_.find(&type->Info()); known != byType_.end()) return *known->second;
+    }
 
     lua_State* lua = Lua();
-    ClassRecord& record = records_.emplace_back();
+    ClassRecord& record = records_.emplace_back(&memory_);
     record.type = type;
-    if (type) byType_[&type->Info()] = &record;
+    if (type) byType_.emplace(&type->Info(), &record);
+    record.cache = static_cast<int>(records_.size());
+    Fetch(lua, caches_);
     lua_newtable(lua);
-    record.cache = Store(lua);
+    lua_pushvalue(lua, -1);
+    lua_rawseti(lua, -3, record.cache);
+    lua_remove(lua, -2);
+    const int cache = lua_gettop(lua);
 
     lua_createtable(lua, 0, 8);
-    byTable_[lua_topointer(lua, -1)] = &record;
+    byTable_.emplace(lua_topointer(lua, -1), &record);
     lua_createtable(lua, 0, 2);
-    PushBound(record, Guarded<Metamethods::Index>);
-    lua_setfield(lua, -2, "__index");
-    PushBound(record, Guarded<Metamethods::NewIndex>);
-    lua_setfield(lua, -2, "__newindex");
+    for (const auto& [key, metamethod] : Metamethods::kLookups) {
+        PushKey(key);
+        lua_pushvalue(lua, cache);
+        lua_pushlightuserdata(lua, &record);
+        lua_pushcclosure(lua, metamethod, 2);
+        lua_rawset(lua, -3);
+    }
     lua_setmetatable(lua, -2);
     record.table = Store(lua);
+    lua_pop(lua, 1);
     return record;
 }
 
@@ -291,24 +341,31 @@ ClassRecord& ClassRegistry::BeginClass(const Type& type, const Type* base, std::
     standIns_.clear();
 
     // Handles look members up as the class table does, so they share its functions.
-    const std::pair<const char*, lua_CFunction> lookups[] = {{"__index", Guarded<Metamethods::Index>},
-                                                             {"__newindex", Guarded<Metamethods::NewIndex>}};
-    for (const auto& [name, metamethod] : lookups) {
-        Fetch(Lua(), record.table);
-        if (!luaL_getmetafield(Lua(), -1, name)) PushBound(record, metamethod);
-        lua_replace(Lua(), -2);
-        SetField(record.table, name);
+    lua_State* lua = Lua();
+    Fetch(lua, record.table);
+    for (const auto& [key, metamethod] : Metamethods::kLookups) {
+        PushKey(key);
+        lua_pushvalue(lua, -2);
+        if (!PushMetafield(key)) PushBound(record, metamethod);
+        lua_remove(lua, -2);
+        lua_rawset(lua, -3);
     }
-    Fetch(Lua(), finaliser_);
-    SetField(record.table, "__gc");
-    Fetch(Lua(), textForm_);
-    SetField(record.table, "__tostring");
+    PushKey(kFinaliser);
+    Fetch(lua, finaliser_);
+    lua_rawset(lua, -3);
+    PushKey(kTextForm);
+    Fetch(lua, textForm_);
+    lua_rawset(lua, -3);
+    lua_pop(lua, 1);
     return record;
 }
 
 void ClassRegistry::AddEngineEquality(const ClassRecord& record) {
+    Fetch(Lua(), record.table);
+    PushKey(kEquality);
     Fetch(Lua(), equality_);
-    SetField(record.table, "__eq");
+    lua_rawset(Lua(), -3);
+    lua_pop(Lua(), 1);
 }
 
 ClassRecord& ClassRegistry::BeginStatic(const Type* enumType, std::string name) {
@@ -318,29 +375,32 @@ ClassRecord& ClassRegistry::BeginStatic(const Type* enumType, std::string name) 
 }
 
 void ClassRegistry::AddMethod(ClassRecord& record, std::string_view name, bool isStatic, Overload overload) {
-    Method* method = record.methods.Find(name);
-    if (!method) {
-        method = &methods_.emplace_back(Method{std::string(name), &record.fullName, false, isStatic});
-        record.methods.Set(method->name, method);
+    auto& [key, placed] = record.methods.Place(name);
+    if (!placed) {
+        placed = &methods_.emplace_back(std::string(name), &record.fullName, false, isStatic,
+                                        std::pmr::vector<Overload>(&memory_));
+        key = placed->name;
     }
-    if (method->overloads.empty()) {
-        method->isStatic = isStatic;
-        method->Push(Lua());
+    Method& method = *placed;
+    if (method.overloads.empty()) {
+        method.isStatic = isStatic;
+        method.Push(Lua());
         SetField(record.table, name);
     }
-    method->Add(std::move(overload));
+    method.Add(std::move(overload));
 }
 
 const Variable& ClassRegistry::AddVariable(ClassRecord& record, Variable variable) {
-    if (Variable* known = record.variables.Find(variable.name)) {
-        known->isStatic = variable.isStatic;
-        known->getter = std::move(variable.getter);
-        known->setter = std::move(variable.setter);
-        return *known;
+    auto& [key, stored] = record.variables.Place(variable.name);
+    if (stored) {
+        stored->isStatic = variable.isStatic;
+        stored->getter = std::move(variable.getter);
+        stored->setter = std::move(variable.setter);
+    } else {
+        stored = &variables_.emplace_back(std::move(variable));
+        key = stored->name;
     }
-    Variable& stored = variables_.emplace_back(std::move(variable));
-    record.variables.Set(stored.name, &stored);
-    return stored;
+    return *stored;
 }
 
 void ClassRegistry::AddConstant(const ClassRecord& record, const char* name, const Variant& value) {
@@ -350,7 +410,8 @@ void ClassRegistry::AddConstant(const ClassRecord& record, const char* name, con
 
 void ClassRegistry::AddFunction(std::string_view name, Overload overload) {
     const Namespace& space = Open();
-    Method& method = methods_.emplace_back(Method{std::string(name), space.prefix, true, true});
+    Method& method = methods_.emplace_back(std::string(name), space.prefix, true, true,
+                                           std::pmr::vector<Overload>(&memory_));
     method.Add(std::move(overload));
     method.Push(Lua());
     SetField(space.table, name);
@@ -408,7 +469,7 @@ void ClassRegistry::RunFirstUse(const FirstUse& entry) {
 
 void ClassRegistry::ForgetLookups(lua_State* lua) {
     for (const ClassRecord& record : records_) {
-        Fetch(lua, record.cache);
+        PushCache(lua, record);
         for (lua_pushnil(lua); lua_next(lua, -2);) {
             lua_pop(lua, 1);
             lua_pushvalue(lua, -1);

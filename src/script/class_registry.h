@@ -1,8 +1,10 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <deque>
 #include <map>
+#include <memory_resource>
 #include <set>
 #include <string>
 #include <unordered_map>
@@ -20,19 +22,19 @@ class MembersByName {
 public:
     using Entry = std::pair<std::string_view, Member*>;
 
+    explicit MembersByName(std::pmr::memory_resource* memory) : entries_(memory) {}
+
     Member* Find(std::string_view name) const {
         const auto found = LowerBound(*this, name);
         return found != entries_.end() && found->first == name ? found->second : nullptr;
     }
 
-    /// A name given again keeps its first key, which the earlier member still holds.
-    void Set(std::string_view name, Member* member) {
+    /// The entry of the name, made empty if there was none. The caller then fills it with a member that
+    /// holds the name, and with the view of that name as its key.
+    Entry& Place(std::string_view name) {
         const auto found = LowerBound(*this, name);
-        if (found != entries_.end() && found->first == name) {
-            found->second = member;
-        } else {
-            entries_.insert(found, {name, member});
-        }
+        return found != entries_.end() && found->first == name ? *found
+                                                               : *entries_.insert(found, {name, nullptr});
     }
 
     void Clear() { entries_.clear(); }
@@ -45,17 +47,20 @@ private:
         return std::ranges::lower_bound(self.entries_, name, {}, &Entry::first);
     }
 
-    std::vector<Entry> entries_;
+    std::pmr::vector<Entry> entries_;
 };
 
 /// A class, a static class or an enumeration of one state.
 struct ClassRecord : Lineage {
     enum class Form { Unregistered, Class, Static, Enum };
 
+    /// Where its member lists live.
+    explicit ClassRecord(std::pmr::memory_resource* memory) : methods(memory), variables(memory) {}
+
     Form form = Form::Unregistered;
     std::string fullName;
     int table = LUA_NOREF;  ///< The class table, which is also the metatable of its handles.
-    int cache = LUA_NOREF;  ///< Where the names asked of it so far were found.
+    int cache = 0;  ///< Where the names asked of it so far were found: its place among the registry's caches.
     MembersByName<Method> methods;
     MembersByName<Variable> variables;
     std::map<int, std::string_view> enumNames;  ///< Views of the values' own names.
@@ -132,11 +137,19 @@ private:
         const std::string* prefix;  ///< Empty, or ending in ".". One of prefixes_.
     };
 
+    /// The names that every class table or metatable is given, made once for the state rather than once
+    /// for each class.
+    enum Key { kIndex, kNewIndex, kFinaliser, kTextForm, kEquality, kKeyCount };
+
     lua_State* Lua() const { return state_.Lua(); }
     const Namespace& Open() const;
     ClassRecord& RecordOf(const Type* type);
     void Publish(ClassRecord& record, ClassRecord::Form form, const std::string& name);
     void SetField(int table, std::string_view name);
+    void PushKey(Key key) const;
+    /// Of the table on top of the stack, which keeps its place: true with the value pushed.
+    bool PushMetafield(Key key) const;
+    void PushCache(lua_State* lua, const ClassRecord& record) const;
     void PushBound(const ClassRecord& record, lua_CFunction metamethod);
     const ClassRecord& ClassOf(const RefCounted& object);
     const ClassRecord& NearestClassOf(const RefCounted& object);
@@ -148,19 +161,24 @@ private:
     int NextHandleNumber();
 
     State& state_;
+    /// What the registrations fill, which lives as long as the state: thousands of small records, which
+    /// would otherwise be as many allocations of their own.
+    std::pmr::monotonic_buffer_resource memory_;
     std::vector<Namespace> open_;
     std::set<std::string, std::less<>> prefixes_;
     std::deque<ClassRecord> records_;
-    std::deque<Method> methods_;
-    std::deque<Variable> variables_;
+    std::pmr::deque<Method> methods_{&memory_};
+    std::pmr::deque<Variable> variables_{&memory_};
     std::deque<FirstUse> firstUses_;
     std::vector<Entry> entries_;
-    std::unordered_map<const std::type_info*, ClassRecord*> byType_;
+    std::pmr::unordered_map<const std::type_info*, ClassRecord*> byType_{&memory_};
     std::unordered_map<const std::type_info*, const ClassRecord*> standIns_;
     std::unordered_set<const std::type_info*> warned_;
-    std::unordered_map<const void*, const ClassRecord*> byTable_;
+    std::pmr::unordered_map<const void*, const ClassRecord*> byTable_{&memory_};
     int objects_;  ///< From an object's address to its handle, weakly.
+    int caches_;   ///< The classes' caches, in the order of their records: cheaper than a reference each.
     int finaliser_, equality_, textForm_;
+    std::array<int, kKeyCount> keys_;
     int lastHandleNumber_ = 0;
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <memory_resource>
 #include <optional>
 #include <span>
 #include <string>
@@ -50,7 +51,8 @@ struct Method {
     const std::string* scope;
     bool inNamespace;
     bool isStatic;
-    std::vector<Overload> overloads;
+    /// In the registry's memory.
+    std::pmr::vector<Overload> overloads;
 
     /// When it has just one form, how many arguments that takes; otherwise -1.
     int plainCount = -1;

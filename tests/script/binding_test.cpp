@@ -98,6 +98,9 @@ TEST_F(Bindings, MembersAreFoundThroughTheBase) {
         assert(dog:Feed() == "replaced")
         function Yard.Dog:Feed() return "overridden" end
         assert(dog:Feed() == "overridden")
+        assert(dog.Eyes == 2)
+        coroutine.wrap(function() Yard.Dog.Eyes = 3 end)()
+        assert(dog.Eyes == 3 and Yard.Animal.Eyes == 2)
     )");
 }
 
