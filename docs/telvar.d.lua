@@ -2008,10 +2008,10 @@ function Script.InjectionStation.Inject(method, injectionType, function_) end
 function Script.InjectionStation.TypeAt(method) end
 
 ---@class Script.InjectionType
----@field After Script.InjectionType @read-only
----@field Before Script.InjectionType @read-only
----@field None Script.InjectionType @read-only; When a script function runs that is injected into a method of the host.
----@field Replace Script.InjectionType @read-only
+---@field After Script.InjectionType @read-only; Runs after the method.
+---@field Before Script.InjectionType @read-only; Runs before the method.
+---@field None Script.InjectionType @read-only; Nothing is injected.
+---@field Replace Script.InjectionType @read-only; Runs in place of the method.
 Script.InjectionType = {}
 --- The value that has that number.
 ---@param number number
@@ -3528,8 +3528,8 @@ Engine.ParticleRenderer = {}
 ---@field isEditor boolean @read-only; Whether it runs as one of the editors' players.
 ---@field isFocused boolean @read-only; Whether the window has the focus.
 ---@field isPaused boolean @read-only; A change runs the pause or focus steps. Pausing also saves the preferences, since a paused application may be killed without warning.
----@field logMessage Engine.Application.LogCallback|Delegate
----@field logMessageOfAnyThread Engine.Application.LogCallback|Delegate
+---@field logMessage Engine.Application.LogCallback|Delegate @The listeners of the lines logged (on the main thread only, or on any thread), called with the message, its traceback and its type at the end of the frame. Setting them starts the collecting.
+---@field logMessageOfAnyThread Engine.Application.LogCallback|Delegate @The listeners of the lines logged (on the main thread only, or on any thread), called with the message, its traceback and its type at the end of the frame. Setting them starts the collecting.
 ---@field lowMemory Engine.Application.LowMemoryCallback|Delegate
 ---@field persistentPath string @read-only; Where the game may write: `telvar run --data`.
 ---@field platform Engine.Platform @read-only; The platform that the game runs as, which `telvar run --platform` chose.
