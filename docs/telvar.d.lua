@@ -1201,9 +1201,9 @@ PKAreaInfo = {}
 function PKAreaInfo.New() end
 
 ---@class DynamicLuaBehaviour : Engine.Behaviour
----@field usingFixedUpdate boolean
----@field usingLateUpdate boolean
----@field usingUpdate boolean @The three events of every frame also need their switch.
+---@field usingFixedUpdate boolean @These switch on the calls of "Update", "FixedUpdate" and "LateUpdate": the three events of every frame also need their switch. Each is off until it is set.
+---@field usingLateUpdate boolean @These switch on the calls of "Update", "FixedUpdate" and "LateUpdate": the three events of every frame also need their switch. Each is off until it is set.
+---@field usingUpdate boolean @These switch on the calls of "Update", "FixedUpdate" and "LateUpdate": the three events of every frame also need their switch. Each is off until it is set.
 DynamicLuaBehaviour = {}
 --- Replaces an earlier callback for that event.
 ---@param name string
@@ -1656,12 +1656,13 @@ function uPreLoadAsset.StopPreLoadAssets() end
 uLoadAssetDefine = {}
 
 ---@class ManualFps : Engine.Behaviour
----@field IsDebug boolean
+---@field IsDebug boolean @Measures `sleepRatio`.
 ---@field fps number @0 or less: never sleep.
----@field intervalT number @Even frames that are over budget sleep for `sleepTotal`, once in every `intervalT` of work.
+---@field intervalT number @Both in milliseconds: even frames that are over budget sleep for `sleepTotal`, once in every `intervalT` of work.
 ---@field sleepRatio number @With IsDebug: the percentage of a frame that is spent asleep.
----@field sleepTotal number
+---@field sleepTotal number @Both in milliseconds: even frames that are over budget sleep for `sleepTotal`, once in every `intervalT` of work.
 ManualFps = {}
+--- Restarts the clock and sets `sleepRatio` and the counts of work back to 0.
 function ManualFps:ReStart() end
 
 ---@class WipeGlass : Engine.Behaviour
@@ -4750,22 +4751,27 @@ Telvar = {}
 ---@class Telvar.PlayerPrefs
 ---@field k4 string @For scripts; keys are settings, so it holds no piece of one.
 Telvar.PlayerPrefs = {}
+--- Empties the store.
 function Telvar.PlayerPrefs.DeleteAll() end
+--- Removes the value under `key`, if any.
 ---@param key string
 function Telvar.PlayerPrefs.DeleteKey(key) end
+--- Each gives the value under `key`, else `defaultValue`, or 0 or an empty text where none is given. A value of another kind is logged, and so is a missing one where no default is given. Integers and floats are different kinds.
 ---@param key string
 ---@param defaultValue? number
 ---@return number
 function Telvar.PlayerPrefs.GetFloat(key, defaultValue) end
---- A value of another kind is logged, and so is a missing one where no default is given. Integers and floats are different kinds.
+--- Each gives the value under `key`, else `defaultValue`, or 0 or an empty text where none is given. A value of another kind is logged, and so is a missing one where no default is given. Integers and floats are different kinds.
 ---@param key string
 ---@param defaultValue? number
 ---@return number
 function Telvar.PlayerPrefs.GetInt(key, defaultValue) end
+--- Each gives the value under `key`, else `defaultValue`, or 0 or an empty text where none is given. A value of another kind is logged, and so is a missing one where no default is given. Integers and floats are different kinds.
 ---@param key string
 ---@return string
 ---@overload fun(key: string, fallback: string): string
 function Telvar.PlayerPrefs.GetString(key) end
+--- Whether a value is stored under `key`.
 ---@param key string
 ---@return boolean
 function Telvar.PlayerPrefs.HasKey(key) end
@@ -4774,12 +4780,15 @@ function Telvar.PlayerPrefs.HasKey(key) end
 function Telvar.PlayerPrefs.New() end
 --- A failure is logged, and leaves the old file as it was.
 function Telvar.PlayerPrefs.Save() end
+--- Each stores `value` under `key`, in place of a value of any kind. Only `Save` writes the file.
 ---@param key string
 ---@param value number
 function Telvar.PlayerPrefs.SetFloat(key, value) end
+--- Each stores `value` under `key`, in place of a value of any kind. Only `Save` writes the file.
 ---@param key string
 ---@param value number
 function Telvar.PlayerPrefs.SetInt(key, value) end
+--- Each stores `value` under `key`, in place of a value of any kind. Only `Save` writes the file.
 ---@param key string
 ---@param value string
 function Telvar.PlayerPrefs.SetString(key, value) end
@@ -4814,16 +4823,16 @@ function Telvar.Md5Async:md5Files(files, callback) end
 ---@class Telvar.GameWorld : Engine.Behaviour
 ---@field GraphLevel number @Unlike setting `graphLevel`, this has every effect apply the level again.
 ---@field Instance Telvar.GameWorld @read-only; Empty until the first stage of start-up has run.
----@field IsUseSDK boolean
----@field LOCAL_MODE boolean @read-only
+---@field IsUseSDK boolean @The scripts' switch for the platform services, true until they change it.
+---@field LOCAL_MODE boolean @read-only; A switch that only the scene sets, false unless it does; the host never reads it.
 ---@field PACTH_DIRECTORY string @read-only; This build's write directory, with a final "/".
----@field RealNow string @read-only
----@field ScreenHeight number
----@field ScreenTextureHeight number
----@field ScreenTextureWidth number @The size of the picture that the main camera draws, which is stretched over the screen.
----@field ScreenWidth number @The screen's size in pixels when the game started.
----@field ShowHPBarText boolean
----@field TimeNow number
+---@field RealNow string @read-only; Always the zero date and time: nothing sets it.
+---@field ScreenHeight number @The screen's height in pixels when the game started.
+---@field ScreenTextureHeight number @The height of that picture: screen positions are scaled by the screen's height over it.
+---@field ScreenTextureWidth number @The width of the picture that the main camera draws, which is stretched over the screen.
+---@field ScreenWidth number @The screen's width in pixels when the game started.
+---@field ShowHPBarText boolean @The scripts' switch for the text on health bars.
+---@field TimeNow number @Always 0: nothing sets it.
 ---@field USE_ASSET_BUNDLE boolean @read-only; Whether assets come from asset archives.
 ---@field USE_LUA_BYTES boolean @read-only; Always false: scripts are read as packages hold them.
 ---@field UseGrassEffect boolean @Whether the grass system moves the grass in every frame.
@@ -4831,17 +4840,17 @@ function Telvar.Md5Async:md5Files(files, callback) end
 ---@field ZT_LOG_OPEN boolean @read-only; Whether the native library logs the files that it reads.
 ---@field ZtpFileName string @read-only; The name of every resource package, and the path of the shipped one.
 ---@field ZtpIsBeInit boolean @The resource packages are open.
----@field configIP string
----@field curMapTID number
+---@field configIP string @A server address of the scripts' own choosing, "localhost" until they set one.
+---@field curMapTID number @The current map's identifier, as the scripts keep it.
 ---@field graphLevel number @From 1, low, to 4, very high.
 ---@field hitColor Color @The colour of a hit flash.
 ---@field hitDuration number @How long a hit flash lasts, in seconds.
 ---@field hitLevel number @The hit flash is for 1: monsters, 2: the main character, 3: both.
 ---@field hitOpen boolean @Whether hits flash.
----@field isDebug boolean
----@field isPause boolean
+---@field isDebug boolean @The scripts' switch for their debug features.
+---@field isPause boolean @A pause flag that only scripts set and read; nothing is paused by it.
 ---@field isRestart boolean @Scripts set this to be restarted in the next late step.
----@field isRestartEnterView boolean
+---@field isRestartEnterView boolean @A flag that only scripts set and read.
 ---@field mShakeOffset Vector3 @How far a camera shake has moved the camera in this frame.
 ---@field mShaking boolean @Whether a camera shake is going on.
 ---@field mainCamera Engine.Camera @The camera that draws the world.
@@ -4874,16 +4883,18 @@ function Telvar.GameWorld.GetDefaultZtpFilePath() end
 ---@param name string
 ---@return string
 function Telvar.GameWorld.GetResourcesFilePath(name) end
+--- Stores `value` under `key`; no value, or "nil", removes the key, and an empty key changes nothing.
 ---@param key string
 ---@param value string
 function Telvar.GameWorld.SetCustomData(key, value) end
 --- Deletes the write directories of all builds.
 function Telvar.GameWorld:cleanPackDirectory() end
---- `succcb` gets the body of the answer, `failcb` what went wrong. An empty text is not posted, and then neither is called.
+--- Each sends a request to `url`: `succcb` gets the body of the answer, `failcb` what went wrong, also after `wwwTimeOutInterval` seconds without an answer. An empty text is not posted, and then neither is called.
 ---@param url string
 ---@param succcb function
 ---@param failcb function
 function Telvar.GameWorld:getHttpMessage(url, succcb, failcb) end
+--- Each sends a request to `url`: `succcb` gets the body of the answer, `failcb` what went wrong, also after `wwwTimeOutInterval` seconds without an answer. An empty text is not posted, and then neither is called.
 ---@param url string
 ---@param text string
 ---@param succcb function
@@ -4901,15 +4912,15 @@ function Telvar.GameWorld:startTcpConnect(ip, port, timeout, succcb, failcb) end
 function Telvar.GameWorld:stopAllTcpConnect() end
 
 ---@class Telvar.GameConst
----@field AppName string @read-only
----@field AppPrefix string @read-only
----@field AssetDir string @read-only
----@field ExcelFilePath string @read-only
+---@field AppName string @read-only; The script framework's name.
+---@field AppPrefix string @read-only; The framework's name followed by "_".
+---@field AssetDir string @read-only; The name of the local asset folder; the program never reads it.
+---@field ExcelFilePath string @read-only; The folder of the data tables: the data path and "/Editor/csv/".
 ---@field ExtName string @read-only; Asset archives have no extension.
----@field FrameworkRoot string @read-only
----@field LuaRoot string @read-only
----@field LuaTempDir string @read-only
----@field WebUrl string @read-only
+---@field FrameworkRoot string @read-only; The script framework's folder under the data path.
+---@field LuaRoot string @read-only; The scripts' folder: `FrameworkRoot` and "/Lua".
+---@field LuaTempDir string @read-only; The scripts' folder name; the program never reads it.
+---@field WebUrl string @read-only; The address of a web server on the local machine, at port 6688.
 ---@field commaSplit Array<number> @read-only
 ---@field semicolonSplit Array<number> @read-only
 ---@field DebugMode boolean @constant
@@ -4928,6 +4939,7 @@ function Telvar.GameConst.New() end
 
 ---@class Telvar.LuaHelper
 Telvar.LuaHelper = {}
+--- The manager registered as "GameObjectManager", or none.
 ---@return Telvar.GameObjectManager
 function Telvar.LuaHelper.GetGameObjectManager() end
 --- One of the program's own classes by its full name, such as "Telvar.LuaBehaviour". None for any other name, those of the platform's classes included.
@@ -4945,15 +4957,15 @@ function Telvar.LuaHelper.OnCallLuaFunc(data, func) end
 function Telvar.LuaHelper.OnJsonCallFunc(data, func) end
 
 ---@class Telvar.LuaBehaviour : Telvar.Base_zt
----@field V_BOOL List<boolean> @read-only
----@field V_DOUBLE List<number> @read-only
----@field V_INT Runtime.Collections.Typed.List_int @read-only; Values from the scene, for the table to read.
----@field V_STRING List<string> @read-only
+---@field V_BOOL List<boolean> @read-only; These lists hold values from the scene, for the table to read: integers, booleans, numbers and texts.
+---@field V_DOUBLE List<number> @read-only; These lists hold values from the scene, for the table to read: integers, booleans, numbers and texts.
+---@field V_INT Runtime.Collections.Typed.List_int @read-only; These lists hold values from the scene, for the table to read: integers, booleans, numbers and texts.
+---@field V_STRING List<string> @read-only; These lists hold values from the scene, for the table to read: integers, booleans, numbers and texts.
 Telvar.LuaBehaviour = {}
 
 ---@class Telvar.GameObjectManager : Manager
----@field GameWorldGO Engine.Transform @read-only
----@field UI Engine.Transform @read-only
+---@field GameWorldGO Engine.Transform @read-only; The transform of the object tagged "GameWorld".
+---@field UI Engine.Transform @read-only; The transform of the object tagged "UI".
 Telvar.GameObjectManager = {}
 
 ---@class Telvar.EventTriggerListener : Engine.EventSystem.EventTrigger
@@ -5923,13 +5935,16 @@ Telvar.LanMgr = {}
 ---@param filename string
 ---@return string
 function Telvar.LanMgr.AssetBundleParseFile(filename) end
+--- These give the operator, the current language, and all offered languages joined by "|". Each is empty while the overlay is not active.
 ---@return string
 function Telvar.LanMgr.GetCurrLan() end
---- The operator, the language, and all languages joined by "|". Empty while the overlay is not active.
+--- These give the operator, the current language, and all offered languages joined by "|". Each is empty while the overlay is not active.
 ---@return string
 function Telvar.LanMgr.GetCurrYYS() end
+--- These give the operator, the current language, and all offered languages joined by "|". Each is empty while the overlay is not active.
 ---@return string
 function Telvar.LanMgr.GetSupportLans() end
+--- Whether the overlay is active. The configuration is read on first use.
 ---@return boolean
 function Telvar.LanMgr.IsSupport() end
 --- The language overlay, which lets one build carry language variants of its asset archives. It is active when "lan/config" names an operator and its languages, as in "op1|zh:en". The files are read on first use.
