@@ -1505,6 +1505,7 @@ function SDKInterface:SendLog() end
 --- A failure with more than this many waiting drops them all, and queues a notice for the log address.
 ---@param loglimit number
 function SDKInterface:SetLogLimit(loglimit) end
+--- Where the notice of dropped records goes; none is the empty text.
 ---@param url string
 function SDKInterface:SetLogURL(url) end
 --- Sets the screen's brightness.
@@ -1512,6 +1513,7 @@ function SDKInterface:SetLogURL(url) end
 function SDKInterface.SetScreenBrightness(brightness) end
 --- Lets the screen set its own brightness.
 function SDKInterface.StartAutoBrightness() end
+--- Ticks the sender after `time` seconds and then every `repeatRate`, until the facade ends.
 ---@param time number
 ---@param repeatRate number
 function SDKInterface:StartSendLog(time, repeatRate) end
@@ -1521,6 +1523,7 @@ function SDKInterface.StopAutoBrightness() end
 ---@param roleInfoJson string
 ---@param bcreate boolean
 function SDKInterface.SubmitUserInfoData(roleInfoJson, bcreate) end
+--- As GetVestoSDKChannel.
 ---@return string
 function SDKInterface.VestoSDKChannel() end
 --- Hands the platform a request of its own, as JSON.
@@ -1865,33 +1868,42 @@ function TextSpacing:ModifyMesh(stream) end
 DonotDestory = {}
 
 ---@class WinInterface
----@field Instance WinInterface @read-only
----@field channelList string[]|Array<string>
----@field defaultChannel string
+---@field Instance WinInterface @read-only; The one object, made on first use.
+---@field channelList string[]|Array<string> @The login channels to choose from; empty until scripts fill it.
+---@field defaultChannel string @The login channel that the object starts with.
 ---@field exeName string @The executable's name. Its data folder is this + "_Data".
----@field forceSingleInstance boolean
----@field gameName string
----@field loginChannel string
----@field mostProcessCount number
+---@field forceSingleInstance boolean @These are settings for the scripts: the most game processes at once, and whether only one may run. This player enforces neither.
+---@field gameName string @The window's title: the game's setting "gameName", or empty.
+---@field loginChannel string @The login channel that the platform facade reports.
+---@field mostProcessCount number @These are settings for the scripts: the most game processes at once, and whether only one may run. This player enforces neither.
 ---@field secretKey string @Kept for the scripts. It is the default DES key until they set another.
 WinInterface = {}
+--- Each does nothing, and gives false, an empty text or a new empty list: scripts call these on the desktop, but this player has no window shell, channel menu, embedded browser or process list behind them.
 function WinInterface:CloseBrowser() end
+--- Each does nothing, and gives false, an empty text or a new empty list: scripts call these on the desktop, but this player has no window shell, channel menu, embedded browser or process list behind them.
 ---@return List<Telvar.WinProcessInfo>
 function WinInterface:GetAllProcess() end
+--- Each does nothing, and gives false, an empty text or a new empty list: scripts call these on the desktop, but this player has no window shell, channel menu, embedded browser or process list behind them.
 ---@return List<string>
 function WinInterface:GetAllWindowTitle() end
 --- "did", "name", "screen", "model", "os", "net" or "mac"; any other key gives the empty text.
 ---@param infoType string
 ---@return string
 function WinInterface:GetDeviceInfo(infoType) end
+--- Each does nothing, and gives false, an empty text or a new empty list: scripts call these on the desktop, but this player has no window shell, channel menu, embedded browser or process list behind them.
 ---@return boolean
 function WinInterface:GetIsZoomed() end
+--- Each does nothing, and gives false, an empty text or a new empty list: scripts call these on the desktop, but this player has no window shell, channel menu, embedded browser or process list behind them.
 ---@return string
 function WinInterface:GetWindowPtr() end
+--- Each does nothing, and gives false, an empty text or a new empty list: scripts call these on the desktop, but this player has no window shell, channel menu, embedded browser or process list behind them.
 function WinInterface:InitWindow() end
+--- Each does nothing, and gives false, an empty text or a new empty list: scripts call these on the desktop, but this player has no window shell, channel menu, embedded browser or process list behind them.
 ---@return boolean
 function WinInterface:IsBrowserOpen() end
+--- Each does nothing, and gives false, an empty text or a new empty list: scripts call these on the desktop, but this player has no window shell, channel menu, embedded browser or process list behind them.
 function WinInterface:OnApplicationQuit() end
+--- Each does nothing, and gives false, an empty text or a new empty list: scripts call these on the desktop, but this player has no window shell, channel menu, embedded browser or process list behind them.
 ---@param showTypeStr string
 ---@param url string
 ---@param title string
@@ -1900,20 +1912,28 @@ function WinInterface:OnApplicationQuit() end
 ---@param browserWidth number
 ---@param browserHeight number
 function WinInterface:OpenBrowser(showTypeStr, url, title, redirectCallback, closeCallback, browserWidth, browserHeight) end
+--- Each does nothing, and gives false, an empty text or a new empty list: scripts call these on the desktop, but this player has no window shell, channel menu, embedded browser or process list behind them.
 ---@param path string
 function WinInterface:ParseData(path) end
+--- Each does nothing, and gives false, an empty text or a new empty list: scripts call these on the desktop, but this player has no window shell, channel menu, embedded browser or process list behind them.
 ---@param functionName string
 ---@param func Runtime.Action_string|Delegate
 function WinInterface:RegisterFunction(functionName, func) end
+--- Each does nothing, and gives false, an empty text or a new empty list: scripts call these on the desktop, but this player has no window shell, channel menu, embedded browser or process list behind them.
 function WinInterface:SendGetIconMessage() end
+--- Each does nothing, and gives false, an empty text or a new empty list: scripts call these on the desktop, but this player has no window shell, channel menu, embedded browser or process list behind them.
 ---@param profilePath string
 function WinInterface:SetSettings(profilePath) end
+--- Each does nothing, and gives false, an empty text or a new empty list: scripts call these on the desktop, but this player has no window shell, channel menu, embedded browser or process list behind them.
 ---@param zoom number
 function WinInterface:SetZoom(zoom) end
+--- Each does nothing, and gives false, an empty text or a new empty list: scripts call these on the desktop, but this player has no window shell, channel menu, embedded browser or process list behind them.
 function WinInterface:ShowUpdateFailedTip() end
+--- Each does nothing, and gives false, an empty text or a new empty list: scripts call these on the desktop, but this player has no window shell, channel menu, embedded browser or process list behind them.
 ---@param selectIndex number
 ---@return boolean
 function WinInterface:SwitchLoginChannel(selectIndex) end
+--- The chosen entry of `channelList`.
 ---@return number
 function WinInterface:getCurrentSelectChannelIndex() end
 
@@ -4794,15 +4814,15 @@ function Telvar.PlayerPrefs.SetInt(key, value) end
 function Telvar.PlayerPrefs.SetString(key, value) end
 
 ---@class Telvar.WinProcessInfo
----@field processID number
----@field processName string
+---@field processID number @The process's number.
+---@field processName string @The name of its program.
 Telvar.WinProcessInfo = {}
 ---@return Telvar.WinProcessInfo
 function Telvar.WinProcessInfo.New() end
 
 ---@class Telvar.ProcessModulesInfo
----@field moduleName string
----@field modulePath string
+---@field moduleName string @The module's file name.
+---@field modulePath string @Where its file lies.
 Telvar.ProcessModulesInfo = {}
 ---@return Telvar.ProcessModulesInfo
 function Telvar.ProcessModulesInfo.New() end
@@ -5278,10 +5298,11 @@ function Telvar.AutoUpdatePackager:setDownloadSize(size) end
 ---@class Telvar.VoiceManager
 ---@field IncrementFlag number @A counter for the scripts.
 Telvar.VoiceManager = {}
+--- These tell whether the file exists, and whether it is a voice file that the engine can read.
 ---@param filepath string
 ---@return boolean
 function Telvar.VoiceManager.CheckCacheFile(filepath) end
---- Whether the file exists, and whether it is a voice file.
+--- These tell whether the file exists, and whether it is a voice file that the engine can read.
 ---@param path string
 ---@return boolean
 function Telvar.VoiceManager.CheckLocationCacheFile(path) end
@@ -5290,11 +5311,14 @@ function Telvar.VoiceManager.CheckLocationCacheFile(path) end
 ---@param filePath string
 ---@param callback function
 function Telvar.VoiceManager.DownLoadFileRequest(url, filePath, callback) end
+--- Runs the answers that have come, and reports the microphone's level; the host calls it every frame.
 function Telvar.VoiceManager.Poll() end
 --- Has the next VoiceInit start the engine again.
 function Telvar.VoiceManager.ResetVoiceInitSign() end
+--- Each does nothing: the service has no use for these three, but scripts call them.
 ---@param logLevel number
 function Telvar.VoiceManager.SetLogLevel(logLevel) end
+--- Each does nothing: the service has no use for these three, but scripts call them.
 ---@param isVolume number
 function Telvar.VoiceManager.SetReturnVolume(isVolume) end
 --- Works before VoiceInit too.
@@ -5320,10 +5344,12 @@ function Telvar.VoiceManager.VoiceInit(appid, key, openID, path, isTest, changeV
 ---@param loginCallback function
 ---@param channelLoginCallback function
 function Telvar.VoiceManager.VoiceLogin(sUserId, sUserName, loginCallback, channelLoginCallback) end
+--- Each does nothing: the service has no use for these three, but scripts call them.
 function Telvar.VoiceManager.VoiceLoginOut() end
 --- 1 pauses; anything else resumes.
 ---@param state number
 function Telvar.VoiceManager.VoicePause(state) end
+--- Records into the file, and gives the engine's result, 0 for success. `speech` and `ext` are not used.
 ---@param filePath string
 ---@param speech boolean
 ---@param ext string
@@ -5336,10 +5362,13 @@ function Telvar.VoiceManager.VoiceRecordStartPlay(filePath, callback) end
 --- `callback(code, milliseconds, path, 0, message)`, at once.
 ---@param callback function
 function Telvar.VoiceManager.VoiceRecordStop(callback) end
+--- Stops the playing.
 function Telvar.VoiceManager.VoiceRecordStopPlay() end
+--- The engine's codes of the language that a translation hears and of the one that it writes; one code twice gives the words as spoken.
 ---@param langueage number
 ---@param outlanguage number
 function Telvar.VoiceManager.VoiceSpeechSetLanguage(langueage, outlanguage) end
+--- Whether VoiceSpeechStart translates the speech rather than only writing it down.
 ---@param speechTrans boolean
 function Telvar.VoiceManager.VoiceSpeechSetSpeechTrans(speechTrans) end
 --- `callback(code, text, 0, path, message)`.
@@ -5896,6 +5925,7 @@ function Telvar.TransfromUtil.SetTransformParentObj(s, parent) end
 ---@field CameraImage Engine.UI.Image @Its material shows the camera's picture.
 ---@field DecodeQRCodeCallback function @Is given the text each time a scan finds one.
 Telvar.QRCodeUtils = {}
+--- Stops the camera and forgets it.
 function Telvar.QRCodeUtils.CloseWebCamera() end
 --- The code is made `tem` pixels larger than the image, and half of that is cut from each side.
 ---@param url string
@@ -5912,7 +5942,9 @@ function Telvar.QRCodeUtils.EncodeToTexture(url, image, tem) end
 ---@param sheight number
 ---@return boolean
 function Telvar.QRCodeUtils.OpenWebCamera(width, height, fps, sx, sy, swidth, sheight) end
+--- Pauses the camera, and the scans until ResumeDecodeQRCode; the timer goes on.
 function Telvar.QRCodeUtils.PauseDecodeQRCode() end
+--- Pauses the open camera; nothing while none is open.
 function Telvar.QRCodeUtils.PauseWebCamera() end
 --- Without a margin. None for an empty text, or a side below 1.
 ---@param str string
@@ -5920,13 +5952,17 @@ function Telvar.QRCodeUtils.PauseWebCamera() end
 ---@param height number
 ---@return Engine.Texture2D
 function Telvar.QRCodeUtils.QRCodeEncodeToTexture2D(str, width, height) end
+--- Starts the camera again, and the scans.
 function Telvar.QRCodeUtils.ResumeDecodeQRCode() end
+--- Starts the open camera; nothing while none is open.
 function Telvar.QRCodeUtils.ShowWebCamera() end
 --- Scans after `time` seconds, and then every `interval`. Stopping also releases the callback.
 ---@param time number
 ---@param interval number
 function Telvar.QRCodeUtils:StartDecodeQRCode(time, interval) end
+--- Ends the scans, and releases and clears `DecodeQRCodeCallback`.
 function Telvar.QRCodeUtils:StopDecodeQRCode() end
+--- Stops the open camera; nothing while none is open.
 function Telvar.QRCodeUtils.StopWebCamera() end
 
 ---@class Telvar.LanMgr
