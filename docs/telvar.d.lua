@@ -393,12 +393,14 @@ function FitContentSize:Resize() end
 function FitContentSize:SetLayoutElement() end
 
 ---@class ActorAttribute : Engine.Behaviour
----@field dictValue Dictionary
+---@field dictValue Dictionary @The actor's named values, emptied every frame.
 ---@field getLuaActorData Runtime.Action_ActorAttribute|Delegate @Called with each mirror, once a frame.
 ---@field oid string @The name that its object had when it was enabled.
 ActorAttribute = {}
+--- Records a delayed message of that type.
 ---@param type number
 function ActorAttribute:AddDelayMsg(type) end
+--- Records a damage to the actor: who attacked, with which skill, in which event.
 ---@param attackOID string
 ---@param skillID number
 ---@param eventID number
@@ -418,15 +420,15 @@ function ScaleManager.AddItem(releaser, target, param) end
 function ScaleManager.RemoveItem(id) end
 
 ---@class LinkedEffectControl : Engine.Behaviour
----@field releaser Engine.Transform
----@field target Engine.Transform
+---@field releaser Engine.Transform @Where the lines begin.
+---@field target Engine.Transform @Where the lines end.
 LinkedEffectControl = {}
 
 ---@class BlurPost : Engine.Behaviour
 ---@field BlurCount number @Truncated, it is also the number of passes.
 ---@field BlurRatio number @Each pass spreads by this times BlurCount, in pixels of the copy.
 ---@field material Engine.Material @read-only; Lasts until the effect is disabled.
----@field shader Engine.Shader
+---@field shader Engine.Shader @The four-tap blur shader.
 BlurPost = {}
 
 ---@class UILanguage : Engine.Behaviour
@@ -1090,7 +1092,7 @@ function uActor.ShowBox(type, x, z, dir, duration, angle, angle2) end
 function uActor.Sleep(milliseconds) end
 
 ---@class SkinnedMeshBone : Engine.Behaviour
----@field bones string[]|List<string>
+---@field bones string[]|List<string> @The names, as the template gives them.
 SkinnedMeshBone = {}
 
 ---@class SkinnedMeshHelper
@@ -1252,28 +1254,37 @@ function FollowModel:UpdatePosition() end
 HudInfo = {}
 
 ---@class CameraPathCtrl : Engine.Behaviour
----@field aniCamera Engine.Transform
+---@field aniCamera Engine.Transform @The camera that the flight moves.
 ---@field isStartPlay boolean @From PlayAni until the end function has returned.
 ---@field lookTarget Engine.Transform @For a path that looks at a target.
 ---@field pathAnimator Engine.SceneObject @Carries the path and its animator.
 ---@field totalPlayingTime number @The game time of all its frames, flying or not.
 CameraPathCtrl = {}
+--- Switches the five functions of SetLuaFunc on or off, in the same order.
 ---@param s boolean
 ---@param p boolean
 ---@param e boolean
 ---@param c boolean
 ---@param f boolean
 function CameraPathCtrl:IsCallLuaFunc(s, p, e, c, f) end
+--- Calls the end function. `isStartPlay` stays set only when that has started another flight.
 function CameraPathCtrl:OnAnimationFinished() end
+--- Does nothing.
 function CameraPathCtrl:OnAnimationLooped() end
+--- Does nothing.
 function CameraPathCtrl:OnAnimationPaused() end
+--- Logs that the flight has turned into the other direction.
 function CameraPathCtrl:OnAnimationPingPonged() end
+--- Calls the start function.
 function CameraPathCtrl:OnAnimationStarted() end
+--- Does nothing.
 function CameraPathCtrl:OnAnimationStopped() end
+--- Calls the function of the points with `totalPlayingTime`, whichever point it is.
 ---@param number number
 function CameraPathCtrl:OnPointReachedByNumber(number) end
 --- Throws StateError without a path and its animator.
 function CameraPathCtrl:PlayAni() end
+--- Sets `lookTarget`; only a path that looks at a target uses it.
 ---@param target Engine.Transform
 function CameraPathCtrl:SetLookTarget(target) end
 --- For the start, each point, the end, and two for every frame. All but `s` and `e` are given `totalPlayingTime`. A function is called only while its switch is on.
@@ -1283,9 +1294,11 @@ function CameraPathCtrl:SetLookTarget(target) end
 ---@param c function
 ---@param f function
 function CameraPathCtrl:SetLuaFunc(s, p, e, c, f) end
+--- Sets `pathAnimator` and `aniCamera` for the next PlayAni.
 ---@param path Engine.SceneObject
 ---@param cam Engine.Transform
 function CameraPathCtrl:SetPathCam(path, cam) end
+--- Adds the frame's game time to `totalPlayingTime`, and calls the two functions of every frame with it.
 function CameraPathCtrl:Update() end
 
 ---@class ViewCullSystem
@@ -1334,37 +1347,37 @@ function ObjectCullSystem:init() end
 UpdateRotation = {}
 
 ---@class TurbulencePost : Engine.Behaviour
----@field MaskCenter Vector2
----@field MaskSize Vector2
----@field MoveForce number
----@field MoveSpeed number
----@field ScaleForce number
+---@field MaskCenter Vector2 @The rectangle's centre, given as "_RangePosX" and "_RangePosY".
+---@field MaskSize Vector2 @The rectangle's size, given as "_RangeWidth" and "_RangeHeight".
+---@field MoveForce number @Given to `shader` as "_MoveForce".
+---@field MoveSpeed number @Given to `shader` as "_MoveSpeed".
+---@field ScaleForce number @Given to `shader` as "_NoiseScale".
 ---@field is_local boolean @Only within the rectangle.
 ---@field material Engine.Material @read-only; Lasts as long as the effect.
----@field noiseTex Engine.Texture
----@field shader Engine.Shader
+---@field noiseTex Engine.Texture @Given to `shader` as "_NoiseMap".
+---@field shader Engine.Shader @The distorting shader.
 TurbulencePost = {}
 
 ---@class ScreenWater : Engine.Behaviour
----@field Intens number
----@field Speed number
----@field WaterFlows Engine.Texture
----@field WaterMask Engine.Texture
----@field WetScreen Engine.Texture
----@field shaderRGB Engine.Shader
+---@field Intens number @These are given to `shaderRGB` with every picture, as "_Splat", "_Flow", "_Water", "_Speed" and "_Intens" in this order.
+---@field Speed number @These are given to `shaderRGB` with every picture, as "_Splat", "_Flow", "_Water", "_Speed" and "_Intens" in this order.
+---@field WaterFlows Engine.Texture @These are given to `shaderRGB` with every picture, as "_Splat", "_Flow", "_Water", "_Speed" and "_Intens" in this order.
+---@field WaterMask Engine.Texture @These are given to `shaderRGB` with every picture, as "_Splat", "_Flow", "_Water", "_Speed" and "_Intens" in this order.
+---@field WetScreen Engine.Texture @These are given to `shaderRGB` with every picture, as "_Splat", "_Flow", "_Water", "_Speed" and "_Intens" in this order.
+---@field shaderRGB Engine.Shader @The water shader.
 ScreenWater = {}
 
 ---@class LightEffectPost : Engine.Behaviour
 ---@field is_Effect boolean @A flash is on.
 ---@field lightColor Color @Its alpha is the strength.
 ---@field lightInfo Vector4
----@field shader Engine.Shader
+---@field shader Engine.Shader @The lighting shader.
 LightEffectPost = {}
 
 ---@class LightWeatherEffect : Engine.Behaviour
 ---@field interval_time Vector2 @The seconds between series: x, as it was at the start, or from x to y.
----@field is_Curve boolean
----@field is_random boolean
+---@field is_Curve boolean @Follows `lightCurve` rather than pulsing, while there is one.
+---@field is_random boolean @Each interval is drawn at random between x and y.
 ---@field lightCurve Engine.Curve @The strength over time. There is a flash while it is above 0.1.
 ---@field lightEffectCount number @A series has one pulse more than this.
 ---@field lightEffectIntevalPower number @The seconds of a pulse, and of the dark before it.
@@ -1378,28 +1391,28 @@ function Looper:Stop() end
 ---@class GrayPost : Engine.Behaviour
 ---@field GrayRatio number @0 leaves the colours as they are.
 ---@field material Engine.Material @read-only; Lasts until the effect is disabled.
----@field shader Engine.Shader
+---@field shader Engine.Shader @The gray shader; without one the picture stays as it is.
 GrayPost = {}
 
 ---@class BloomPost : Engine.Behaviour
----@field BloomRatio number
----@field baseintensity number
+---@field BloomRatio number @Given to the combining shader as "_bloomRatio".
+---@field baseintensity number @Given to the combining shader as "_baseintensity".
 ---@field bloomhighshader Engine.Shader @Combines the picture with its blurred copy.
----@field bloomintensity number
----@field blurOffset Vector4
----@field highBlurOffset Vector4
----@field s_blurshader Engine.Shader
+---@field bloomintensity number @Given to the combining shader as "_bloomintensity".
+---@field blurOffset Vector4 @Given to the blurring shader as "_BlurOffsets".
+---@field highBlurOffset Vector4 @Given to the combining shader as "_BlurOffsets".
+---@field s_blurshader Engine.Shader @Blurs the half-size copy.
 BloomPost = {}
 
 ---@class DepthofFieldPost : Engine.Behaviour
 ---@field BlurCount number @Truncated, it is also the number of passes.
 ---@field BlurRatio number @Each pass spreads by this times BlurCount, in pixels of the copy.
----@field DepthFar number
----@field DepthNear number
----@field DepthRatio number
+---@field DepthFar number @Given to `shader` as "_DepthFar" in every frame.
+---@field DepthNear number @Given to `shader` as "_DepthNear" in every frame.
+---@field DepthRatio number @Given to `shader` as "_DepthRatio" with every picture.
 ---@field OpenDepthMaxDistance number @Kept for the scripts, which decide when to enable the effect.
 ---@field blurShader Engine.Shader @Counts only at the start.
----@field isDisplayDepth number
+---@field isDisplayDepth number @Given to `shader` as "_isDisplayDepth" in every frame.
 ---@field material Engine.Material @read-only; Of `shader`. Lasts until the effect is disabled.
 ---@field shader Engine.Shader @Combines the picture with its blurred copy.
 DepthofFieldPost = {}
@@ -1408,16 +1421,19 @@ DepthofFieldPost = {}
 GrassSystem = {}
 --- Forgets all grass, and leaves its materials as they are.
 function GrassSystem:ClearAll() end
+--- The one grass system.
 ---@return GrassSystem
 function GrassSystem.GetInstance() end
 --- Registers the object, and every active one below it, as grass.
 ---@param parent Engine.SceneObject
 function GrassSystem:SetLayer(parent) end
+--- The node that sets grass swaying as it comes near.
 ---@param node Engine.Transform
 function GrassSystem:SetMoveNode(node) end
 --- While tracking is off no sway begins.
 ---@param tracking boolean
 function GrassSystem:SetTargetMoveStatus(tracking) end
+--- Sways the grass for `tick` seconds; the host calls it every frame while `UseGrassEffect` is set.
 ---@param tick number
 function GrassSystem:Update(tick) end
 
@@ -5803,8 +5819,8 @@ function Telvar.SpriteAnimation:Play() end
 function Telvar.SpriteAnimation:ResetToBeginning() end
 
 ---@class Telvar.AutoPlaySequence : Engine.Behaviour
----@field delay number
----@field sequence Cutscene.Sequencer
+---@field delay number @The game seconds before it plays.
+---@field sequence Cutscene.Sequencer @The cutscene that it plays from the start.
 ---@field sequenceObj Engine.SceneObject @At the start, its sequencer becomes `sequence`.
 Telvar.AutoPlaySequence = {}
 --- Clones the template at that path, and plays its cutscene in the next frame step. Throws ArgumentError when there is no such template.
