@@ -1607,13 +1607,14 @@ function SDKInterface.shareShowAlert(sTitle, sMsg) end
 function SDKInterface.showExitView() end
 
 ---@class ObjectFactory
----@field Instance ObjectFactory @read-only
+---@field Instance ObjectFactory @read-only; The program's pool.
 ObjectFactory = {}
 --- Calls back at once when the path is pooled, later when it must be loaded, and never when that fails.
 ---@param path string
 ---@param createFunction Runtime.Action_Engine_SceneObject_object|Delegate
 ---@param arg any
 function ObjectFactory:CreateObject(path, createFunction, arg) end
+--- Destroys every pooled instance, lent out or not, and forgets every path.
 function ObjectFactory:DestroyAll() end
 --- Destroys the pooled instances of one path, lent out or not, and forgets the path.
 ---@param path string
@@ -1624,14 +1625,16 @@ function ObjectFactory:DestroyObj(path) end
 function ObjectFactory:DestroyObject(path, instance) end
 --- Makes the scene objects that idle instances wait under, unless they are there.
 function ObjectFactory:Init() end
+--- An empty pool of its own; the program uses Instance.
 ---@return ObjectFactory
 function ObjectFactory.New() end
+--- As DestroyAll.
 function ObjectFactory:Restart() end
 --- Once a minute, shrinks each effect's list to what was needed lately.
 function ObjectFactory:Update() end
 
 ---@class uPreLoadAsset
----@field funCheckPreLoadAssets Runtime.Action|Delegate
+---@field funCheckPreLoadAssets Runtime.Action|Delegate @What CheckPreLoadAssets calls; none at first.
 uPreLoadAsset = {}
 ---@param archive string
 ---@param mayUnload boolean
@@ -1646,6 +1649,7 @@ function uPreLoadAsset.AddSaveLoadAssetFileAndDepend(archive) end
 ---@param archive string
 ---@return boolean
 function uPreLoadAsset.AddSaveLoadAssetFileName(archive) end
+--- Calls `funCheckPreLoadAssets`, if set.
 function uPreLoadAsset.CheckPreLoadAssets() end
 function uPreLoadAsset.ClearAssetFileList() end
 ---@return List<string>
@@ -1659,15 +1663,15 @@ function uPreLoadAsset.StopPreLoadAssets() end
 ---@field CALL_UnloadUnused boolean @Allows the sweep of unreferenced assets.
 ---@field CHECK_MAIN_UNLOAD boolean @Only main archives idle out, with their dependencies.
 ---@field CHECK_UNLOAD_TIME number @Seconds between idle checks; below 0, never.
----@field CREATE_AB_ASYNC boolean @False: the queue's pass blocks on that work.
+---@field CREATE_AB_ASYNC boolean @Both say whether archives are opened, and assets loaded, without blocking; false has the queue's pass block on that work.
 ---@field IS_LOADING_SCENE boolean @Nothing queued advances, and nothing idles out.
----@field LOAD_ASSET_ASYNC boolean
----@field LOAD_CACHE_ASSET boolean
+---@field LOAD_ASSET_ASYNC boolean @Both say whether archives are opened, and assets loaded, without blocking; false has the queue's pass block on that work.
+---@field LOAD_CACHE_ASSET boolean @Whether loaded assets are kept, so that a second load of the same asset answers at once.
 ---@field LOAD_CHECK_EXIST boolean @Whether the file system is asked for an archive before it is opened.
----@field LOAD_CHECK_EXIST_ASYNC boolean
+---@field LOAD_CHECK_EXIST_ASYNC boolean @The same, before an archive is opened without blocking.
 ---@field LOAD_FINISH_UNLOAD boolean @An archive goes as soon as its load is done.
 ---@field LOG_INSTANTIATE_TIME number @Milliseconds.
----@field LOG_LOAD_LEVEL number
+---@field LOG_LOAD_LEVEL number @What the load log writes besides failures: 1 little, 2 also the slow loads' times, 3 also traces.
 ---@field LOG_LOAD_TIME number @Milliseconds.
 ---@field MAX_AB_TASK number @Archives being opened at once.
 ---@field MAX_ASSET_TASK number @Assets being loaded at once.
@@ -5224,11 +5228,11 @@ function Telvar.LuaFile:seek(whence, ...) end
 function Telvar.LuaFile:write(info) end
 
 ---@class Telvar.UpdateErrorCode
----@field DownLoadFileError Telvar.UpdateErrorCode @read-only
----@field DownLoadSizeError Telvar.UpdateErrorCode @read-only
----@field DownloadOtherError Telvar.UpdateErrorCode @read-only
----@field GetFileSizeError Telvar.UpdateErrorCode @read-only
----@field Normal Telvar.UpdateErrorCode @read-only
+---@field DownLoadFileError Telvar.UpdateErrorCode @read-only; The download failed.
+---@field DownLoadSizeError Telvar.UpdateErrorCode @read-only; The transfer ended short of the expected size, or beyond it, or was stopped.
+---@field DownloadOtherError Telvar.UpdateErrorCode @read-only; Anything else that went wrong in the transfer.
+---@field GetFileSizeError Telvar.UpdateErrorCode @read-only; The server did not tell the file's size.
+---@field Normal Telvar.UpdateErrorCode @read-only; Nothing.
 Telvar.UpdateErrorCode = {}
 --- The value that has that number.
 ---@param number number
@@ -5245,6 +5249,7 @@ Telvar.AutoUpdatePackager = {}
 function Telvar.AutoUpdatePackager:CheckError() end
 --- A running transfer stops, with DownLoadSizeError.
 function Telvar.AutoUpdatePackager:Close() end
+--- As DownloadV2 with `cleanOldFile`: it starts again from nothing.
 ---@param url string
 ---@param size int64
 ---@param dir string
@@ -5274,6 +5279,7 @@ function Telvar.AutoUpdatePackager:GetErrorMessage() end
 function Telvar.AutoUpdatePackager:GetFileLength(url) end
 --- Takes back Close, for the next transfer, and clears the error code.
 function Telvar.AutoUpdatePackager:Init() end
+--- False from Close until Init.
 ---@return boolean
 function Telvar.AutoUpdatePackager:IsRun() end
 --- An updater with nothing to do yet.
@@ -5545,6 +5551,7 @@ function Telvar.MyButton.SetTargetButtonName(name) end
 
 ---@class Telvar.AssetBundleLoader
 Telvar.AssetBundleLoader = {}
+--- These block, and log a failure. With `instantiate` the result is a copy that belongs to the caller; otherwise it is shared.
 ---@generic T : Engine.Object
 ---@param archive string
 ---@param type T
@@ -5552,6 +5559,7 @@ Telvar.AssetBundleLoader = {}
 ---@return T
 ---@overload fun(archive: string, assetName: string, type: class, instantiate?: boolean): Engine.Object
 function Telvar.AssetBundleLoader.Down(archive, type, copy) end
+--- These block, and log a failure. With `instantiate` the result is a copy that belongs to the caller; otherwise it is shared.
 ---@generic T : Engine.Object
 ---@param archive string
 ---@param assetName string
@@ -5559,11 +5567,13 @@ function Telvar.AssetBundleLoader.Down(archive, type, copy) end
 ---@param instantiate boolean
 ---@return T
 function Telvar.AssetBundleLoader.DownAsset(archive, assetName, type, instantiate) end
+--- These call back exactly once with (asset or none, arg), unless a restart comes first. That may happen before they return. An archive of scenes gives the text "scene".
 ---@param archive string
 ---@param callback Runtime.Action_object_object|Delegate
 ---@param arg any
 ---@overload fun(archive: string, name: string, type: class, callback: Runtime.Action_object_object|Delegate, arg: any)
 function Telvar.AssetBundleLoader.Load(archive, callback, arg) end
+--- These call back exactly once with (asset or none, arg), unless a restart comes first. That may happen before they return. An archive of scenes gives the text "scene".
 ---@param archive string
 ---@param assetName string
 ---@param type class
@@ -5571,6 +5581,7 @@ function Telvar.AssetBundleLoader.Load(archive, callback, arg) end
 ---@param luaFun function
 ---@param arg any
 function Telvar.AssetBundleLoader.LoadAsset(archive, assetName, type, callback, luaFun, arg) end
+--- These block, and log a failure. With `instantiate` the result is a copy that belongs to the caller; otherwise it is shared.
 ---@generic T : Engine.Object
 ---@param archive string
 ---@param assetName string
@@ -5578,6 +5589,7 @@ function Telvar.AssetBundleLoader.LoadAsset(archive, assetName, type, callback, 
 ---@param instantiate boolean
 ---@return T
 function Telvar.AssetBundleLoader.LuaDown(archive, assetName, type, instantiate) end
+--- These call back exactly once with (asset or none, arg), unless a restart comes first. That may happen before they return. An archive of scenes gives the text "scene".
 ---@param archive string
 ---@param assetName string
 ---@param type class
@@ -5593,6 +5605,7 @@ function Telvar.AssetBundleLoader.New() end
 ---@param type T
 ---@return T
 function Telvar.AssetBundleLoader.ResourcesLoadAsset(assetName, type) end
+--- These block, and log a failure. With `instantiate` the result is a copy that belongs to the caller; otherwise it is shared.
 ---@generic T : Engine.Object
 ---@param path string
 ---@param type T
