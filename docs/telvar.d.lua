@@ -263,7 +263,7 @@ function Dictionary:Remove(key) end
 function Dictionary:Set(key, value) end
 
 ---@class ByteArray
----@field data number[]|Array<number>
+---@field data number[]|Array<number> @The bytes, first to last.
 local ByteArray = {}
 
 ---@class ObjectFlags
@@ -451,8 +451,9 @@ MyGraphicRaycaster = {}
 ---@field CheckSmartGuide Runtime.Action_Engine_Transform|Delegate @Hears of each button whose release or click has reached the scripts.
 ---@field IsCheckActive boolean @Whether CheckActive does anything.
 ---@field IsCheckActiveInHierarchy boolean @Whether CheckActive also wakes the inactive ancestors.
----@field create_cb Runtime.Action_Engine_SceneObject_object|Delegate
+---@field create_cb Runtime.Action_Engine_SceneObject_object|Delegate @Is given each instance that CreateEffObj makes, with its argument.
 Common = {}
+--- The materials with `material` added at the end.
 ---@param materials Engine.Material[]|Array<Engine.Material>
 ---@param material Engine.Material
 ---@return Array<Engine.Material>
@@ -470,6 +471,7 @@ function Common.ApplyAmbientLight(root, value) end
 ---@param controller Engine.AnimatorController
 ---@return Engine.OverrideController
 function Common.AsOverrideController(controller) end
+--- These are hooks that show and check nothing.
 ---@param isTrue boolean
 ---@overload fun(isTrue: boolean, message: string)
 function Common.Assert(isTrue) end
@@ -491,8 +493,10 @@ function Common.ChangeAngle(angle) end
 --- Activates the object, and the ancestors that keep it inactive, for a moment, so that its components run their creation steps. The two switches turn off all of this, and the part about ancestors.
 ---@param object Engine.SceneObject
 function Common.CheckActive(object) end
+--- Destroys the character's trails at once; for none, everybody's.
 ---@param character Engine.SceneObject
 function Common.ClearAnimControl(character) end
+--- Forgets the key's tracks, or all tracks when there is no key or it is unknown.
 ---@param key string
 function Common.ClearAnimData(key) end
 --- Both destroy the children at the end of the frame. The first ignores a missing parent.
@@ -521,6 +525,7 @@ function Common.CreateEffObj(archive, argument) end
 --- An empty list of vectors.
 ---@return Runtime.Collections.Typed.List_Vector3
 function Common.CreateVector3List() end
+--- Gives the instance back to ObjectFactory, which pools it or destroys it.
 ---@param archive string
 ---@param instance Engine.SceneObject
 function Common.DestroyEffObj(archive, instance) end
@@ -568,7 +573,7 @@ function Common.GetWorldCorners(transform) end
 ---@param character Engine.SceneObject
 ---@param hit boolean
 function Common.HitSupport(character, hit) end
---- The nearest match that begins at `start`, or after and before it respectively; -1 without one.
+--- Both give the nearest match that begins at `start`, or after and before it respectively; -1 without one.
 ---@param text string
 ---@param match string
 ---@param start number
@@ -639,6 +644,7 @@ function Common.IsPositionEqual(a, b) end
 ---@param b Vector3
 ---@return boolean
 function Common.IsPositionNotEqual(a, b) end
+--- Both give the nearest match that begins at `start`, or after and before it respectively; -1 without one.
 ---@param text string
 ---@param match string
 ---@param start number
@@ -648,18 +654,20 @@ function Common.LastIndexOfString(text, match, start) end
 ---@param playPath string
 ---@param key string
 function Common.LoadWeaponAnimData(playPath, key) end
---- Hooks that show and check nothing.
+--- These are hooks that show and check nothing.
 ---@param text string
 function Common.Log(text) end
+--- Both add the value under `key`. A key that is there already is an ArgumentError.
 ---@param dict Dictionary
 ---@param key string
 ---@param other Dictionary
 function Common.LuaDictAddDict(dict, key, other) end
---- A key that is there already is an ArgumentError.
+--- Both add the value under `key`. A key that is there already is an ArgumentError.
 ---@param dict Dictionary
 ---@param key string
 ---@param text string
 function Common.LuaDictAddString(dict, key, text) end
+--- These are hooks that show and check nothing.
 ---@param text string
 function Common.MessageBox(text) end
 --- The scripts' toolbox. Its members are defined by topic, in common_*.cpp.
@@ -679,6 +687,7 @@ function Common.OverrideControllerGetClip(controller, name) end
 ---@param name string
 ---@return boolean
 function Common.OvervideAnimation(animator, source, name) end
+--- Starts the key's tracks on the character at their own speed; an unknown key does nothing.
 ---@param character Engine.SceneObject
 ---@param key string
 function Common.PlayAnim(character, key) end
@@ -687,6 +696,7 @@ function Common.PlayAnim(character, key) end
 ---@param state string
 ---@param immediately boolean
 function Common.PlayAnimationForward(animation, state, immediately) end
+--- Plays the state backwards from its end; `immediately` skips to its start. An unknown state is an ArgumentError.
 ---@param animation Engine.ClipAnimation
 ---@param state string
 ---@param immediately boolean
@@ -707,6 +717,7 @@ function Common.PrintColor(text) end
 ---@param layerMask number
 ---@return Engine.RaycastHit
 function Common.Raycast(position, direction, distance, layerMask) end
+--- Every hit within `distance` of the ray from the camera through that point of the screen.
 ---@param camera Engine.Camera
 ---@param screenPosition Vector3
 ---@param distance number
@@ -731,21 +742,24 @@ function Common.RemoveAllChild(parent) end
 ---@param count number
 ---@return string
 function Common.RemoveIndexString(text, start, count) end
+--- The materials without the last one; none stay none.
 ---@param materials Engine.Material[]|Array<Engine.Material>
 ---@return Array<Engine.Material>
 function Common.RemoveMaterial(materials) end
---- The second replaces the first occurrence, `times` times over; 0 means all, as in the first.
+--- Both put `target` in place of `source`. The second replaces the first occurrence, `times` times over; 0 means all, as in the first.
 ---@param text string
 ---@param source string
 ---@param target string
 ---@return string
 function Common.ReplaceString(text, source, target) end
+--- Both put `target` in place of `source`. The second replaces the first occurrence, `times` times over; 0 means all, as in the first.
 ---@param text string
 ---@param source string
 ---@param target string
 ---@param times number
 ---@return string
 function Common.ReplaceStringTimes(text, source, target, times) end
+--- Scales the character's trails alike along all three axes, until the next PlayAnim.
 ---@param character Engine.SceneObject
 ---@param scale number
 function Common.SetAnimScale(character, scale) end
@@ -5405,6 +5419,7 @@ Telvar.XxteaCipher = {}
 ---@param key? string
 ---@return string
 function Telvar.XxteaCipher.Decrypt(data, key) end
+--- The text's bytes, enciphered with the key.
 ---@param text string
 ---@param key? string
 ---@return Array<number>
