@@ -267,22 +267,28 @@ function Dictionary:Set(key, value) end
 local ByteArray = {}
 
 ---@class ObjectFlags
----@field Count number @read-only
+---@field Count number @read-only; How many objects have a flag.
 ---@field Keys Array<Engine.SceneObject> @read-only; Oldest object first.
 local ObjectFlags = {}
+--- As Set; an object with a flag is an ArgumentError.
 ---@param key Engine.SceneObject
 ---@param flag boolean
 function ObjectFlags:Add(key, flag) end
+--- Forgets all flags.
 function ObjectFlags:Clear() end
+--- Whether the object has a flag.
 ---@param key Engine.SceneObject
 ---@return boolean
 function ObjectFlags:ContainsKey(key) end
+--- The object's flag; none when it has none.
 ---@param key Engine.SceneObject
 ---@return boolean
 function ObjectFlags:Get(key) end
+--- Whether the object had a flag, which it has no longer.
 ---@param key Engine.SceneObject
 ---@return boolean
 function ObjectFlags:Remove(key) end
+--- Gives the object the flag, in place of the one that it had.
 ---@param key Engine.SceneObject
 ---@param flag boolean
 function ObjectFlags:Set(key, flag) end
@@ -927,7 +933,7 @@ function MathUtility.RectangleHitDefineCollision(HitDefPos, HitDefOrientation, H
 ---@param AttackeeBounding Vector3
 ---@return boolean
 function MathUtility.RingHitDefineCollision(HitDefPos, HitDefOrientation, HitInnerRadius, HitDefHeight, HitOutRadius, AttackeePos, AttackeeOrientation, AttackeeBounding) end
---- Turns an offset (right, forward) into the world's, for that yaw.
+--- The same for an offset (x, y), given back.
 ---@param point Vector2
 ---@param angle number
 ---@return Vector2
@@ -1206,10 +1212,10 @@ MapInfo = {}
 function MapInfo.New(ox, oy, oz, gx, gy, height, width) end
 
 ---@class PKAreaInfo
----@field _lstAreas PKAreaInfo.PKAreaUnit[]|Runtime.Collections.Typed.List_PKAreaInfo_PKAreaUnit
----@field eAreaFlag number
----@field eAreasFlag number
----@field lstAreas Runtime.Collections.Typed.List_PKAreaInfo_PKAreaUnit @read-only
+---@field _lstAreas PKAreaInfo.PKAreaUnit[]|Runtime.Collections.Typed.List_PKAreaInfo_PKAreaUnit @The same list as `lstAreas`.
+---@field eAreaFlag number @For the scripts; the file does not set it.
+---@field eAreasFlag number @The flag of the areas: the file's first line.
+---@field lstAreas Runtime.Collections.Typed.List_PKAreaInfo_PKAreaUnit @read-only; The rectangles, as the file lists them.
 ---@field nSceneID number @For the scripts, as is the next.
 PKAreaInfo = {}
 --- The parts of a scene in which players may fight each other.
@@ -1321,9 +1327,12 @@ ViewCullSystem = {}
 ---@param obj Engine.SceneObject
 ---@param maxDistance number
 function ViewCullSystem:AddElement(obj, maxDistance) end
+--- The one system.
 ---@return ViewCullSystem
 function ViewCullSystem.GetInstance() end
+--- Unregisters all, and leaves each as it is.
 function ViewCullSystem:RemoveAllElement() end
+--- Unregisters the object, and leaves it switched on or off as it is.
 ---@param obj Engine.SceneObject
 function ViewCullSystem:RemoveElement(obj) end
 --- Switches all of them on.
@@ -1341,11 +1350,15 @@ function ViewCullSystem:update() end
 ---@class ObjectCullSystem
 ---@field nodisplay_list ObjectFlags @Those that the last thinning hid, which view culling leaves alone. Never empty as a Ref.
 ObjectCullSystem = {}
+--- Lists the object at the end, unless it is listed.
 ---@param obj Engine.SceneObject
 function ObjectCullSystem:AddElement(obj) end
+--- Empties the list, and forgets which objects it hid; it shows none of them again.
 function ObjectCullSystem:ClearElements() end
+--- The one system.
 ---@return ObjectCullSystem
 function ObjectCullSystem.GetInstance() end
+--- Takes the object off the list, if it is on.
 ---@param obj Engine.SceneObject
 function ObjectCullSystem:RemoveElement(obj) end
 --- Shows every n-th object and hides the rest, where n is 1 / ratio cut to a whole number.
@@ -6593,10 +6606,10 @@ function Runtime.Components.Component:Dispose() end
 function Runtime.Components.Component.New() end
 
 ---@class PKAreaInfo.PKAreaUnit
----@field bottom number
----@field left number
----@field right number
----@field top number
+---@field bottom number @Its edges, in world units.
+---@field left number @Its edges, in world units.
+---@field right number @Its edges, in world units.
+---@field top number @Its edges, in world units.
 PKAreaInfo.PKAreaUnit = {}
 --- A rectangle of the ground: left to right along x, bottom to top along z.
 ---@return PKAreaInfo.PKAreaUnit
