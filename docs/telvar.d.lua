@@ -375,27 +375,31 @@ function ScriptLog.Info(line) end
 function ScriptLog.Warning(line) end
 
 ---@class TypewriterEffect : Engine.Behaviour
----@field callback function @write-only
+---@field callback function @write-only; Makes the function, or nil, `cs_callback`, and releases the one before.
 ---@field charsPerSecond number @At least 1 from the start step on.
 ---@field cs_callback Engine.Events.Callback|Delegate @Comes just before that.
 ---@field myEvent Engine.Events.Event @Fires once the whole text is back. The start step makes one.
 TypewriterEffect = {}
+--- Releases every script function that the component holds, and forgets them.
 function TypewriterEffect:DisposeLuaFunction() end
+--- Calls `cs_callback`, if it is set.
 function TypewriterEffect:OnCallback() end
 --- Reveals the text that the component has now.
 function TypewriterEffect:OnStart() end
 
 ---@class FitContentSize : Engine.Behaviour
----@field content Engine.RectTransform
----@field fitHeight number @The size that was last fitted.
----@field fitWidth number
----@field offsetHeight number
----@field offsetWidth number
+---@field content Engine.RectTransform @What it fits; without one it changes nothing.
+---@field fitHeight number @The height that was last fitted.
+---@field fitWidth number @The width that was last fitted.
+---@field offsetHeight number @Both are added to the fitted size: to its width, and to its height.
+---@field offsetWidth number @Both are added to the fitted size: to its width, and to its height.
 ---@field useUpdate boolean @In every frame.
 FitContentSize = {}
 --- Fits once at the end of the frame.
 function FitContentSize:OnEnable() end
+--- Fits once, at once.
 function FitContentSize:Resize() end
+--- Makes the fitted size the layout element's preferred size, when there is a layout element.
 function FitContentSize:SetLayoutElement() end
 
 ---@class ActorAttribute : Engine.Behaviour
@@ -438,19 +442,20 @@ LinkedEffectControl = {}
 BlurPost = {}
 
 ---@class UILanguage : Engine.Behaviour
----@field TextID string
+---@field TextID string @The key of the text, for the scripts; empty by default.
 UILanguage = {}
 
 ---@class MyText : Engine.UI.Text
----@field OnTextChange function @write-only
----@field cs_OnTextChange Runtime.Action_string|Delegate
----@field text string
+---@field OnTextChange function @write-only; Makes the function, or nil, `cs_OnTextChange`, and releases the one before.
+---@field cs_OnTextChange Runtime.Action_string|Delegate @Is given each text that is assigned.
+---@field text string @Shows the text, and then hands it to `cs_OnTextChange`, also when it is the same.
 MyText = {}
+--- Releases every script function that the component holds, and forgets them.
 function MyText:DisposeLuaFunction() end
 
 ---@class MyGraphicRaycaster : Engine.UI.GraphicRaycaster
----@field eventCamera Engine.Camera @read-only
----@field uiCamera Engine.Camera
+---@field eventCamera Engine.Camera @read-only; Always `uiCamera`.
+---@field uiCamera Engine.Camera @The camera by which it casts its rays.
 MyGraphicRaycaster = {}
 
 ---@class Common
@@ -1717,11 +1722,12 @@ function ManualFps:ReStart() end
 
 ---@class WipeGlass : Engine.Behaviour
 ---@field brushSize number @A radius, in pixels of the picture.
----@field fadePercent number
----@field fadeTime number
+---@field fadePercent number @The share wiped at which it fades out.
+---@field fadeTime number @The seconds that fading out takes.
 ---@field percent number @The share of the visible pixels that has been wiped.
 ---@field sourceTex Engine.Texture2D @The start step makes the copy that is wiped.
 WipeGlass = {}
+--- The function to call once it has faded out.
 ---@param function_ function
 function WipeGlass:RegisterCallback(function_) end
 
@@ -1852,7 +1858,9 @@ function TweenSettings.ToInt(setter, start, end_, time) end
 ---@field loops number
 ---@field start Vector3
 TweenPosition = {}
+--- Holds the tween where it is, if there is one.
 function TweenPosition:Pause() end
+--- Goes on with the tween, if there is one.
 function TweenPosition:Play() end
 --- Jumps to `start`, and builds the tween anew from the fields.
 function TweenPosition:Restart() end
@@ -1866,7 +1874,9 @@ function TweenPosition:Restart() end
 ---@field loops number
 ---@field start Vector3
 TweenRotate = {}
+--- Holds the tween where it is, if there is one.
 function TweenRotate:Pause() end
+--- Goes on with the tween, if there is one.
 function TweenRotate:Play() end
 --- Jumps to `start`, and builds the tween anew from the fields.
 function TweenRotate:Restart() end
@@ -1880,7 +1890,9 @@ function TweenRotate:Restart() end
 ---@field loops number
 ---@field start Vector3
 TweenScale = {}
+--- Holds the tween where it is, if there is one.
 function TweenScale:Pause() end
+--- Goes on with the tween, if there is one.
 function TweenScale:Play() end
 --- Jumps to `start`, and builds the tween anew from the fields.
 function TweenScale:Restart() end
@@ -1894,7 +1906,9 @@ function TweenScale:Restart() end
 ---@field loops number
 ---@field start number
 TweenAlpha = {}
+--- Holds the tween where it is, if there is one.
 function TweenAlpha:Pause() end
+--- Goes on with the tween, if there is one.
 function TweenAlpha:Play() end
 --- Jumps to `start`, and builds the tween anew from the fields.
 function TweenAlpha:Restart() end
@@ -1908,6 +1922,7 @@ function Outline8:ModifyVertices(list) end
 ---@class TextSpacing : Engine.UI.MeshEffect
 ---@field _textSpacing number
 TextSpacing = {}
+--- Spaces the letters of the text's mesh.
 ---@param stream Engine.UI.VertexStream
 function TextSpacing:ModifyMesh(stream) end
 
@@ -2059,6 +2074,7 @@ Base = {}
 
 ---@class ModifiedShadow : Engine.UI.Shadow
 ModifiedShadow = {}
+--- Hands the mesh's triangles to ModifyVertices while it is enabled, and takes them back.
 ---@param stream Engine.UI.VertexStream
 function ModifiedShadow:ModifyMesh(stream) end
 ---@param list List
@@ -5037,6 +5053,7 @@ Telvar.GameObjectManager = {}
 
 ---@class Telvar.EventTriggerListener : Engine.EventSystem.EventTrigger
 Telvar.EventTriggerListener = {}
+--- The same for a script function, which is kept until the component is destroyed.
 ---@param type number
 ---@param function_ function
 function Telvar.EventTriggerListener:AddListener(type, function_) end
@@ -5044,6 +5061,7 @@ function Telvar.EventTriggerListener:AddListener(type, function_) end
 ---@param type number
 ---@param action Engine.Events.Callback_Engine_EventSystem_EventData|Delegate
 function Telvar.EventTriggerListener:AddListener_cs(type, action) end
+--- Releases every script function that the component holds, and forgets them.
 function Telvar.EventTriggerListener:DisposeLuaFunction() end
 --- Adds one when the object has none.
 ---@param object Engine.SceneObject
@@ -5450,12 +5468,13 @@ function Telvar.XxteaCipher.New() end
 ---@field itemSize number
 ---@field maxIndex number
 ---@field minIndex number
----@field onInitializeItem function @write-only
----@field onScrollToBegin function @write-only; These follow the normalized position: the begin is the top, or the right edge.
----@field onScrollToEnd function @write-only; These follow the normalized position: the begin is the top, or the right edge.
+---@field onInitializeItem function @write-only; Makes the function, or nil, the `cs_` callback of the same name, and keeps it until the component is destroyed.
+---@field onScrollToBegin function @write-only; Makes the function, or nil, the `cs_` callback of the same name, and keeps it until the component is destroyed.
+---@field onScrollToEnd function @write-only; Makes the function, or nil, the `cs_` callback of the same name, and keeps it until the component is destroyed.
 Telvar.UIWrapContent = {}
 --- Reads the items from the children again, and hangs each by the edge at which the content begins. Does nothing until the scroll view has been looked for.
 function Telvar.UIWrapContent:CacheChild() end
+--- Releases every script function that the component holds, and forgets them.
 function Telvar.UIWrapContent:DisposeLuaFunction() end
 --- Scrolls by that many entries at once.
 ---@param _fNum number
@@ -5482,11 +5501,12 @@ function Telvar.UIWrapContent:UpdateAllItem(updateFlags) end
 ---@field maxIndex number
 ---@field minIndex number
 ---@field nodeSize number @Between items.
----@field onInitializeItem function @write-only
----@field topHegight number
+---@field onInitializeItem function @write-only; Makes the function, or nil, `cs_onInitializeItem`, and releases the one before.
+---@field topHegight number @Above an item's texts.
 Telvar.UIWrapAutoContent = {}
 --- Reads the items from the children again, and hangs each by the edge at which the content begins. Does nothing until the scroll view has been looked for.
 function Telvar.UIWrapAutoContent:CacheChild() end
+--- Releases every script function that the component holds, and forgets them.
 function Telvar.UIWrapAutoContent:DisposeLuaFunction() end
 --- Places, fills and measures each item, and sizes the content.
 function Telvar.UIWrapAutoContent:InitWrapAutoContent() end
@@ -5504,17 +5524,19 @@ function Telvar.UIWrapCaculateHeight:ResetSize() end
 
 ---@class Telvar.UIWrapUpdatePos : Engine.Behaviour
 ---@field mbIsMove boolean @By a tween, and not at once.
----@field mfMoveTime number
+---@field mfMoveTime number @The seconds of such a tween.
 Telvar.UIWrapUpdatePos = {}
 --- Follows the middle of the target's top edge instead.
 ---@param bIsTop boolean
 function Telvar.UIWrapUpdatePos:SetCenter(bIsTop) end
+--- Follows `tagTrans` in the space of `layer`, and hides the element until it is placed.
 ---@param layer Engine.Transform
 ---@param tagTrans Engine.Transform
 function Telvar.UIWrapUpdatePos:SetTarget(layer, tagTrans) end
 --- Puts the element at the target's corner that faces the layer's origin.
 ---@param bIsUse boolean
 function Telvar.UIWrapUpdatePos:SetbIsUseQuadrant(bIsUse) end
+--- Places the element on the target, and shows it; without a target and a layer it does nothing.
 function Telvar.UIWrapUpdatePos:Update() end
 
 ---@class Telvar.MyButton : Engine.UI.Button
@@ -5524,7 +5546,7 @@ function Telvar.UIWrapUpdatePos:Update() end
 ---@field FollowClickAction Telvar.MyButton.FollowCheck|Delegate @Asked before a press, a release and a click is handled; 0 swallows it.
 ---@field FollowDownAction Telvar.MyButton.FollowCheck|Delegate @Asked before a press, a release and a click is handled; 0 swallows it.
 ---@field FollowUpAction Telvar.MyButton.FollowCheck|Delegate @Asked before a press, a release and a click is handled; 0 swallows it.
----@field bAwake boolean
+---@field bAwake boolean @Whether its creation step has run.
 ---@field bIsFollowing boolean @Whether the follow gates are asked.
 ---@field bIsGuideClick boolean @It stays usable while the guide runs.
 ---@field bIsStayInGuide boolean @Whether the tutorial guide runs, letting only its target's releases through.
@@ -5543,7 +5565,7 @@ function Telvar.UIWrapUpdatePos:Update() end
 ---@field isRealClick boolean @While `cs_clickAction` runs.
 ---@field largeDuration number @Growing takes half of it.
 ---@field mEventData Engine.EventSystem.PointerEventData @Of the last press that passed the follow gate.
----@field m_luaFunList Array<function> @read-only
+---@field m_luaFunList Array<function> @read-only; The functions that it holds until it is destroyed.
 ---@field pointDownAction function @write-only; Told of the press, release and click that pass the gates.
 ---@field pointUpAction function @write-only; Told of the press, release and click that pass the gates.
 ---@field scale number @Exactly 1 switches the animation off.
@@ -5553,6 +5575,7 @@ function Telvar.UIWrapUpdatePos:Update() end
 Telvar.MyButton = {}
 --- Stops the growing or shrinking where it is.
 function Telvar.MyButton:ClearScaleTween() end
+--- Releases every script function that the component holds, and forgets them.
 function Telvar.MyButton:DisposeLuaFunction() end
 --- Sets `buttonIndex` back to 0.
 function Telvar.MyButton.InitializeClikCount() end
@@ -5641,20 +5664,23 @@ function Telvar.AssetBundleLoader.ResourcesLoadAsset(assetName, type) end
 function Telvar.AssetBundleLoader.UIAssetLoad(path, type) end
 
 ---@class Telvar.MyInputModule : Engine.EventSystem.InputModule
----@field LastPressDownTime number @read-only; Real times, by which scripts tell an idle player. A change of focus resets both too.
----@field LastPressUpTime number @read-only
----@field OnPressDownEvent function @write-only
----@field OnPressUpEvent function @write-only
----@field cs_OnPressDownEvent Runtime.Action_Engine_EventSystem_PointerEventData|Delegate
----@field cs_OnPressUpEvent Runtime.Action_Engine_EventSystem_PointerEventData|Delegate
+---@field LastPressDownTime number @read-only; These are the real times, in seconds from the start, of the last press and the last release, by which scripts tell an idle player. A change of focus resets both too.
+---@field LastPressUpTime number @read-only; These are the real times, in seconds from the start, of the last press and the last release, by which scripts tell an idle player. A change of focus resets both too.
+---@field OnPressDownEvent function @write-only; Each makes the function, or nil, the `cs_` callback of the same name.
+---@field OnPressUpEvent function @write-only; Each makes the function, or nil, the `cs_` callback of the same name.
+---@field cs_OnPressDownEvent Runtime.Action_Engine_EventSystem_PointerEventData|Delegate @These are called with the pointer's data on each press and on each release of the left button.
+---@field cs_OnPressUpEvent Runtime.Action_Engine_EventSystem_PointerEventData|Delegate @These are called with the pointer's data on each press and on each release of the left button.
 Telvar.MyInputModule = {}
+--- Releases every script function that the component holds, and forgets them.
 function Telvar.MyInputModule:DisposeLuaFunction() end
+--- A new list of the data of each pointer that is active now.
 ---@return Runtime.Collections.Typed.List_Engine_EventSystem_PointerEventData
 function Telvar.MyInputModule:GetTouchList() end
+--- Sets both times to now.
 function Telvar.MyInputModule.ResetLastPressDownTime() end
 
 ---@class Telvar.UIParticalOrder : Engine.Behaviour
----@field deltaOrder number
+---@field deltaOrder number @How far above their canvas the renderers sort, 1 by default. Setting it sorts them again at once.
 Telvar.UIParticalOrder = {}
 
 ---@class Telvar.FileUtils
@@ -5788,11 +5814,12 @@ function Telvar.FileUtilsAndroid:getFileDataAsyn(name, readcb, arg, buildcb) end
 
 ---@class Telvar.UIWrapAutoAligning : Engine.Behaviour
 ---@field Direction Telvar.UIWrapAutoAligning.eDirection @Any other value puts the element at the world's origin.
----@field TargetTrans Engine.Transform
+---@field TargetTrans Engine.Transform @What it keeps the element beside; without one nothing moves.
 ---@field bUpdate boolean @read-only; In every frame, and not only at the start.
 ---@field offsetX number @To the left for Left and Top, otherwise to the right.
----@field offsetY number
+---@field offsetY number @Upward, for every direction.
 Telvar.UIWrapAutoAligning = {}
+--- Places the element once, at once.
 function Telvar.UIWrapAutoAligning:AutoAligning() end
 
 ---@class Telvar.UIGroupMenu : Engine.Behaviour
@@ -5800,14 +5827,16 @@ function Telvar.UIWrapAutoAligning:AutoAligning() end
 ---@field muchClose boolean @The last open one may be closed.
 ---@field muchOpen boolean @Several groups may be open.
 ---@field slipping boolean @Scrolling takes `tweenTime` seconds.
----@field spacing Vector2
----@field startOpenMenus number[]|Runtime.Collections.Typed.List_int
----@field tweenTime number
----@field viewSize Vector2
+---@field spacing Vector2 @Its y is the gap between groups.
+---@field startOpenMenus number[]|Runtime.Collections.Typed.List_int @The groups that the build opens.
+---@field tweenTime number @The seconds of a scroll with `slipping`; 0 ends it in its first frame.
+---@field viewSize Vector2 @Of the view in which the menu moves; its x is the width of the bodies.
 Telvar.UIGroupMenu = {}
+--- Does nothing.
 function Telvar.UIGroupMenu:Reset() end
 --- Builds the menu from its children, with the start groups open. The start step does that too.
 function Telvar.UIGroupMenu:ResetPos() end
+--- Makes that group the only one that the next build opens.
 ---@param index number
 function Telvar.UIGroupMenu:SetStartOpenMenu(index) end
 --- These lay out one group node: `rect`, or else `parent`.
@@ -5842,19 +5871,22 @@ function Telvar.UIGroupMenu:resetPos(begin) end
 function Telvar.UIGroupMenu:setChildMenuPos(rect) end
 
 ---@class Telvar.SpriteAnimation : Engine.Behaviour
----@field frames number
----@field framesPerSecond number
----@field isPlaying boolean @read-only
+---@field frames number @How many sprites it shows.
+---@field framesPerSecond number @Frames per second.
+---@field isPlaying boolean @read-only; Whether it is playing, and not paused or at its end.
 ---@field loop boolean @Otherwise it stops on its last frame.
----@field mFPS number
+---@field mFPS number @Frames per second.
 ---@field mLoop boolean @Otherwise it stops on its last frame.
----@field mPrefix string
----@field namePrefix string
+---@field mPrefix string @The sprites' names without their numbers.
+---@field namePrefix string @The sprites' names without their numbers.
 Telvar.SpriteAnimation = {}
+--- Sets the prefix and the number of frames, and plays from the first frame.
 ---@param path string
 ---@param count number
 function Telvar.SpriteAnimation:Init(path, count) end
+--- Stays on the frame that it shows.
 function Telvar.SpriteAnimation:Pause() end
+--- Goes on from the frame that it shows.
 function Telvar.SpriteAnimation:Play() end
 --- Plays from the first frame, and forgets the sprites that it has loaded.
 function Telvar.SpriteAnimation:ResetToBeginning() end
@@ -6057,10 +6089,10 @@ Telvar.ButtonRect = {}
 Telvar.Base_zt = {}
 
 ---@class Telvar.UIWrapAutoAligning.eDirection
----@field Bottom Telvar.UIWrapAutoAligning.eDirection @read-only
----@field Left Telvar.UIWrapAutoAligning.eDirection @read-only
----@field Right Telvar.UIWrapAutoAligning.eDirection @read-only
----@field Top Telvar.UIWrapAutoAligning.eDirection @read-only
+---@field Bottom Telvar.UIWrapAutoAligning.eDirection @read-only; Below it, with their left edges aligned.
+---@field Left Telvar.UIWrapAutoAligning.eDirection @read-only; Left of it, with their tops aligned.
+---@field Right Telvar.UIWrapAutoAligning.eDirection @read-only; Right of it, with their tops aligned.
+---@field Top Telvar.UIWrapAutoAligning.eDirection @read-only; Above it, with their left edges aligned.
 Telvar.UIWrapAutoAligning.eDirection = {}
 --- The value that has that number.
 ---@param number number
