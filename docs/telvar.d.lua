@@ -263,26 +263,32 @@ function Dictionary:Remove(key) end
 function Dictionary:Set(key, value) end
 
 ---@class ByteArray
----@field data number[]|Array<number>
+---@field data number[]|Array<number> @The bytes, first to last.
 local ByteArray = {}
 
 ---@class ObjectFlags
----@field Count number @read-only
+---@field Count number @read-only; How many objects have a flag.
 ---@field Keys Array<Engine.SceneObject> @read-only; Oldest object first.
 local ObjectFlags = {}
+--- As Set; an object with a flag is an ArgumentError.
 ---@param key Engine.SceneObject
 ---@param flag boolean
 function ObjectFlags:Add(key, flag) end
+--- Forgets all flags.
 function ObjectFlags:Clear() end
+--- Whether the object has a flag.
 ---@param key Engine.SceneObject
 ---@return boolean
 function ObjectFlags:ContainsKey(key) end
+--- The object's flag; none when it has none.
 ---@param key Engine.SceneObject
 ---@return boolean
 function ObjectFlags:Get(key) end
+--- Whether the object had a flag, which it has no longer.
 ---@param key Engine.SceneObject
 ---@return boolean
 function ObjectFlags:Remove(key) end
+--- Gives the object the flag, in place of the one that it had.
 ---@param key Engine.SceneObject
 ---@param flag boolean
 function ObjectFlags:Set(key, flag) end
@@ -369,36 +375,42 @@ function ScriptLog.Info(line) end
 function ScriptLog.Warning(line) end
 
 ---@class TypewriterEffect : Engine.Behaviour
----@field callback function @write-only
+---@field callback function @write-only; Makes the function, or nil, `cs_callback`, and releases the one before.
 ---@field charsPerSecond number @At least 1 from the start step on.
 ---@field cs_callback Engine.Events.Callback|Delegate @Comes just before that.
 ---@field myEvent Engine.Events.Event @Fires once the whole text is back. The start step makes one.
 TypewriterEffect = {}
+--- Releases every script function that the component holds, and forgets them.
 function TypewriterEffect:DisposeLuaFunction() end
+--- Calls `cs_callback`, if it is set.
 function TypewriterEffect:OnCallback() end
 --- Reveals the text that the component has now.
 function TypewriterEffect:OnStart() end
 
 ---@class FitContentSize : Engine.Behaviour
----@field content Engine.RectTransform
----@field fitHeight number @The size that was last fitted.
----@field fitWidth number
----@field offsetHeight number
----@field offsetWidth number
+---@field content Engine.RectTransform @What it fits; without one it changes nothing.
+---@field fitHeight number @The height that was last fitted.
+---@field fitWidth number @The width that was last fitted.
+---@field offsetHeight number @Both are added to the fitted size: to its width, and to its height.
+---@field offsetWidth number @Both are added to the fitted size: to its width, and to its height.
 ---@field useUpdate boolean @In every frame.
 FitContentSize = {}
 --- Fits once at the end of the frame.
 function FitContentSize:OnEnable() end
+--- Fits once, at once.
 function FitContentSize:Resize() end
+--- Makes the fitted size the layout element's preferred size, when there is a layout element.
 function FitContentSize:SetLayoutElement() end
 
 ---@class ActorAttribute : Engine.Behaviour
----@field dictValue Dictionary
+---@field dictValue Dictionary @The actor's named values, emptied every frame.
 ---@field getLuaActorData Runtime.Action_ActorAttribute|Delegate @Called with each mirror, once a frame.
 ---@field oid string @The name that its object had when it was enabled.
 ActorAttribute = {}
+--- Records a delayed message of that type.
 ---@param type number
 function ActorAttribute:AddDelayMsg(type) end
+--- Records a damage to the actor: who attacked, with which skill, in which event.
 ---@param attackOID string
 ---@param skillID number
 ---@param eventID number
@@ -418,39 +430,41 @@ function ScaleManager.AddItem(releaser, target, param) end
 function ScaleManager.RemoveItem(id) end
 
 ---@class LinkedEffectControl : Engine.Behaviour
----@field releaser Engine.Transform
----@field target Engine.Transform
+---@field releaser Engine.Transform @Where the lines begin.
+---@field target Engine.Transform @Where the lines end.
 LinkedEffectControl = {}
 
 ---@class BlurPost : Engine.Behaviour
 ---@field BlurCount number @Truncated, it is also the number of passes.
 ---@field BlurRatio number @Each pass spreads by this times BlurCount, in pixels of the copy.
 ---@field material Engine.Material @read-only; Lasts until the effect is disabled.
----@field shader Engine.Shader
+---@field shader Engine.Shader @The four-tap blur shader.
 BlurPost = {}
 
 ---@class UILanguage : Engine.Behaviour
----@field TextID string
+---@field TextID string @The key of the text, for the scripts; empty by default.
 UILanguage = {}
 
 ---@class MyText : Engine.UI.Text
----@field OnTextChange function @write-only
----@field cs_OnTextChange Runtime.Action_string|Delegate
----@field text string
+---@field OnTextChange function @write-only; Makes the function, or nil, `cs_OnTextChange`, and releases the one before.
+---@field cs_OnTextChange Runtime.Action_string|Delegate @Is given each text that is assigned.
+---@field text string @Shows the text, and then hands it to `cs_OnTextChange`, also when it is the same.
 MyText = {}
+--- Releases every script function that the component holds, and forgets them.
 function MyText:DisposeLuaFunction() end
 
 ---@class MyGraphicRaycaster : Engine.UI.GraphicRaycaster
----@field eventCamera Engine.Camera @read-only
----@field uiCamera Engine.Camera
+---@field eventCamera Engine.Camera @read-only; Always `uiCamera`.
+---@field uiCamera Engine.Camera @The camera by which it casts its rays.
 MyGraphicRaycaster = {}
 
 ---@class Common
 ---@field CheckSmartGuide Runtime.Action_Engine_Transform|Delegate @Hears of each button whose release or click has reached the scripts.
 ---@field IsCheckActive boolean @Whether CheckActive does anything.
 ---@field IsCheckActiveInHierarchy boolean @Whether CheckActive also wakes the inactive ancestors.
----@field create_cb Runtime.Action_Engine_SceneObject_object|Delegate
+---@field create_cb Runtime.Action_Engine_SceneObject_object|Delegate @Is given each instance that CreateEffObj makes, with its argument.
 Common = {}
+--- The materials with `material` added at the end.
 ---@param materials Engine.Material[]|Array<Engine.Material>
 ---@param material Engine.Material
 ---@return Array<Engine.Material>
@@ -468,6 +482,7 @@ function Common.ApplyAmbientLight(root, value) end
 ---@param controller Engine.AnimatorController
 ---@return Engine.OverrideController
 function Common.AsOverrideController(controller) end
+--- These are hooks that show and check nothing.
 ---@param isTrue boolean
 ---@overload fun(isTrue: boolean, message: string)
 function Common.Assert(isTrue) end
@@ -489,8 +504,10 @@ function Common.ChangeAngle(angle) end
 --- Activates the object, and the ancestors that keep it inactive, for a moment, so that its components run their creation steps. The two switches turn off all of this, and the part about ancestors.
 ---@param object Engine.SceneObject
 function Common.CheckActive(object) end
+--- Destroys the character's trails at once; for none, everybody's.
 ---@param character Engine.SceneObject
 function Common.ClearAnimControl(character) end
+--- Forgets the key's tracks, or all tracks when there is no key or it is unknown.
 ---@param key string
 function Common.ClearAnimData(key) end
 --- Both destroy the children at the end of the frame. The first ignores a missing parent.
@@ -519,6 +536,7 @@ function Common.CreateEffObj(archive, argument) end
 --- An empty list of vectors.
 ---@return Runtime.Collections.Typed.List_Vector3
 function Common.CreateVector3List() end
+--- Gives the instance back to ObjectFactory, which pools it or destroys it.
 ---@param archive string
 ---@param instance Engine.SceneObject
 function Common.DestroyEffObj(archive, instance) end
@@ -566,7 +584,7 @@ function Common.GetWorldCorners(transform) end
 ---@param character Engine.SceneObject
 ---@param hit boolean
 function Common.HitSupport(character, hit) end
---- The nearest match that begins at `start`, or after and before it respectively; -1 without one.
+--- Both give the nearest match that begins at `start`, or after and before it respectively; -1 without one.
 ---@param text string
 ---@param match string
 ---@param start number
@@ -637,6 +655,7 @@ function Common.IsPositionEqual(a, b) end
 ---@param b Vector3
 ---@return boolean
 function Common.IsPositionNotEqual(a, b) end
+--- Both give the nearest match that begins at `start`, or after and before it respectively; -1 without one.
 ---@param text string
 ---@param match string
 ---@param start number
@@ -646,18 +665,20 @@ function Common.LastIndexOfString(text, match, start) end
 ---@param playPath string
 ---@param key string
 function Common.LoadWeaponAnimData(playPath, key) end
---- Hooks that show and check nothing.
+--- These are hooks that show and check nothing.
 ---@param text string
 function Common.Log(text) end
+--- Both add the value under `key`. A key that is there already is an ArgumentError.
 ---@param dict Dictionary
 ---@param key string
 ---@param other Dictionary
 function Common.LuaDictAddDict(dict, key, other) end
---- A key that is there already is an ArgumentError.
+--- Both add the value under `key`. A key that is there already is an ArgumentError.
 ---@param dict Dictionary
 ---@param key string
 ---@param text string
 function Common.LuaDictAddString(dict, key, text) end
+--- These are hooks that show and check nothing.
 ---@param text string
 function Common.MessageBox(text) end
 --- The scripts' toolbox. Its members are defined by topic, in common_*.cpp.
@@ -677,6 +698,7 @@ function Common.OverrideControllerGetClip(controller, name) end
 ---@param name string
 ---@return boolean
 function Common.OvervideAnimation(animator, source, name) end
+--- Starts the key's tracks on the character at their own speed; an unknown key does nothing.
 ---@param character Engine.SceneObject
 ---@param key string
 function Common.PlayAnim(character, key) end
@@ -685,6 +707,7 @@ function Common.PlayAnim(character, key) end
 ---@param state string
 ---@param immediately boolean
 function Common.PlayAnimationForward(animation, state, immediately) end
+--- Plays the state backwards from its end; `immediately` skips to its start. An unknown state is an ArgumentError.
 ---@param animation Engine.ClipAnimation
 ---@param state string
 ---@param immediately boolean
@@ -705,6 +728,7 @@ function Common.PrintColor(text) end
 ---@param layerMask number
 ---@return Engine.RaycastHit
 function Common.Raycast(position, direction, distance, layerMask) end
+--- Every hit within `distance` of the ray from the camera through that point of the screen.
 ---@param camera Engine.Camera
 ---@param screenPosition Vector3
 ---@param distance number
@@ -729,21 +753,24 @@ function Common.RemoveAllChild(parent) end
 ---@param count number
 ---@return string
 function Common.RemoveIndexString(text, start, count) end
+--- The materials without the last one; none stay none.
 ---@param materials Engine.Material[]|Array<Engine.Material>
 ---@return Array<Engine.Material>
 function Common.RemoveMaterial(materials) end
---- The second replaces the first occurrence, `times` times over; 0 means all, as in the first.
+--- Both put `target` in place of `source`. The second replaces the first occurrence, `times` times over; 0 means all, as in the first.
 ---@param text string
 ---@param source string
 ---@param target string
 ---@return string
 function Common.ReplaceString(text, source, target) end
+--- Both put `target` in place of `source`. The second replaces the first occurrence, `times` times over; 0 means all, as in the first.
 ---@param text string
 ---@param source string
 ---@param target string
 ---@param times number
 ---@return string
 function Common.ReplaceStringTimes(text, source, target, times) end
+--- Scales the character's trails alike along all three axes, until the next PlayAnim.
 ---@param character Engine.SceneObject
 ---@param scale number
 function Common.SetAnimScale(character, scale) end
@@ -911,7 +938,7 @@ function MathUtility.RectangleHitDefineCollision(HitDefPos, HitDefOrientation, H
 ---@param AttackeeBounding Vector3
 ---@return boolean
 function MathUtility.RingHitDefineCollision(HitDefPos, HitDefOrientation, HitInnerRadius, HitDefHeight, HitOutRadius, AttackeePos, AttackeeOrientation, AttackeeBounding) end
---- Turns an offset (right, forward) into the world's, for that yaw.
+--- The same for an offset (x, y), given back.
 ---@param point Vector2
 ---@param angle number
 ---@return Vector2
@@ -1090,7 +1117,7 @@ function uActor.ShowBox(type, x, z, dir, duration, angle, angle2) end
 function uActor.Sleep(milliseconds) end
 
 ---@class SkinnedMeshBone : Engine.Behaviour
----@field bones string[]|List<string>
+---@field bones string[]|List<string> @The names, as the template gives them.
 SkinnedMeshBone = {}
 
 ---@class SkinnedMeshHelper
@@ -1190,10 +1217,10 @@ MapInfo = {}
 function MapInfo.New(ox, oy, oz, gx, gy, height, width) end
 
 ---@class PKAreaInfo
----@field _lstAreas PKAreaInfo.PKAreaUnit[]|Runtime.Collections.Typed.List_PKAreaInfo_PKAreaUnit
----@field eAreaFlag number
----@field eAreasFlag number
----@field lstAreas Runtime.Collections.Typed.List_PKAreaInfo_PKAreaUnit @read-only
+---@field _lstAreas PKAreaInfo.PKAreaUnit[]|Runtime.Collections.Typed.List_PKAreaInfo_PKAreaUnit @The same list as `lstAreas`.
+---@field eAreaFlag number @For the scripts; the file does not set it.
+---@field eAreasFlag number @The flag of the areas: the file's first line.
+---@field lstAreas Runtime.Collections.Typed.List_PKAreaInfo_PKAreaUnit @read-only; The rectangles, as the file lists them.
 ---@field nSceneID number @For the scripts, as is the next.
 PKAreaInfo = {}
 --- The parts of a scene in which players may fight each other.
@@ -1201,9 +1228,9 @@ PKAreaInfo = {}
 function PKAreaInfo.New() end
 
 ---@class DynamicLuaBehaviour : Engine.Behaviour
----@field usingFixedUpdate boolean
----@field usingLateUpdate boolean
----@field usingUpdate boolean @The three events of every frame also need their switch.
+---@field usingFixedUpdate boolean @These switch on the calls of "Update", "FixedUpdate" and "LateUpdate": the three events of every frame also need their switch. Each is off until it is set.
+---@field usingLateUpdate boolean @These switch on the calls of "Update", "FixedUpdate" and "LateUpdate": the three events of every frame also need their switch. Each is off until it is set.
+---@field usingUpdate boolean @These switch on the calls of "Update", "FixedUpdate" and "LateUpdate": the three events of every frame also need their switch. Each is off until it is set.
 DynamicLuaBehaviour = {}
 --- Replaces an earlier callback for that event.
 ---@param name string
@@ -1252,28 +1279,37 @@ function FollowModel:UpdatePosition() end
 HudInfo = {}
 
 ---@class CameraPathCtrl : Engine.Behaviour
----@field aniCamera Engine.Transform
+---@field aniCamera Engine.Transform @The camera that the flight moves.
 ---@field isStartPlay boolean @From PlayAni until the end function has returned.
 ---@field lookTarget Engine.Transform @For a path that looks at a target.
 ---@field pathAnimator Engine.SceneObject @Carries the path and its animator.
 ---@field totalPlayingTime number @The game time of all its frames, flying or not.
 CameraPathCtrl = {}
+--- Switches the five functions of SetLuaFunc on or off, in the same order.
 ---@param s boolean
 ---@param p boolean
 ---@param e boolean
 ---@param c boolean
 ---@param f boolean
 function CameraPathCtrl:IsCallLuaFunc(s, p, e, c, f) end
+--- Calls the end function. `isStartPlay` stays set only when that has started another flight.
 function CameraPathCtrl:OnAnimationFinished() end
+--- Does nothing.
 function CameraPathCtrl:OnAnimationLooped() end
+--- Does nothing.
 function CameraPathCtrl:OnAnimationPaused() end
+--- Logs that the flight has turned into the other direction.
 function CameraPathCtrl:OnAnimationPingPonged() end
+--- Calls the start function.
 function CameraPathCtrl:OnAnimationStarted() end
+--- Does nothing.
 function CameraPathCtrl:OnAnimationStopped() end
+--- Calls the function of the points with `totalPlayingTime`, whichever point it is.
 ---@param number number
 function CameraPathCtrl:OnPointReachedByNumber(number) end
 --- Throws StateError without a path and its animator.
 function CameraPathCtrl:PlayAni() end
+--- Sets `lookTarget`; only a path that looks at a target uses it.
 ---@param target Engine.Transform
 function CameraPathCtrl:SetLookTarget(target) end
 --- For the start, each point, the end, and two for every frame. All but `s` and `e` are given `totalPlayingTime`. A function is called only while its switch is on.
@@ -1283,9 +1319,11 @@ function CameraPathCtrl:SetLookTarget(target) end
 ---@param c function
 ---@param f function
 function CameraPathCtrl:SetLuaFunc(s, p, e, c, f) end
+--- Sets `pathAnimator` and `aniCamera` for the next PlayAni.
 ---@param path Engine.SceneObject
 ---@param cam Engine.Transform
 function CameraPathCtrl:SetPathCam(path, cam) end
+--- Adds the frame's game time to `totalPlayingTime`, and calls the two functions of every frame with it.
 function CameraPathCtrl:Update() end
 
 ---@class ViewCullSystem
@@ -1294,9 +1332,12 @@ ViewCullSystem = {}
 ---@param obj Engine.SceneObject
 ---@param maxDistance number
 function ViewCullSystem:AddElement(obj, maxDistance) end
+--- The one system.
 ---@return ViewCullSystem
 function ViewCullSystem.GetInstance() end
+--- Unregisters all, and leaves each as it is.
 function ViewCullSystem:RemoveAllElement() end
+--- Unregisters the object, and leaves it switched on or off as it is.
 ---@param obj Engine.SceneObject
 function ViewCullSystem:RemoveElement(obj) end
 --- Switches all of them on.
@@ -1314,11 +1355,15 @@ function ViewCullSystem:update() end
 ---@class ObjectCullSystem
 ---@field nodisplay_list ObjectFlags @Those that the last thinning hid, which view culling leaves alone. Never empty as a Ref.
 ObjectCullSystem = {}
+--- Lists the object at the end, unless it is listed.
 ---@param obj Engine.SceneObject
 function ObjectCullSystem:AddElement(obj) end
+--- Empties the list, and forgets which objects it hid; it shows none of them again.
 function ObjectCullSystem:ClearElements() end
+--- The one system.
 ---@return ObjectCullSystem
 function ObjectCullSystem.GetInstance() end
+--- Takes the object off the list, if it is on.
 ---@param obj Engine.SceneObject
 function ObjectCullSystem:RemoveElement(obj) end
 --- Shows every n-th object and hides the rest, where n is 1 / ratio cut to a whole number.
@@ -1334,37 +1379,37 @@ function ObjectCullSystem:init() end
 UpdateRotation = {}
 
 ---@class TurbulencePost : Engine.Behaviour
----@field MaskCenter Vector2
----@field MaskSize Vector2
----@field MoveForce number
----@field MoveSpeed number
----@field ScaleForce number
+---@field MaskCenter Vector2 @The rectangle's centre, given as "_RangePosX" and "_RangePosY".
+---@field MaskSize Vector2 @The rectangle's size, given as "_RangeWidth" and "_RangeHeight".
+---@field MoveForce number @Given to `shader` as "_MoveForce".
+---@field MoveSpeed number @Given to `shader` as "_MoveSpeed".
+---@field ScaleForce number @Given to `shader` as "_NoiseScale".
 ---@field is_local boolean @Only within the rectangle.
 ---@field material Engine.Material @read-only; Lasts as long as the effect.
----@field noiseTex Engine.Texture
----@field shader Engine.Shader
+---@field noiseTex Engine.Texture @Given to `shader` as "_NoiseMap".
+---@field shader Engine.Shader @The distorting shader.
 TurbulencePost = {}
 
 ---@class ScreenWater : Engine.Behaviour
----@field Intens number
----@field Speed number
----@field WaterFlows Engine.Texture
----@field WaterMask Engine.Texture
----@field WetScreen Engine.Texture
----@field shaderRGB Engine.Shader
+---@field Intens number @These are given to `shaderRGB` with every picture, as "_Splat", "_Flow", "_Water", "_Speed" and "_Intens" in this order.
+---@field Speed number @These are given to `shaderRGB` with every picture, as "_Splat", "_Flow", "_Water", "_Speed" and "_Intens" in this order.
+---@field WaterFlows Engine.Texture @These are given to `shaderRGB` with every picture, as "_Splat", "_Flow", "_Water", "_Speed" and "_Intens" in this order.
+---@field WaterMask Engine.Texture @These are given to `shaderRGB` with every picture, as "_Splat", "_Flow", "_Water", "_Speed" and "_Intens" in this order.
+---@field WetScreen Engine.Texture @These are given to `shaderRGB` with every picture, as "_Splat", "_Flow", "_Water", "_Speed" and "_Intens" in this order.
+---@field shaderRGB Engine.Shader @The water shader.
 ScreenWater = {}
 
 ---@class LightEffectPost : Engine.Behaviour
 ---@field is_Effect boolean @A flash is on.
 ---@field lightColor Color @Its alpha is the strength.
 ---@field lightInfo Vector4
----@field shader Engine.Shader
+---@field shader Engine.Shader @The lighting shader.
 LightEffectPost = {}
 
 ---@class LightWeatherEffect : Engine.Behaviour
 ---@field interval_time Vector2 @The seconds between series: x, as it was at the start, or from x to y.
----@field is_Curve boolean
----@field is_random boolean
+---@field is_Curve boolean @Follows `lightCurve` rather than pulsing, while there is one.
+---@field is_random boolean @Each interval is drawn at random between x and y.
 ---@field lightCurve Engine.Curve @The strength over time. There is a flash while it is above 0.1.
 ---@field lightEffectCount number @A series has one pulse more than this.
 ---@field lightEffectIntevalPower number @The seconds of a pulse, and of the dark before it.
@@ -1378,28 +1423,28 @@ function Looper:Stop() end
 ---@class GrayPost : Engine.Behaviour
 ---@field GrayRatio number @0 leaves the colours as they are.
 ---@field material Engine.Material @read-only; Lasts until the effect is disabled.
----@field shader Engine.Shader
+---@field shader Engine.Shader @The gray shader; without one the picture stays as it is.
 GrayPost = {}
 
 ---@class BloomPost : Engine.Behaviour
----@field BloomRatio number
----@field baseintensity number
+---@field BloomRatio number @Given to the combining shader as "_bloomRatio".
+---@field baseintensity number @Given to the combining shader as "_baseintensity".
 ---@field bloomhighshader Engine.Shader @Combines the picture with its blurred copy.
----@field bloomintensity number
----@field blurOffset Vector4
----@field highBlurOffset Vector4
----@field s_blurshader Engine.Shader
+---@field bloomintensity number @Given to the combining shader as "_bloomintensity".
+---@field blurOffset Vector4 @Given to the blurring shader as "_BlurOffsets".
+---@field highBlurOffset Vector4 @Given to the combining shader as "_BlurOffsets".
+---@field s_blurshader Engine.Shader @Blurs the half-size copy.
 BloomPost = {}
 
 ---@class DepthofFieldPost : Engine.Behaviour
 ---@field BlurCount number @Truncated, it is also the number of passes.
 ---@field BlurRatio number @Each pass spreads by this times BlurCount, in pixels of the copy.
----@field DepthFar number
----@field DepthNear number
----@field DepthRatio number
+---@field DepthFar number @Given to `shader` as "_DepthFar" in every frame.
+---@field DepthNear number @Given to `shader` as "_DepthNear" in every frame.
+---@field DepthRatio number @Given to `shader` as "_DepthRatio" with every picture.
 ---@field OpenDepthMaxDistance number @Kept for the scripts, which decide when to enable the effect.
 ---@field blurShader Engine.Shader @Counts only at the start.
----@field isDisplayDepth number
+---@field isDisplayDepth number @Given to `shader` as "_isDisplayDepth" in every frame.
 ---@field material Engine.Material @read-only; Of `shader`. Lasts until the effect is disabled.
 ---@field shader Engine.Shader @Combines the picture with its blurred copy.
 DepthofFieldPost = {}
@@ -1408,16 +1453,19 @@ DepthofFieldPost = {}
 GrassSystem = {}
 --- Forgets all grass, and leaves its materials as they are.
 function GrassSystem:ClearAll() end
+--- The one grass system.
 ---@return GrassSystem
 function GrassSystem.GetInstance() end
 --- Registers the object, and every active one below it, as grass.
 ---@param parent Engine.SceneObject
 function GrassSystem:SetLayer(parent) end
+--- The node that sets grass swaying as it comes near.
 ---@param node Engine.Transform
 function GrassSystem:SetMoveNode(node) end
 --- While tracking is off no sway begins.
 ---@param tracking boolean
 function GrassSystem:SetTargetMoveStatus(tracking) end
+--- Sways the grass for `tick` seconds; the host calls it every frame while `UseGrassEffect` is set.
 ---@param tick number
 function GrassSystem:Update(tick) end
 
@@ -1505,6 +1553,7 @@ function SDKInterface:SendLog() end
 --- A failure with more than this many waiting drops them all, and queues a notice for the log address.
 ---@param loglimit number
 function SDKInterface:SetLogLimit(loglimit) end
+--- Where the notice of dropped records goes; none is the empty text.
 ---@param url string
 function SDKInterface:SetLogURL(url) end
 --- Sets the screen's brightness.
@@ -1512,6 +1561,7 @@ function SDKInterface:SetLogURL(url) end
 function SDKInterface.SetScreenBrightness(brightness) end
 --- Lets the screen set its own brightness.
 function SDKInterface.StartAutoBrightness() end
+--- Ticks the sender after `time` seconds and then every `repeatRate`, until the facade ends.
 ---@param time number
 ---@param repeatRate number
 function SDKInterface:StartSendLog(time, repeatRate) end
@@ -1521,6 +1571,7 @@ function SDKInterface.StopAutoBrightness() end
 ---@param roleInfoJson string
 ---@param bcreate boolean
 function SDKInterface.SubmitUserInfoData(roleInfoJson, bcreate) end
+--- As GetVestoSDKChannel.
 ---@return string
 function SDKInterface.VestoSDKChannel() end
 --- Hands the platform a request of its own, as JSON.
@@ -1588,13 +1639,14 @@ function SDKInterface.shareShowAlert(sTitle, sMsg) end
 function SDKInterface.showExitView() end
 
 ---@class ObjectFactory
----@field Instance ObjectFactory @read-only
+---@field Instance ObjectFactory @read-only; The program's pool.
 ObjectFactory = {}
 --- Calls back at once when the path is pooled, later when it must be loaded, and never when that fails.
 ---@param path string
 ---@param createFunction Runtime.Action_Engine_SceneObject_object|Delegate
 ---@param arg any
 function ObjectFactory:CreateObject(path, createFunction, arg) end
+--- Destroys every pooled instance, lent out or not, and forgets every path.
 function ObjectFactory:DestroyAll() end
 --- Destroys the pooled instances of one path, lent out or not, and forgets the path.
 ---@param path string
@@ -1605,14 +1657,16 @@ function ObjectFactory:DestroyObj(path) end
 function ObjectFactory:DestroyObject(path, instance) end
 --- Makes the scene objects that idle instances wait under, unless they are there.
 function ObjectFactory:Init() end
+--- An empty pool of its own; the program uses Instance.
 ---@return ObjectFactory
 function ObjectFactory.New() end
+--- As DestroyAll.
 function ObjectFactory:Restart() end
 --- Once a minute, shrinks each effect's list to what was needed lately.
 function ObjectFactory:Update() end
 
 ---@class uPreLoadAsset
----@field funCheckPreLoadAssets Runtime.Action|Delegate
+---@field funCheckPreLoadAssets Runtime.Action|Delegate @What CheckPreLoadAssets calls; none at first.
 uPreLoadAsset = {}
 ---@param archive string
 ---@param mayUnload boolean
@@ -1627,6 +1681,7 @@ function uPreLoadAsset.AddSaveLoadAssetFileAndDepend(archive) end
 ---@param archive string
 ---@return boolean
 function uPreLoadAsset.AddSaveLoadAssetFileName(archive) end
+--- Calls `funCheckPreLoadAssets`, if set.
 function uPreLoadAsset.CheckPreLoadAssets() end
 function uPreLoadAsset.ClearAssetFileList() end
 ---@return List<string>
@@ -1640,15 +1695,15 @@ function uPreLoadAsset.StopPreLoadAssets() end
 ---@field CALL_UnloadUnused boolean @Allows the sweep of unreferenced assets.
 ---@field CHECK_MAIN_UNLOAD boolean @Only main archives idle out, with their dependencies.
 ---@field CHECK_UNLOAD_TIME number @Seconds between idle checks; below 0, never.
----@field CREATE_AB_ASYNC boolean @False: the queue's pass blocks on that work.
+---@field CREATE_AB_ASYNC boolean @Both say whether archives are opened, and assets loaded, without blocking; false has the queue's pass block on that work.
 ---@field IS_LOADING_SCENE boolean @Nothing queued advances, and nothing idles out.
----@field LOAD_ASSET_ASYNC boolean
----@field LOAD_CACHE_ASSET boolean
+---@field LOAD_ASSET_ASYNC boolean @Both say whether archives are opened, and assets loaded, without blocking; false has the queue's pass block on that work.
+---@field LOAD_CACHE_ASSET boolean @Whether loaded assets are kept, so that a second load of the same asset answers at once.
 ---@field LOAD_CHECK_EXIST boolean @Whether the file system is asked for an archive before it is opened.
----@field LOAD_CHECK_EXIST_ASYNC boolean
+---@field LOAD_CHECK_EXIST_ASYNC boolean @The same, before an archive is opened without blocking.
 ---@field LOAD_FINISH_UNLOAD boolean @An archive goes as soon as its load is done.
 ---@field LOG_INSTANTIATE_TIME number @Milliseconds.
----@field LOG_LOAD_LEVEL number
+---@field LOG_LOAD_LEVEL number @What the load log writes besides failures: 1 little, 2 also the slow loads' times, 3 also traces.
 ---@field LOG_LOAD_TIME number @Milliseconds.
 ---@field MAX_AB_TASK number @Archives being opened at once.
 ---@field MAX_ASSET_TASK number @Assets being loaded at once.
@@ -1656,21 +1711,23 @@ function uPreLoadAsset.StopPreLoadAssets() end
 uLoadAssetDefine = {}
 
 ---@class ManualFps : Engine.Behaviour
----@field IsDebug boolean
+---@field IsDebug boolean @Measures `sleepRatio`.
 ---@field fps number @0 or less: never sleep.
----@field intervalT number @Even frames that are over budget sleep for `sleepTotal`, once in every `intervalT` of work.
+---@field intervalT number @Both in milliseconds: even frames that are over budget sleep for `sleepTotal`, once in every `intervalT` of work.
 ---@field sleepRatio number @With IsDebug: the percentage of a frame that is spent asleep.
----@field sleepTotal number
+---@field sleepTotal number @Both in milliseconds: even frames that are over budget sleep for `sleepTotal`, once in every `intervalT` of work.
 ManualFps = {}
+--- Restarts the clock and sets `sleepRatio` and the counts of work back to 0.
 function ManualFps:ReStart() end
 
 ---@class WipeGlass : Engine.Behaviour
 ---@field brushSize number @A radius, in pixels of the picture.
----@field fadePercent number
----@field fadeTime number
+---@field fadePercent number @The share wiped at which it fades out.
+---@field fadeTime number @The seconds that fading out takes.
 ---@field percent number @The share of the visible pixels that has been wiped.
 ---@field sourceTex Engine.Texture2D @The start step makes the copy that is wiped.
 WipeGlass = {}
+--- The function to call once it has faded out.
 ---@param function_ function
 function WipeGlass:RegisterCallback(function_) end
 
@@ -1801,7 +1858,9 @@ function TweenSettings.ToInt(setter, start, end_, time) end
 ---@field loops number
 ---@field start Vector3
 TweenPosition = {}
+--- Holds the tween where it is, if there is one.
 function TweenPosition:Pause() end
+--- Goes on with the tween, if there is one.
 function TweenPosition:Play() end
 --- Jumps to `start`, and builds the tween anew from the fields.
 function TweenPosition:Restart() end
@@ -1815,7 +1874,9 @@ function TweenPosition:Restart() end
 ---@field loops number
 ---@field start Vector3
 TweenRotate = {}
+--- Holds the tween where it is, if there is one.
 function TweenRotate:Pause() end
+--- Goes on with the tween, if there is one.
 function TweenRotate:Play() end
 --- Jumps to `start`, and builds the tween anew from the fields.
 function TweenRotate:Restart() end
@@ -1829,7 +1890,9 @@ function TweenRotate:Restart() end
 ---@field loops number
 ---@field start Vector3
 TweenScale = {}
+--- Holds the tween where it is, if there is one.
 function TweenScale:Pause() end
+--- Goes on with the tween, if there is one.
 function TweenScale:Play() end
 --- Jumps to `start`, and builds the tween anew from the fields.
 function TweenScale:Restart() end
@@ -1843,7 +1906,9 @@ function TweenScale:Restart() end
 ---@field loops number
 ---@field start number
 TweenAlpha = {}
+--- Holds the tween where it is, if there is one.
 function TweenAlpha:Pause() end
+--- Goes on with the tween, if there is one.
 function TweenAlpha:Play() end
 --- Jumps to `start`, and builds the tween anew from the fields.
 function TweenAlpha:Restart() end
@@ -1857,6 +1922,7 @@ function Outline8:ModifyVertices(list) end
 ---@class TextSpacing : Engine.UI.MeshEffect
 ---@field _textSpacing number
 TextSpacing = {}
+--- Spaces the letters of the text's mesh.
 ---@param stream Engine.UI.VertexStream
 function TextSpacing:ModifyMesh(stream) end
 
@@ -1864,33 +1930,42 @@ function TextSpacing:ModifyMesh(stream) end
 DonotDestory = {}
 
 ---@class WinInterface
----@field Instance WinInterface @read-only
----@field channelList string[]|Array<string>
----@field defaultChannel string
+---@field Instance WinInterface @read-only; The one object, made on first use.
+---@field channelList string[]|Array<string> @The login channels to choose from; empty until scripts fill it.
+---@field defaultChannel string @The login channel that the object starts with.
 ---@field exeName string @The executable's name. Its data folder is this + "_Data".
----@field forceSingleInstance boolean
----@field gameName string
----@field loginChannel string
----@field mostProcessCount number
+---@field forceSingleInstance boolean @These are settings for the scripts: the most game processes at once, and whether only one may run. This player enforces neither.
+---@field gameName string @The window's title: the game's setting "gameName", or empty.
+---@field loginChannel string @The login channel that the platform facade reports.
+---@field mostProcessCount number @These are settings for the scripts: the most game processes at once, and whether only one may run. This player enforces neither.
 ---@field secretKey string @Kept for the scripts. It is the default DES key until they set another.
 WinInterface = {}
+--- Each does nothing, and gives false, an empty text or a new empty list: scripts call these on the desktop, but this player has no window shell, channel menu, embedded browser or process list behind them.
 function WinInterface:CloseBrowser() end
+--- Each does nothing, and gives false, an empty text or a new empty list: scripts call these on the desktop, but this player has no window shell, channel menu, embedded browser or process list behind them.
 ---@return List<Telvar.WinProcessInfo>
 function WinInterface:GetAllProcess() end
+--- Each does nothing, and gives false, an empty text or a new empty list: scripts call these on the desktop, but this player has no window shell, channel menu, embedded browser or process list behind them.
 ---@return List<string>
 function WinInterface:GetAllWindowTitle() end
 --- "did", "name", "screen", "model", "os", "net" or "mac"; any other key gives the empty text.
 ---@param infoType string
 ---@return string
 function WinInterface:GetDeviceInfo(infoType) end
+--- Each does nothing, and gives false, an empty text or a new empty list: scripts call these on the desktop, but this player has no window shell, channel menu, embedded browser or process list behind them.
 ---@return boolean
 function WinInterface:GetIsZoomed() end
+--- Each does nothing, and gives false, an empty text or a new empty list: scripts call these on the desktop, but this player has no window shell, channel menu, embedded browser or process list behind them.
 ---@return string
 function WinInterface:GetWindowPtr() end
+--- Each does nothing, and gives false, an empty text or a new empty list: scripts call these on the desktop, but this player has no window shell, channel menu, embedded browser or process list behind them.
 function WinInterface:InitWindow() end
+--- Each does nothing, and gives false, an empty text or a new empty list: scripts call these on the desktop, but this player has no window shell, channel menu, embedded browser or process list behind them.
 ---@return boolean
 function WinInterface:IsBrowserOpen() end
+--- Each does nothing, and gives false, an empty text or a new empty list: scripts call these on the desktop, but this player has no window shell, channel menu, embedded browser or process list behind them.
 function WinInterface:OnApplicationQuit() end
+--- Each does nothing, and gives false, an empty text or a new empty list: scripts call these on the desktop, but this player has no window shell, channel menu, embedded browser or process list behind them.
 ---@param showTypeStr string
 ---@param url string
 ---@param title string
@@ -1899,20 +1974,28 @@ function WinInterface:OnApplicationQuit() end
 ---@param browserWidth number
 ---@param browserHeight number
 function WinInterface:OpenBrowser(showTypeStr, url, title, redirectCallback, closeCallback, browserWidth, browserHeight) end
+--- Each does nothing, and gives false, an empty text or a new empty list: scripts call these on the desktop, but this player has no window shell, channel menu, embedded browser or process list behind them.
 ---@param path string
 function WinInterface:ParseData(path) end
+--- Each does nothing, and gives false, an empty text or a new empty list: scripts call these on the desktop, but this player has no window shell, channel menu, embedded browser or process list behind them.
 ---@param functionName string
 ---@param func Runtime.Action_string|Delegate
 function WinInterface:RegisterFunction(functionName, func) end
+--- Each does nothing, and gives false, an empty text or a new empty list: scripts call these on the desktop, but this player has no window shell, channel menu, embedded browser or process list behind them.
 function WinInterface:SendGetIconMessage() end
+--- Each does nothing, and gives false, an empty text or a new empty list: scripts call these on the desktop, but this player has no window shell, channel menu, embedded browser or process list behind them.
 ---@param profilePath string
 function WinInterface:SetSettings(profilePath) end
+--- Each does nothing, and gives false, an empty text or a new empty list: scripts call these on the desktop, but this player has no window shell, channel menu, embedded browser or process list behind them.
 ---@param zoom number
 function WinInterface:SetZoom(zoom) end
+--- Each does nothing, and gives false, an empty text or a new empty list: scripts call these on the desktop, but this player has no window shell, channel menu, embedded browser or process list behind them.
 function WinInterface:ShowUpdateFailedTip() end
+--- Each does nothing, and gives false, an empty text or a new empty list: scripts call these on the desktop, but this player has no window shell, channel menu, embedded browser or process list behind them.
 ---@param selectIndex number
 ---@return boolean
 function WinInterface:SwitchLoginChannel(selectIndex) end
+--- The chosen entry of `channelList`.
 ---@return number
 function WinInterface:getCurrentSelectChannelIndex() end
 
@@ -1991,6 +2074,7 @@ Base = {}
 
 ---@class ModifiedShadow : Engine.UI.Shadow
 ModifiedShadow = {}
+--- Hands the mesh's triangles to ModifyVertices while it is enabled, and takes them back.
 ---@param stream Engine.UI.VertexStream
 function ModifiedShadow:ModifyMesh(stream) end
 ---@param list List
@@ -2008,10 +2092,10 @@ function Script.InjectionStation.Inject(method, injectionType, function_) end
 function Script.InjectionStation.TypeAt(method) end
 
 ---@class Script.InjectionType
----@field After Script.InjectionType @read-only
----@field Before Script.InjectionType @read-only
----@field None Script.InjectionType @read-only; When a script function runs that is injected into a method of the host.
----@field Replace Script.InjectionType @read-only
+---@field After Script.InjectionType @read-only; Runs after the method.
+---@field Before Script.InjectionType @read-only; Runs before the method.
+---@field None Script.InjectionType @read-only; Nothing is injected.
+---@field Replace Script.InjectionType @read-only; Runs in place of the method.
 Script.InjectionType = {}
 --- The value that has that number.
 ---@param number number
@@ -3528,8 +3612,8 @@ Engine.ParticleRenderer = {}
 ---@field isEditor boolean @read-only; Whether it runs as one of the editors' players.
 ---@field isFocused boolean @read-only; Whether the window has the focus.
 ---@field isPaused boolean @read-only; A change runs the pause or focus steps. Pausing also saves the preferences, since a paused application may be killed without warning.
----@field logMessage Engine.Application.LogCallback|Delegate
----@field logMessageOfAnyThread Engine.Application.LogCallback|Delegate
+---@field logMessage Engine.Application.LogCallback|Delegate @The listeners of the lines logged (on the main thread only, or on any thread), called with the message, its traceback and its type at the end of the frame. Setting them starts the collecting.
+---@field logMessageOfAnyThread Engine.Application.LogCallback|Delegate @The listeners of the lines logged (on the main thread only, or on any thread), called with the message, its traceback and its type at the end of the frame. Setting them starts the collecting.
 ---@field lowMemory Engine.Application.LowMemoryCallback|Delegate
 ---@field persistentPath string @read-only; Where the game may write: `telvar run --data`.
 ---@field platform Engine.Platform @read-only; The platform that the game runs as, which `telvar run --platform` chose.
@@ -4750,22 +4834,27 @@ Telvar = {}
 ---@class Telvar.PlayerPrefs
 ---@field k4 string @For scripts; keys are settings, so it holds no piece of one.
 Telvar.PlayerPrefs = {}
+--- Empties the store.
 function Telvar.PlayerPrefs.DeleteAll() end
+--- Removes the value under `key`, if any.
 ---@param key string
 function Telvar.PlayerPrefs.DeleteKey(key) end
+--- Each gives the value under `key`, else `defaultValue`, or 0 or an empty text where none is given. A value of another kind is logged, and so is a missing one where no default is given. Integers and floats are different kinds.
 ---@param key string
 ---@param defaultValue? number
 ---@return number
 function Telvar.PlayerPrefs.GetFloat(key, defaultValue) end
---- A value of another kind is logged, and so is a missing one where no default is given. Integers and floats are different kinds.
+--- Each gives the value under `key`, else `defaultValue`, or 0 or an empty text where none is given. A value of another kind is logged, and so is a missing one where no default is given. Integers and floats are different kinds.
 ---@param key string
 ---@param defaultValue? number
 ---@return number
 function Telvar.PlayerPrefs.GetInt(key, defaultValue) end
+--- Each gives the value under `key`, else `defaultValue`, or 0 or an empty text where none is given. A value of another kind is logged, and so is a missing one where no default is given. Integers and floats are different kinds.
 ---@param key string
 ---@return string
 ---@overload fun(key: string, fallback: string): string
 function Telvar.PlayerPrefs.GetString(key) end
+--- Whether a value is stored under `key`.
 ---@param key string
 ---@return boolean
 function Telvar.PlayerPrefs.HasKey(key) end
@@ -4774,26 +4863,29 @@ function Telvar.PlayerPrefs.HasKey(key) end
 function Telvar.PlayerPrefs.New() end
 --- A failure is logged, and leaves the old file as it was.
 function Telvar.PlayerPrefs.Save() end
+--- Each stores `value` under `key`, in place of a value of any kind. Only `Save` writes the file.
 ---@param key string
 ---@param value number
 function Telvar.PlayerPrefs.SetFloat(key, value) end
+--- Each stores `value` under `key`, in place of a value of any kind. Only `Save` writes the file.
 ---@param key string
 ---@param value number
 function Telvar.PlayerPrefs.SetInt(key, value) end
+--- Each stores `value` under `key`, in place of a value of any kind. Only `Save` writes the file.
 ---@param key string
 ---@param value string
 function Telvar.PlayerPrefs.SetString(key, value) end
 
 ---@class Telvar.WinProcessInfo
----@field processID number
----@field processName string
+---@field processID number @The process's number.
+---@field processName string @The name of its program.
 Telvar.WinProcessInfo = {}
 ---@return Telvar.WinProcessInfo
 function Telvar.WinProcessInfo.New() end
 
 ---@class Telvar.ProcessModulesInfo
----@field moduleName string
----@field modulePath string
+---@field moduleName string @The module's file name.
+---@field modulePath string @Where its file lies.
 Telvar.ProcessModulesInfo = {}
 ---@return Telvar.ProcessModulesInfo
 function Telvar.ProcessModulesInfo.New() end
@@ -4814,16 +4906,16 @@ function Telvar.Md5Async:md5Files(files, callback) end
 ---@class Telvar.GameWorld : Engine.Behaviour
 ---@field GraphLevel number @Unlike setting `graphLevel`, this has every effect apply the level again.
 ---@field Instance Telvar.GameWorld @read-only; Empty until the first stage of start-up has run.
----@field IsUseSDK boolean
----@field LOCAL_MODE boolean @read-only
+---@field IsUseSDK boolean @The scripts' switch for the platform services, true until they change it.
+---@field LOCAL_MODE boolean @read-only; A switch that only the scene sets, false unless it does; the host never reads it.
 ---@field PACTH_DIRECTORY string @read-only; This build's write directory, with a final "/".
----@field RealNow string @read-only
----@field ScreenHeight number
----@field ScreenTextureHeight number
----@field ScreenTextureWidth number @The size of the picture that the main camera draws, which is stretched over the screen.
----@field ScreenWidth number @The screen's size in pixels when the game started.
----@field ShowHPBarText boolean
----@field TimeNow number
+---@field RealNow string @read-only; Always the zero date and time: nothing sets it.
+---@field ScreenHeight number @The screen's height in pixels when the game started.
+---@field ScreenTextureHeight number @The height of that picture: screen positions are scaled by the screen's height over it.
+---@field ScreenTextureWidth number @The width of the picture that the main camera draws, which is stretched over the screen.
+---@field ScreenWidth number @The screen's width in pixels when the game started.
+---@field ShowHPBarText boolean @The scripts' switch for the text on health bars.
+---@field TimeNow number @Always 0: nothing sets it.
 ---@field USE_ASSET_BUNDLE boolean @read-only; Whether assets come from asset archives.
 ---@field USE_LUA_BYTES boolean @read-only; Always false: scripts are read as packages hold them.
 ---@field UseGrassEffect boolean @Whether the grass system moves the grass in every frame.
@@ -4831,17 +4923,17 @@ function Telvar.Md5Async:md5Files(files, callback) end
 ---@field ZT_LOG_OPEN boolean @read-only; Whether the native library logs the files that it reads.
 ---@field ZtpFileName string @read-only; The name of every resource package, and the path of the shipped one.
 ---@field ZtpIsBeInit boolean @The resource packages are open.
----@field configIP string
----@field curMapTID number
+---@field configIP string @A server address of the scripts' own choosing, "localhost" until they set one.
+---@field curMapTID number @The current map's identifier, as the scripts keep it.
 ---@field graphLevel number @From 1, low, to 4, very high.
 ---@field hitColor Color @The colour of a hit flash.
 ---@field hitDuration number @How long a hit flash lasts, in seconds.
 ---@field hitLevel number @The hit flash is for 1: monsters, 2: the main character, 3: both.
 ---@field hitOpen boolean @Whether hits flash.
----@field isDebug boolean
----@field isPause boolean
+---@field isDebug boolean @The scripts' switch for their debug features.
+---@field isPause boolean @A pause flag that only scripts set and read; nothing is paused by it.
 ---@field isRestart boolean @Scripts set this to be restarted in the next late step.
----@field isRestartEnterView boolean
+---@field isRestartEnterView boolean @A flag that only scripts set and read.
 ---@field mShakeOffset Vector3 @How far a camera shake has moved the camera in this frame.
 ---@field mShaking boolean @Whether a camera shake is going on.
 ---@field mainCamera Engine.Camera @The camera that draws the world.
@@ -4874,16 +4966,18 @@ function Telvar.GameWorld.GetDefaultZtpFilePath() end
 ---@param name string
 ---@return string
 function Telvar.GameWorld.GetResourcesFilePath(name) end
+--- Stores `value` under `key`; no value, or "nil", removes the key, and an empty key changes nothing.
 ---@param key string
 ---@param value string
 function Telvar.GameWorld.SetCustomData(key, value) end
 --- Deletes the write directories of all builds.
 function Telvar.GameWorld:cleanPackDirectory() end
---- `succcb` gets the body of the answer, `failcb` what went wrong. An empty text is not posted, and then neither is called.
+--- Each sends a request to `url`: `succcb` gets the body of the answer, `failcb` what went wrong, also after `wwwTimeOutInterval` seconds without an answer. An empty text is not posted, and then neither is called.
 ---@param url string
 ---@param succcb function
 ---@param failcb function
 function Telvar.GameWorld:getHttpMessage(url, succcb, failcb) end
+--- Each sends a request to `url`: `succcb` gets the body of the answer, `failcb` what went wrong, also after `wwwTimeOutInterval` seconds without an answer. An empty text is not posted, and then neither is called.
 ---@param url string
 ---@param text string
 ---@param succcb function
@@ -4901,15 +4995,15 @@ function Telvar.GameWorld:startTcpConnect(ip, port, timeout, succcb, failcb) end
 function Telvar.GameWorld:stopAllTcpConnect() end
 
 ---@class Telvar.GameConst
----@field AppName string @read-only
----@field AppPrefix string @read-only
----@field AssetDir string @read-only
----@field ExcelFilePath string @read-only
+---@field AppName string @read-only; The script framework's name.
+---@field AppPrefix string @read-only; The framework's name followed by "_".
+---@field AssetDir string @read-only; The name of the local asset folder; the program never reads it.
+---@field ExcelFilePath string @read-only; The folder of the data tables: the data path and "/Editor/csv/".
 ---@field ExtName string @read-only; Asset archives have no extension.
----@field FrameworkRoot string @read-only
----@field LuaRoot string @read-only
----@field LuaTempDir string @read-only
----@field WebUrl string @read-only
+---@field FrameworkRoot string @read-only; The script framework's folder under the data path.
+---@field LuaRoot string @read-only; The scripts' folder: `FrameworkRoot` and "/Lua".
+---@field LuaTempDir string @read-only; The scripts' folder name; the program never reads it.
+---@field WebUrl string @read-only; The address of a web server on the local machine, at port 6688.
 ---@field commaSplit Array<number> @read-only
 ---@field semicolonSplit Array<number> @read-only
 ---@field DebugMode boolean @constant
@@ -4928,6 +5022,7 @@ function Telvar.GameConst.New() end
 
 ---@class Telvar.LuaHelper
 Telvar.LuaHelper = {}
+--- The manager registered as "GameObjectManager", or none.
 ---@return Telvar.GameObjectManager
 function Telvar.LuaHelper.GetGameObjectManager() end
 --- One of the program's own classes by its full name, such as "Telvar.LuaBehaviour". None for any other name, those of the platform's classes included.
@@ -4945,19 +5040,20 @@ function Telvar.LuaHelper.OnCallLuaFunc(data, func) end
 function Telvar.LuaHelper.OnJsonCallFunc(data, func) end
 
 ---@class Telvar.LuaBehaviour : Telvar.Base_zt
----@field V_BOOL List<boolean> @read-only
----@field V_DOUBLE List<number> @read-only
----@field V_INT Runtime.Collections.Typed.List_int @read-only; Values from the scene, for the table to read.
----@field V_STRING List<string> @read-only
+---@field V_BOOL List<boolean> @read-only; These lists hold values from the scene, for the table to read: integers, booleans, numbers and texts.
+---@field V_DOUBLE List<number> @read-only; These lists hold values from the scene, for the table to read: integers, booleans, numbers and texts.
+---@field V_INT Runtime.Collections.Typed.List_int @read-only; These lists hold values from the scene, for the table to read: integers, booleans, numbers and texts.
+---@field V_STRING List<string> @read-only; These lists hold values from the scene, for the table to read: integers, booleans, numbers and texts.
 Telvar.LuaBehaviour = {}
 
 ---@class Telvar.GameObjectManager : Manager
----@field GameWorldGO Engine.Transform @read-only
----@field UI Engine.Transform @read-only
+---@field GameWorldGO Engine.Transform @read-only; The transform of the object tagged "GameWorld".
+---@field UI Engine.Transform @read-only; The transform of the object tagged "UI".
 Telvar.GameObjectManager = {}
 
 ---@class Telvar.EventTriggerListener : Engine.EventSystem.EventTrigger
 Telvar.EventTriggerListener = {}
+--- The same for a script function, which is kept until the component is destroyed.
 ---@param type number
 ---@param function_ function
 function Telvar.EventTriggerListener:AddListener(type, function_) end
@@ -4965,6 +5061,7 @@ function Telvar.EventTriggerListener:AddListener(type, function_) end
 ---@param type number
 ---@param action Engine.Events.Callback_Engine_EventSystem_EventData|Delegate
 function Telvar.EventTriggerListener:AddListener_cs(type, action) end
+--- Releases every script function that the component holds, and forgets them.
 function Telvar.EventTriggerListener:DisposeLuaFunction() end
 --- Adds one when the object has none.
 ---@param object Engine.SceneObject
@@ -5176,11 +5273,11 @@ function Telvar.LuaFile:seek(whence, ...) end
 function Telvar.LuaFile:write(info) end
 
 ---@class Telvar.UpdateErrorCode
----@field DownLoadFileError Telvar.UpdateErrorCode @read-only
----@field DownLoadSizeError Telvar.UpdateErrorCode @read-only
----@field DownloadOtherError Telvar.UpdateErrorCode @read-only
----@field GetFileSizeError Telvar.UpdateErrorCode @read-only
----@field Normal Telvar.UpdateErrorCode @read-only
+---@field DownLoadFileError Telvar.UpdateErrorCode @read-only; The download failed.
+---@field DownLoadSizeError Telvar.UpdateErrorCode @read-only; The transfer ended short of the expected size, or beyond it, or was stopped.
+---@field DownloadOtherError Telvar.UpdateErrorCode @read-only; Anything else that went wrong in the transfer.
+---@field GetFileSizeError Telvar.UpdateErrorCode @read-only; The server did not tell the file's size.
+---@field Normal Telvar.UpdateErrorCode @read-only; Nothing.
 Telvar.UpdateErrorCode = {}
 --- The value that has that number.
 ---@param number number
@@ -5197,6 +5294,7 @@ Telvar.AutoUpdatePackager = {}
 function Telvar.AutoUpdatePackager:CheckError() end
 --- A running transfer stops, with DownLoadSizeError.
 function Telvar.AutoUpdatePackager:Close() end
+--- As DownloadV2 with `cleanOldFile`: it starts again from nothing.
 ---@param url string
 ---@param size int64
 ---@param dir string
@@ -5226,6 +5324,7 @@ function Telvar.AutoUpdatePackager:GetErrorMessage() end
 function Telvar.AutoUpdatePackager:GetFileLength(url) end
 --- Takes back Close, for the next transfer, and clears the error code.
 function Telvar.AutoUpdatePackager:Init() end
+--- False from Close until Init.
 ---@return boolean
 function Telvar.AutoUpdatePackager:IsRun() end
 --- An updater with nothing to do yet.
@@ -5266,10 +5365,11 @@ function Telvar.AutoUpdatePackager:setDownloadSize(size) end
 ---@class Telvar.VoiceManager
 ---@field IncrementFlag number @A counter for the scripts.
 Telvar.VoiceManager = {}
+--- These tell whether the file exists, and whether it is a voice file that the engine can read.
 ---@param filepath string
 ---@return boolean
 function Telvar.VoiceManager.CheckCacheFile(filepath) end
---- Whether the file exists, and whether it is a voice file.
+--- These tell whether the file exists, and whether it is a voice file that the engine can read.
 ---@param path string
 ---@return boolean
 function Telvar.VoiceManager.CheckLocationCacheFile(path) end
@@ -5278,11 +5378,14 @@ function Telvar.VoiceManager.CheckLocationCacheFile(path) end
 ---@param filePath string
 ---@param callback function
 function Telvar.VoiceManager.DownLoadFileRequest(url, filePath, callback) end
+--- Runs the answers that have come, and reports the microphone's level; the host calls it every frame.
 function Telvar.VoiceManager.Poll() end
 --- Has the next VoiceInit start the engine again.
 function Telvar.VoiceManager.ResetVoiceInitSign() end
+--- Each does nothing: the service has no use for these three, but scripts call them.
 ---@param logLevel number
 function Telvar.VoiceManager.SetLogLevel(logLevel) end
+--- Each does nothing: the service has no use for these three, but scripts call them.
 ---@param isVolume number
 function Telvar.VoiceManager.SetReturnVolume(isVolume) end
 --- Works before VoiceInit too.
@@ -5308,10 +5411,12 @@ function Telvar.VoiceManager.VoiceInit(appid, key, openID, path, isTest, changeV
 ---@param loginCallback function
 ---@param channelLoginCallback function
 function Telvar.VoiceManager.VoiceLogin(sUserId, sUserName, loginCallback, channelLoginCallback) end
+--- Each does nothing: the service has no use for these three, but scripts call them.
 function Telvar.VoiceManager.VoiceLoginOut() end
 --- 1 pauses; anything else resumes.
 ---@param state number
 function Telvar.VoiceManager.VoicePause(state) end
+--- Records into the file, and gives the engine's result, 0 for success. `speech` and `ext` are not used.
 ---@param filePath string
 ---@param speech boolean
 ---@param ext string
@@ -5324,10 +5429,13 @@ function Telvar.VoiceManager.VoiceRecordStartPlay(filePath, callback) end
 --- `callback(code, milliseconds, path, 0, message)`, at once.
 ---@param callback function
 function Telvar.VoiceManager.VoiceRecordStop(callback) end
+--- Stops the playing.
 function Telvar.VoiceManager.VoiceRecordStopPlay() end
+--- The engine's codes of the language that a translation hears and of the one that it writes; one code twice gives the words as spoken.
 ---@param langueage number
 ---@param outlanguage number
 function Telvar.VoiceManager.VoiceSpeechSetLanguage(langueage, outlanguage) end
+--- Whether VoiceSpeechStart translates the speech rather than only writing it down.
 ---@param speechTrans boolean
 function Telvar.VoiceManager.VoiceSpeechSetSpeechTrans(speechTrans) end
 --- `callback(code, text, 0, path, message)`.
@@ -5342,6 +5450,7 @@ Telvar.XxteaCipher = {}
 ---@param key? string
 ---@return string
 function Telvar.XxteaCipher.Decrypt(data, key) end
+--- The text's bytes, enciphered with the key.
 ---@param text string
 ---@param key? string
 ---@return Array<number>
@@ -5359,12 +5468,13 @@ function Telvar.XxteaCipher.New() end
 ---@field itemSize number
 ---@field maxIndex number
 ---@field minIndex number
----@field onInitializeItem function @write-only
----@field onScrollToBegin function @write-only; These follow the normalized position: the begin is the top, or the right edge.
----@field onScrollToEnd function @write-only; These follow the normalized position: the begin is the top, or the right edge.
+---@field onInitializeItem function @write-only; Makes the function, or nil, the `cs_` callback of the same name, and keeps it until the component is destroyed.
+---@field onScrollToBegin function @write-only; Makes the function, or nil, the `cs_` callback of the same name, and keeps it until the component is destroyed.
+---@field onScrollToEnd function @write-only; Makes the function, or nil, the `cs_` callback of the same name, and keeps it until the component is destroyed.
 Telvar.UIWrapContent = {}
 --- Reads the items from the children again, and hangs each by the edge at which the content begins. Does nothing until the scroll view has been looked for.
 function Telvar.UIWrapContent:CacheChild() end
+--- Releases every script function that the component holds, and forgets them.
 function Telvar.UIWrapContent:DisposeLuaFunction() end
 --- Scrolls by that many entries at once.
 ---@param _fNum number
@@ -5391,11 +5501,12 @@ function Telvar.UIWrapContent:UpdateAllItem(updateFlags) end
 ---@field maxIndex number
 ---@field minIndex number
 ---@field nodeSize number @Between items.
----@field onInitializeItem function @write-only
----@field topHegight number
+---@field onInitializeItem function @write-only; Makes the function, or nil, `cs_onInitializeItem`, and releases the one before.
+---@field topHegight number @Above an item's texts.
 Telvar.UIWrapAutoContent = {}
 --- Reads the items from the children again, and hangs each by the edge at which the content begins. Does nothing until the scroll view has been looked for.
 function Telvar.UIWrapAutoContent:CacheChild() end
+--- Releases every script function that the component holds, and forgets them.
 function Telvar.UIWrapAutoContent:DisposeLuaFunction() end
 --- Places, fills and measures each item, and sizes the content.
 function Telvar.UIWrapAutoContent:InitWrapAutoContent() end
@@ -5413,17 +5524,19 @@ function Telvar.UIWrapCaculateHeight:ResetSize() end
 
 ---@class Telvar.UIWrapUpdatePos : Engine.Behaviour
 ---@field mbIsMove boolean @By a tween, and not at once.
----@field mfMoveTime number
+---@field mfMoveTime number @The seconds of such a tween.
 Telvar.UIWrapUpdatePos = {}
 --- Follows the middle of the target's top edge instead.
 ---@param bIsTop boolean
 function Telvar.UIWrapUpdatePos:SetCenter(bIsTop) end
+--- Follows `tagTrans` in the space of `layer`, and hides the element until it is placed.
 ---@param layer Engine.Transform
 ---@param tagTrans Engine.Transform
 function Telvar.UIWrapUpdatePos:SetTarget(layer, tagTrans) end
 --- Puts the element at the target's corner that faces the layer's origin.
 ---@param bIsUse boolean
 function Telvar.UIWrapUpdatePos:SetbIsUseQuadrant(bIsUse) end
+--- Places the element on the target, and shows it; without a target and a layer it does nothing.
 function Telvar.UIWrapUpdatePos:Update() end
 
 ---@class Telvar.MyButton : Engine.UI.Button
@@ -5433,7 +5546,7 @@ function Telvar.UIWrapUpdatePos:Update() end
 ---@field FollowClickAction Telvar.MyButton.FollowCheck|Delegate @Asked before a press, a release and a click is handled; 0 swallows it.
 ---@field FollowDownAction Telvar.MyButton.FollowCheck|Delegate @Asked before a press, a release and a click is handled; 0 swallows it.
 ---@field FollowUpAction Telvar.MyButton.FollowCheck|Delegate @Asked before a press, a release and a click is handled; 0 swallows it.
----@field bAwake boolean
+---@field bAwake boolean @Whether its creation step has run.
 ---@field bIsFollowing boolean @Whether the follow gates are asked.
 ---@field bIsGuideClick boolean @It stays usable while the guide runs.
 ---@field bIsStayInGuide boolean @Whether the tutorial guide runs, letting only its target's releases through.
@@ -5452,7 +5565,7 @@ function Telvar.UIWrapUpdatePos:Update() end
 ---@field isRealClick boolean @While `cs_clickAction` runs.
 ---@field largeDuration number @Growing takes half of it.
 ---@field mEventData Engine.EventSystem.PointerEventData @Of the last press that passed the follow gate.
----@field m_luaFunList Array<function> @read-only
+---@field m_luaFunList Array<function> @read-only; The functions that it holds until it is destroyed.
 ---@field pointDownAction function @write-only; Told of the press, release and click that pass the gates.
 ---@field pointUpAction function @write-only; Told of the press, release and click that pass the gates.
 ---@field scale number @Exactly 1 switches the animation off.
@@ -5462,6 +5575,7 @@ function Telvar.UIWrapUpdatePos:Update() end
 Telvar.MyButton = {}
 --- Stops the growing or shrinking where it is.
 function Telvar.MyButton:ClearScaleTween() end
+--- Releases every script function that the component holds, and forgets them.
 function Telvar.MyButton:DisposeLuaFunction() end
 --- Sets `buttonIndex` back to 0.
 function Telvar.MyButton.InitializeClikCount() end
@@ -5488,6 +5602,7 @@ function Telvar.MyButton.SetTargetButtonName(name) end
 
 ---@class Telvar.AssetBundleLoader
 Telvar.AssetBundleLoader = {}
+--- These block, and log a failure. With `instantiate` the result is a copy that belongs to the caller; otherwise it is shared.
 ---@generic T : Engine.Object
 ---@param archive string
 ---@param type T
@@ -5495,6 +5610,7 @@ Telvar.AssetBundleLoader = {}
 ---@return T
 ---@overload fun(archive: string, assetName: string, type: class, instantiate?: boolean): Engine.Object
 function Telvar.AssetBundleLoader.Down(archive, type, copy) end
+--- These block, and log a failure. With `instantiate` the result is a copy that belongs to the caller; otherwise it is shared.
 ---@generic T : Engine.Object
 ---@param archive string
 ---@param assetName string
@@ -5502,11 +5618,13 @@ function Telvar.AssetBundleLoader.Down(archive, type, copy) end
 ---@param instantiate boolean
 ---@return T
 function Telvar.AssetBundleLoader.DownAsset(archive, assetName, type, instantiate) end
+--- These call back exactly once with (asset or none, arg), unless a restart comes first. That may happen before they return. An archive of scenes gives the text "scene".
 ---@param archive string
 ---@param callback Runtime.Action_object_object|Delegate
 ---@param arg any
 ---@overload fun(archive: string, name: string, type: class, callback: Runtime.Action_object_object|Delegate, arg: any)
 function Telvar.AssetBundleLoader.Load(archive, callback, arg) end
+--- These call back exactly once with (asset or none, arg), unless a restart comes first. That may happen before they return. An archive of scenes gives the text "scene".
 ---@param archive string
 ---@param assetName string
 ---@param type class
@@ -5514,6 +5632,7 @@ function Telvar.AssetBundleLoader.Load(archive, callback, arg) end
 ---@param luaFun function
 ---@param arg any
 function Telvar.AssetBundleLoader.LoadAsset(archive, assetName, type, callback, luaFun, arg) end
+--- These block, and log a failure. With `instantiate` the result is a copy that belongs to the caller; otherwise it is shared.
 ---@generic T : Engine.Object
 ---@param archive string
 ---@param assetName string
@@ -5521,6 +5640,7 @@ function Telvar.AssetBundleLoader.LoadAsset(archive, assetName, type, callback, 
 ---@param instantiate boolean
 ---@return T
 function Telvar.AssetBundleLoader.LuaDown(archive, assetName, type, instantiate) end
+--- These call back exactly once with (asset or none, arg), unless a restart comes first. That may happen before they return. An archive of scenes gives the text "scene".
 ---@param archive string
 ---@param assetName string
 ---@param type class
@@ -5536,6 +5656,7 @@ function Telvar.AssetBundleLoader.New() end
 ---@param type T
 ---@return T
 function Telvar.AssetBundleLoader.ResourcesLoadAsset(assetName, type) end
+--- These block, and log a failure. With `instantiate` the result is a copy that belongs to the caller; otherwise it is shared.
 ---@generic T : Engine.Object
 ---@param path string
 ---@param type T
@@ -5543,20 +5664,23 @@ function Telvar.AssetBundleLoader.ResourcesLoadAsset(assetName, type) end
 function Telvar.AssetBundleLoader.UIAssetLoad(path, type) end
 
 ---@class Telvar.MyInputModule : Engine.EventSystem.InputModule
----@field LastPressDownTime number @read-only; Real times, by which scripts tell an idle player. A change of focus resets both too.
----@field LastPressUpTime number @read-only
----@field OnPressDownEvent function @write-only
----@field OnPressUpEvent function @write-only
----@field cs_OnPressDownEvent Runtime.Action_Engine_EventSystem_PointerEventData|Delegate
----@field cs_OnPressUpEvent Runtime.Action_Engine_EventSystem_PointerEventData|Delegate
+---@field LastPressDownTime number @read-only; These are the real times, in seconds from the start, of the last press and the last release, by which scripts tell an idle player. A change of focus resets both too.
+---@field LastPressUpTime number @read-only; These are the real times, in seconds from the start, of the last press and the last release, by which scripts tell an idle player. A change of focus resets both too.
+---@field OnPressDownEvent function @write-only; Each makes the function, or nil, the `cs_` callback of the same name.
+---@field OnPressUpEvent function @write-only; Each makes the function, or nil, the `cs_` callback of the same name.
+---@field cs_OnPressDownEvent Runtime.Action_Engine_EventSystem_PointerEventData|Delegate @These are called with the pointer's data on each press and on each release of the left button.
+---@field cs_OnPressUpEvent Runtime.Action_Engine_EventSystem_PointerEventData|Delegate @These are called with the pointer's data on each press and on each release of the left button.
 Telvar.MyInputModule = {}
+--- Releases every script function that the component holds, and forgets them.
 function Telvar.MyInputModule:DisposeLuaFunction() end
+--- A new list of the data of each pointer that is active now.
 ---@return Runtime.Collections.Typed.List_Engine_EventSystem_PointerEventData
 function Telvar.MyInputModule:GetTouchList() end
+--- Sets both times to now.
 function Telvar.MyInputModule.ResetLastPressDownTime() end
 
 ---@class Telvar.UIParticalOrder : Engine.Behaviour
----@field deltaOrder number
+---@field deltaOrder number @How far above their canvas the renderers sort, 1 by default. Setting it sorts them again at once.
 Telvar.UIParticalOrder = {}
 
 ---@class Telvar.FileUtils
@@ -5690,11 +5814,12 @@ function Telvar.FileUtilsAndroid:getFileDataAsyn(name, readcb, arg, buildcb) end
 
 ---@class Telvar.UIWrapAutoAligning : Engine.Behaviour
 ---@field Direction Telvar.UIWrapAutoAligning.eDirection @Any other value puts the element at the world's origin.
----@field TargetTrans Engine.Transform
+---@field TargetTrans Engine.Transform @What it keeps the element beside; without one nothing moves.
 ---@field bUpdate boolean @read-only; In every frame, and not only at the start.
 ---@field offsetX number @To the left for Left and Top, otherwise to the right.
----@field offsetY number
+---@field offsetY number @Upward, for every direction.
 Telvar.UIWrapAutoAligning = {}
+--- Places the element once, at once.
 function Telvar.UIWrapAutoAligning:AutoAligning() end
 
 ---@class Telvar.UIGroupMenu : Engine.Behaviour
@@ -5702,14 +5827,16 @@ function Telvar.UIWrapAutoAligning:AutoAligning() end
 ---@field muchClose boolean @The last open one may be closed.
 ---@field muchOpen boolean @Several groups may be open.
 ---@field slipping boolean @Scrolling takes `tweenTime` seconds.
----@field spacing Vector2
----@field startOpenMenus number[]|Runtime.Collections.Typed.List_int
----@field tweenTime number
----@field viewSize Vector2
+---@field spacing Vector2 @Its y is the gap between groups.
+---@field startOpenMenus number[]|Runtime.Collections.Typed.List_int @The groups that the build opens.
+---@field tweenTime number @The seconds of a scroll with `slipping`; 0 ends it in its first frame.
+---@field viewSize Vector2 @Of the view in which the menu moves; its x is the width of the bodies.
 Telvar.UIGroupMenu = {}
+--- Does nothing.
 function Telvar.UIGroupMenu:Reset() end
 --- Builds the menu from its children, with the start groups open. The start step does that too.
 function Telvar.UIGroupMenu:ResetPos() end
+--- Makes that group the only one that the next build opens.
 ---@param index number
 function Telvar.UIGroupMenu:SetStartOpenMenu(index) end
 --- These lay out one group node: `rect`, or else `parent`.
@@ -5744,26 +5871,29 @@ function Telvar.UIGroupMenu:resetPos(begin) end
 function Telvar.UIGroupMenu:setChildMenuPos(rect) end
 
 ---@class Telvar.SpriteAnimation : Engine.Behaviour
----@field frames number
----@field framesPerSecond number
----@field isPlaying boolean @read-only
+---@field frames number @How many sprites it shows.
+---@field framesPerSecond number @Frames per second.
+---@field isPlaying boolean @read-only; Whether it is playing, and not paused or at its end.
 ---@field loop boolean @Otherwise it stops on its last frame.
----@field mFPS number
+---@field mFPS number @Frames per second.
 ---@field mLoop boolean @Otherwise it stops on its last frame.
----@field mPrefix string
----@field namePrefix string
+---@field mPrefix string @The sprites' names without their numbers.
+---@field namePrefix string @The sprites' names without their numbers.
 Telvar.SpriteAnimation = {}
+--- Sets the prefix and the number of frames, and plays from the first frame.
 ---@param path string
 ---@param count number
 function Telvar.SpriteAnimation:Init(path, count) end
+--- Stays on the frame that it shows.
 function Telvar.SpriteAnimation:Pause() end
+--- Goes on from the frame that it shows.
 function Telvar.SpriteAnimation:Play() end
 --- Plays from the first frame, and forgets the sprites that it has loaded.
 function Telvar.SpriteAnimation:ResetToBeginning() end
 
 ---@class Telvar.AutoPlaySequence : Engine.Behaviour
----@field delay number
----@field sequence Cutscene.Sequencer
+---@field delay number @The game seconds before it plays.
+---@field sequence Cutscene.Sequencer @The cutscene that it plays from the start.
 ---@field sequenceObj Engine.SceneObject @At the start, its sequencer becomes `sequence`.
 Telvar.AutoPlaySequence = {}
 --- Clones the template at that path, and plays its cutscene in the next frame step. Throws ArgumentError when there is no such template.
@@ -5884,6 +6014,7 @@ function Telvar.TransfromUtil.SetTransformParentObj(s, parent) end
 ---@field CameraImage Engine.UI.Image @Its material shows the camera's picture.
 ---@field DecodeQRCodeCallback function @Is given the text each time a scan finds one.
 Telvar.QRCodeUtils = {}
+--- Stops the camera and forgets it.
 function Telvar.QRCodeUtils.CloseWebCamera() end
 --- The code is made `tem` pixels larger than the image, and half of that is cut from each side.
 ---@param url string
@@ -5900,7 +6031,9 @@ function Telvar.QRCodeUtils.EncodeToTexture(url, image, tem) end
 ---@param sheight number
 ---@return boolean
 function Telvar.QRCodeUtils.OpenWebCamera(width, height, fps, sx, sy, swidth, sheight) end
+--- Pauses the camera, and the scans until ResumeDecodeQRCode; the timer goes on.
 function Telvar.QRCodeUtils.PauseDecodeQRCode() end
+--- Pauses the open camera; nothing while none is open.
 function Telvar.QRCodeUtils.PauseWebCamera() end
 --- Without a margin. None for an empty text, or a side below 1.
 ---@param str string
@@ -5908,13 +6041,17 @@ function Telvar.QRCodeUtils.PauseWebCamera() end
 ---@param height number
 ---@return Engine.Texture2D
 function Telvar.QRCodeUtils.QRCodeEncodeToTexture2D(str, width, height) end
+--- Starts the camera again, and the scans.
 function Telvar.QRCodeUtils.ResumeDecodeQRCode() end
+--- Starts the open camera; nothing while none is open.
 function Telvar.QRCodeUtils.ShowWebCamera() end
 --- Scans after `time` seconds, and then every `interval`. Stopping also releases the callback.
 ---@param time number
 ---@param interval number
 function Telvar.QRCodeUtils:StartDecodeQRCode(time, interval) end
+--- Ends the scans, and releases and clears `DecodeQRCodeCallback`.
 function Telvar.QRCodeUtils:StopDecodeQRCode() end
+--- Stops the open camera; nothing while none is open.
 function Telvar.QRCodeUtils.StopWebCamera() end
 
 ---@class Telvar.LanMgr
@@ -5923,13 +6060,16 @@ Telvar.LanMgr = {}
 ---@param filename string
 ---@return string
 function Telvar.LanMgr.AssetBundleParseFile(filename) end
+--- These give the operator, the current language, and all offered languages joined by "|". Each is empty while the overlay is not active.
 ---@return string
 function Telvar.LanMgr.GetCurrLan() end
---- The operator, the language, and all languages joined by "|". Empty while the overlay is not active.
+--- These give the operator, the current language, and all offered languages joined by "|". Each is empty while the overlay is not active.
 ---@return string
 function Telvar.LanMgr.GetCurrYYS() end
+--- These give the operator, the current language, and all offered languages joined by "|". Each is empty while the overlay is not active.
 ---@return string
 function Telvar.LanMgr.GetSupportLans() end
+--- Whether the overlay is active. The configuration is read on first use.
 ---@return boolean
 function Telvar.LanMgr.IsSupport() end
 --- The language overlay, which lets one build carry language variants of its asset archives. It is active when "lan/config" names an operator and its languages, as in "op1|zh:en". The files are read on first use.
@@ -5949,10 +6089,10 @@ Telvar.ButtonRect = {}
 Telvar.Base_zt = {}
 
 ---@class Telvar.UIWrapAutoAligning.eDirection
----@field Bottom Telvar.UIWrapAutoAligning.eDirection @read-only
----@field Left Telvar.UIWrapAutoAligning.eDirection @read-only
----@field Right Telvar.UIWrapAutoAligning.eDirection @read-only
----@field Top Telvar.UIWrapAutoAligning.eDirection @read-only
+---@field Bottom Telvar.UIWrapAutoAligning.eDirection @read-only; Below it, with their left edges aligned.
+---@field Left Telvar.UIWrapAutoAligning.eDirection @read-only; Left of it, with their tops aligned.
+---@field Right Telvar.UIWrapAutoAligning.eDirection @read-only; Right of it, with their tops aligned.
+---@field Top Telvar.UIWrapAutoAligning.eDirection @read-only; Above it, with their left edges aligned.
 Telvar.UIWrapAutoAligning.eDirection = {}
 --- The value that has that number.
 ---@param number number
@@ -6498,10 +6638,10 @@ function Runtime.Components.Component:Dispose() end
 function Runtime.Components.Component.New() end
 
 ---@class PKAreaInfo.PKAreaUnit
----@field bottom number
----@field left number
----@field right number
----@field top number
+---@field bottom number @Its edges, in world units.
+---@field left number @Its edges, in world units.
+---@field right number @Its edges, in world units.
+---@field top number @Its edges, in world units.
 PKAreaInfo.PKAreaUnit = {}
 --- A rectangle of the ground: left to right along x, bottom to top along z.
 ---@return PKAreaInfo.PKAreaUnit

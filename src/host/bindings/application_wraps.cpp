@@ -19,6 +19,8 @@ namespace {
 /// The accessors of a log event. No line is collected until a script has asked for them.
 template <LogCallback& kEvent>
 struct LogEvent {
+    /// The listeners of the lines logged (on the main thread only, or on any thread), called with the
+    /// message, its traceback and its type at the end of the frame. Setting them starts the collecting.
     static Ref<script::DelegateBox> Get() { return script::detail::EventValue(kEvent); }
     static void Set(LogCallback listeners) {
         LogEvents::Listen();

@@ -8,7 +8,12 @@ namespace Telvar {
 namespace {
 
 /// When a script function runs that is injected into a method of the host.
-enum class InjectionType { None, Before, After, Replace };
+enum class InjectionType {
+    None,     ///< Nothing is injected.
+    Before,   ///< Runs before the method.
+    After,    ///< Runs after the method.
+    Replace,  ///< Runs in place of the method.
+};
 
 }  // namespace
 

@@ -54,8 +54,9 @@ public:
 
     // Screen and cameras.
 
-    /// The screen's size in pixels when the game started.
+    /// The screen's width in pixels when the game started.
     int ScreenWidth = 1366;
+    /// The screen's height in pixels when the game started.
     int ScreenHeight = 640;
     /// The camera that draws the world.
     Ref<engine::Camera> mainCamera;
@@ -89,8 +90,9 @@ public:
 
     // UI that follows something in the world.
 
-    /// The size of the picture that the main camera draws, which is stretched over the screen.
+    /// The width of the picture that the main camera draws, which is stretched over the screen.
     static inline float ScreenTextureWidth = 1;
+    /// The height of that picture: screen positions are scaled by the screen's height over it.
     static inline float ScreenTextureHeight = 1;
     /// Whether UI that follows the world hides beyond `uiFollowMaxDist` and shrinks with distance.
     bool uiDistanceOpen = true;
@@ -103,19 +105,30 @@ public:
 
     // Kept for the scripts; the host reads none of these.
 
+    /// A server address of the scripts' own choosing, "localhost" until they set one.
     OptionalText configIP = "localhost";
+    /// The scripts' switch for their debug features.
     bool isDebug = false;
+    /// The scripts' switch for the text on health bars.
     bool ShowHPBarText = false;
+    /// A flag that only scripts set and read.
     bool isRestartEnterView = false;
+    /// The scripts' switch for the platform services, true until they change it.
     bool IsUseSDK = true;
+    /// The current map's identifier, as the scripts keep it.
     static inline int curMapTID = 0;
+    /// A pause flag that only scripts set and read; nothing is paused by it.
     static inline bool isPause = false;
+    /// Always 0: nothing sets it.
     static inline int TimeNow = 0;
+    /// Always the zero date and time: nothing sets it.
     static std::string RealNow() { return "0001-01-01 00:00:00"; }
+    /// A switch that only the scene sets, false unless it does; the host never reads it.
     bool LOCAL_MODE() const { return localMode_; }
 
     /// A map of texts that outlasts restarts. No value, or "nil", removes a key that is there.
     static OptionalText GetCustomData(const OptionalText& key);
+    /// Stores `value` under `key`; no value, or "nil", removes the key, and an empty key changes nothing.
     static void SetCustomData(const OptionalText& key, OptionalText value);
 
     // Probes. Each calls one of its two functions, once, in a later frame.
@@ -129,8 +142,9 @@ public:
     /// Has the pending TCP probes answer at their next step.
     void stopAllTcpConnect() { lastStoppedTcpProbe_ = uniTcpClientId; }
 
-    /// `succcb` gets the body of the answer, `failcb` what went wrong. An empty text is not posted, and then
-    /// neither is called.
+    /// Each sends a request to `url`: `succcb` gets the body of the answer, `failcb` what went wrong, also
+    /// after `wwwTimeOutInterval` seconds without an answer. An empty text is not posted, and then neither is
+    /// called.
     void getHttpMessage(const std::string& url, ScriptCallback succcb, ScriptCallback failcb);
     void postHttpMessage(const std::string& url, const OptionalText& text, ScriptCallback succcb,
                          ScriptCallback failcb);

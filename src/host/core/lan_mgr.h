@@ -11,9 +11,11 @@ namespace Telvar {
 /// when "lan/config" names an operator and its languages, as in "op1|zh:en". The files are read on first use.
 class LanMgr : public RefCounted {
 public:
+    /// Whether the overlay is active. The configuration is read on first use.
     static bool IsSupport();
 
-    /// The operator, the language, and all languages joined by "|". Empty while the overlay is not active.
+    /// These give the operator, the current language, and all offered languages joined by "|". Each is empty
+    /// while the overlay is not active.
     static std::string GetCurrYYS();
     static std::string GetCurrLan();
     static std::string GetSupportLans();

@@ -16,7 +16,7 @@ namespace Telvar {
 /// "Awake", "Start" and "OnDestroy". After a restart the table is gone, and nothing more is called.
 class LuaBehaviour : public Base_zt {
 public:
-    /// Values from the scene, for the table to read.
+    /// These lists hold values from the scene, for the table to read: integers, booleans, numbers and texts.
     Ref<List<int>> V_INT() const { return v_int; }
     Ref<List<bool>> V_BOOL() const { return v_bool; }
     Ref<List<double>> V_DOUBLE() const { return v_double; }
@@ -46,7 +46,8 @@ class DynamicLuaBehaviour : public engine::Behaviour {
 public:
     using LuaFuncType = Delegate<void(), struct LuaFuncTypeTag>;
 
-    /// The three events of every frame also need their switch.
+    /// These switch on the calls of "Update", "FixedUpdate" and "LateUpdate": the three events of every frame
+    /// also need their switch. Each is off until it is set.
     bool usingUpdate = false;
     bool usingFixedUpdate = false;
     bool usingLateUpdate = false;

@@ -16,6 +16,7 @@ public:
     /// name, those of the platform's classes included.
     static Ref<script::Table> GetType(const std::string& classname);
 
+    /// The manager registered as "GameObjectManager", or none.
     static Ref<GameObjectManager> GetGameObjectManager();
 
     /// Both hand the data to the function, if it is live, and log its length.

@@ -35,8 +35,8 @@ class Manager : public Base {};
 /// Finds the roots of the world and of the UI by their tags. Each is empty while no object has the tag.
 class GameObjectManager : public Manager {
 public:
-    Ref<engine::Transform> GameWorldGO();
-    Ref<engine::Transform> UI();
+    Ref<engine::Transform> GameWorldGO();  ///< The transform of the object tagged "GameWorld".
+    Ref<engine::Transform> UI();           ///< The transform of the object tagged "UI".
 
 private:
     void Release() override { gameWorld = ui = nullptr; }

@@ -9,13 +9,15 @@ class ManualFps : public engine::Behaviour {
 public:
     int fps = 60;  ///< 0 or less: never sleep.
 
-    /// Even frames that are over budget sleep for `sleepTotal`, once in every `intervalT` of work.
+    /// Both in milliseconds: even frames that are over budget sleep for `sleepTotal`, once in every
+    /// `intervalT` of work.
     int intervalT = 100;
     int sleepTotal = 10;
 
-    bool IsDebug = false;
+    bool IsDebug = false;  ///< Measures `sleepRatio`.
     float sleepRatio = 0;  ///< With IsDebug: the percentage of a frame that is spent asleep.
 
+    /// Restarts the clock and sets `sleepRatio` and the counts of work back to 0.
     void ReStart();
 
     /// Counts one frame's work, and gives the sleep that it has earned.

@@ -23,16 +23,17 @@ public:
     /// Opens the last rear camera. The last four are the rectangle to scan, from the picture's bottom left.
     /// Answers whether a frame has arrived already, so false is no failure.
     static bool OpenWebCamera(int width, int height, int fps, int sx, int sy, int swidth, int sheight);
-    static void ShowWebCamera();
-    static void PauseWebCamera();
-    static void StopWebCamera();
-    static void CloseWebCamera();
+    static void ShowWebCamera();   ///< Starts the open camera; nothing while none is open.
+    static void PauseWebCamera();  ///< Pauses the open camera; nothing while none is open.
+    static void StopWebCamera();   ///< Stops the open camera; nothing while none is open.
+    static void CloseWebCamera();  ///< Stops the camera and forgets it.
 
     /// Scans after `time` seconds, and then every `interval`. Stopping also releases the callback.
     void StartDecodeQRCode(float time, float interval);
-    void StopDecodeQRCode();
+    void StopDecodeQRCode();  ///< Ends the scans, and releases and clears `DecodeQRCodeCallback`.
+    /// Pauses the camera, and the scans until ResumeDecodeQRCode; the timer goes on.
     static void PauseDecodeQRCode();
-    static void ResumeDecodeQRCode();
+    static void ResumeDecodeQRCode();  ///< Starts the camera again, and the scans.
 
     /// Without a margin. None for an empty text, or a side below 1.
     static Ref<engine::Texture2D> QRCodeEncodeToTexture2D(const std::string& str, int width, int height);

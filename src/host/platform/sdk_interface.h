@@ -49,6 +49,7 @@ public:
 
     /// A failure with more than this many waiting drops them all, and queues a notice for the log address.
     void SetLogLimit(int loglimit) { logLimit = loglimit; }
+    /// Where the notice of dropped records goes; none is the empty text.
     void SetLogURL(const OptionalText& url) { logURL = url.value_or(""); }
 
     /// The address has a query already; "&lid=" and a running number are appended to it.
@@ -58,6 +59,7 @@ public:
 
     /// One tick of the sender, and a timer for it. Each call adds a timer.
     void SendLog();
+    /// Ticks the sender after `time` seconds and then every `repeatRate`, until the facade ends.
     void StartSendLog(float time, float repeatRate);
 
     // Operations of the running platform. Where it has none they do nothing, or give a fixed default.
@@ -83,7 +85,7 @@ public:
     static OptionalText GetLoginChannel();
     /// The channel of the platform's service kit.
     static OptionalText GetVestoSDKChannel();
-    static OptionalText VestoSDKChannel() { return GetVestoSDKChannel(); }
+    static OptionalText VestoSDKChannel() { return GetVestoSDKChannel(); }  ///< As GetVestoSDKChannel.
     /// The channel that the game was distributed through.
     static int GetCpsChannel();
     /// Tells the platform that the player logged in.

@@ -25,12 +25,14 @@ public:
 
     /// Has the next VoiceInit start the engine again.
     static void ResetVoiceInitSign();
+    /// Runs the answers that have come, and reports the microphone's level; the host calls it every frame.
     static void Poll();
 
     /// `loginCallback(code, message)` gets the engine's own code, which is 12289 for success.
     static void VoiceLogin(OptionalText sUserId, OptionalText sUserName, Callback loginCallback,
                            Callback channelLoginCallback);
 
+    /// Records into the file, and gives the engine's result, 0 for success. `speech` and `ext` are not used.
     static int VoiceRecordStart(const std::string& filePath, bool speech, OptionalText ext);
 
     /// `callback(code, milliseconds, path, 0, message)`, at once.
@@ -38,9 +40,12 @@ public:
 
     /// `callback(code)`.
     static void VoiceRecordStartPlay(const std::string& filePath, Callback callback);
-    static void VoiceRecordStopPlay();
+    static void VoiceRecordStopPlay();  ///< Stops the playing.
 
+    /// The engine's codes of the language that a translation hears and of the one that it writes; one code
+    /// twice gives the words as spoken.
     static void VoiceSpeechSetLanguage(int langueage, int outlanguage);
+    /// Whether VoiceSpeechStart translates the speech rather than only writing it down.
     static void VoiceSpeechSetSpeechTrans(bool speechTrans);
 
     /// `callback(code, text, 0, path, message)`.
@@ -52,7 +57,7 @@ public:
     /// `url` is a file's id. `callback(code, fileId, path, "")`.
     static void DownLoadFileRequest(const std::string& url, const std::string& filePath, Callback callback);
 
-    /// Whether the file exists, and whether it is a voice file.
+    /// These tell whether the file exists, and whether it is a voice file that the engine can read.
     static bool CheckLocationCacheFile(const OptionalText& path);
     static bool CheckCacheFile(const std::string& filepath);
 
@@ -62,7 +67,7 @@ public:
     /// Works before VoiceInit too.
     static void SetServerInfo(const std::string& url);
 
-    // The service has no use for these three, but scripts call them.
+    /// Each does nothing: the service has no use for these three, but scripts call them.
     static void VoiceLoginOut() {}
     static void SetLogLevel(int /*logLevel*/) {}
     static void SetReturnVolume(int /*isVolume*/) {}

@@ -10,31 +10,34 @@
 namespace Telvar {
 
 struct WinProcessInfo {
-    std::uint32_t processID = 0;
-    OptionalText processName;
+    std::uint32_t processID = 0;  ///< The process's number.
+    OptionalText processName;     ///< The name of its program.
 
     bool operator==(const WinProcessInfo&) const = default;
 };
 
 struct ProcessModulesInfo {
-    OptionalText moduleName;
-    OptionalText modulePath;
+    OptionalText moduleName;  ///< The module's file name.
+    OptionalText modulePath;  ///< Where its file lies.
 };
 
 /// The settings and services of the Windows desktop player.
 class WinInterface final : public RefCounted {
 public:
-    static Ref<WinInterface> Instance();
+    static Ref<WinInterface> Instance();  ///< The one object, made on first use.
 
-    std::string defaultChannel = "wkf";
-    OptionalText loginChannel = defaultChannel;
+    std::string defaultChannel = "wkf";          ///< The login channel that the object starts with.
+    OptionalText loginChannel = defaultChannel;  ///< The login channel that the platform facade reports.
+    /// The login channels to choose from; empty until scripts fill it.
     Ref<Array<std::string>> channelList = MakeRef<Array<std::string>>();
     int currentSelectChannelIndex = 0;
     std::string saveChannelKey;
 
     /// The executable's name. Its data folder is this + "_Data".
     std::string exeName = "r47";
-    std::string gameName;
+    std::string gameName;  ///< The window's title: the game's setting "gameName", or empty.
+    /// These are settings for the scripts: the most game processes at once, and whether only one may run.
+    /// This player enforces neither.
     int mostProcessCount = 1;
     bool forceSingleInstance = false;
 
@@ -55,10 +58,12 @@ public:
 
     /// "did", "name", "screen", "model", "os", "net" or "mac"; any other key gives the empty text.
     std::string GetDeviceInfo(const std::string& infoType) const;
+    /// The chosen entry of `channelList`.
     int getCurrentSelectChannelIndex() const { return currentSelectChannelIndex; }
 
-    // Scripts call these on the desktop, but this player has no window shell, channel menu, embedded
-    // browser or process list behind them.
+    /// Each does nothing, and gives false, an empty text or a new empty list: scripts call these on the
+    /// desktop, but this player has no window shell, channel menu, embedded browser or process list behind
+    /// them.
     void InitWindow() {}
     void ParseData(const OptionalText& /*path*/) {}
     bool SwitchLoginChannel(int /*selectIndex*/) { return false; }

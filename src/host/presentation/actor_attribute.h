@@ -28,14 +28,16 @@ public:
     static Refill getLuaActorData() { return Immortal<Refill>(); }
     static void SetLuaActorData(Refill refill) { Immortal<Refill>() = std::move(refill); }
 
+    /// Records a damage to the actor: who attacked, with which skill, in which event.
     void AddSelfDamages(OptionalText attackOID, int skillID, int eventID);
+    /// Records a delayed message of that type.
     void AddDelayMsg(int type) { lstDelayMsg.push_back({type}); }
 
     const std::vector<Damages>& DamageRecords() const { return lstDamages; }
     const std::vector<DelayMsg>& DelayedMessages() const { return lstDelayMsg; }
 
-    Ref<Dictionary> dictValue = MakeRef<Dictionary>();
-    OptionalText oid;  ///< The name that its object had when it was enabled.
+    Ref<Dictionary> dictValue = MakeRef<Dictionary>();  ///< The actor's named values, emptied every frame.
+    OptionalText oid;                                   ///< The name that its object had when it was enabled.
 
 private:
     void EnableStep() override { oid = Name(); }

@@ -12,7 +12,7 @@ namespace Telvar {
 /// The names of a part's bones: first its root bone, then the mesh's bones in their order.
 class SkinnedMeshBone : public engine::Behaviour {
 public:
-    Ref<List<std::string>> bones = MakeRef<List<std::string>>();
+    Ref<List<std::string>> bones = MakeRef<List<std::string>>();  ///< The names, as the template gives them.
 
     static void Describe(engine::Fields<SkinnedMeshBone>& fields);
 };

@@ -18,9 +18,8 @@ public:
     using Name = std::string_view;
     using Asset = Ref<engine::Object>;
 
-    // These call back exactly once with (asset or none, arg), unless a restart comes first. That may happen
-    // before they return. An archive of scenes gives the text "scene".
-
+    /// These call back exactly once with (asset or none, arg), unless a restart comes first. That may happen
+    /// before they return. An archive of scenes gives the text "scene".
     static void LoadAsset(Name archive, Name assetName, const Type* type, LoadCallback callback,
                           Ref<script::Function> luaFun, Variant arg);
     static void LuaLoad(Name archive, Name assetName, const Type* type, Ref<script::Function> luaFun,
@@ -28,9 +27,8 @@ public:
     static void Load(Name archive, LoadCallback callback, Variant arg = {});
     static void Load(Name archive, Name assetName, const Type* type, LoadCallback callback, Variant arg = {});
 
-    // These block, and log a failure. With `instantiate` the result is a copy that belongs to the caller;
-    // otherwise it is shared.
-
+    /// These block, and log a failure. With `instantiate` the result is a copy that belongs to the caller;
+    /// otherwise it is shared.
     static Asset DownAsset(Name archive, Name assetName, const Type* type, bool instantiate);
     static Asset Down(Name archive, const Type* type, bool instantiate = false);
     static Asset Down(Name archive, Name assetName, const Type* type, bool instantiate = false);

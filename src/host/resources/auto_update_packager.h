@@ -23,7 +23,7 @@ public:
 
     /// Takes back Close, for the next transfer, and clears the error code.
     void Init();
-    bool IsRun() const { return !state_->isStop; }
+    bool IsRun() const { return !state_->isStop; }  ///< False from Close until Init.
 
     /// A running transfer stops, with DownLoadSizeError.
     void Close();
@@ -42,6 +42,7 @@ public:
     /// sets the error, and leaves the partial file for a call without `cleanOldFile` to go on from.
     void DownloadV2(const std::string& url, std::int64_t size, const std::string& dir, callbackFun callback,
                     OptionalText cmd, bool cleanOldFile);
+    /// As DownloadV2 with `cleanOldFile`: it starts again from nothing.
     void Download(const std::string& url, std::int64_t size, const std::string& dir, callbackFun callback,
                   OptionalText cmd);
 

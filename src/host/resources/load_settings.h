@@ -12,14 +12,17 @@ struct uLoadAssetDefine {
     static inline int MAX_AB_TASK = 5;     ///< Archives being opened at once.
     static inline int MAX_ASSET_TASK = 5;  ///< Assets being loaded at once.
 
-    /// False: the queue's pass blocks on that work.
+    /// Both say whether archives are opened, and assets loaded, without blocking; false has the queue's pass
+    /// block on that work.
     static inline bool CREATE_AB_ASYNC = true;
     static inline bool LOAD_ASSET_ASYNC = true;
 
     /// Whether the file system is asked for an archive before it is opened.
     static inline bool LOAD_CHECK_EXIST = true;
+    /// The same, before an archive is opened without blocking.
     static inline bool LOAD_CHECK_EXIST_ASYNC = false;
 
+    /// Whether loaded assets are kept, so that a second load of the same asset answers at once.
     static inline bool LOAD_CACHE_ASSET = false;
     static inline bool LOAD_FINISH_UNLOAD = false;  ///< An archive goes as soon as its load is done.
 
@@ -30,6 +33,7 @@ struct uLoadAssetDefine {
     static inline float BUNDLE_EXIST_TIME = 10;   ///< An archive unused for longer is idle.
     static inline bool CHECK_MAIN_UNLOAD = true;  ///< Only main archives idle out, with their dependencies.
 
+    /// What the load log writes besides failures: 1 little, 2 also the slow loads' times, 3 also traces.
     static inline int LOG_LOAD_LEVEL = 1;
     static inline int LOG_LOAD_TIME = 100;         ///< Milliseconds.
     static inline int LOG_INSTANTIATE_TIME = 100;  ///< Milliseconds.

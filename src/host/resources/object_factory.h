@@ -19,9 +19,9 @@ public:
 
     enum class CacheType { NONE = -1, VFX, MODEL, MAX };
 
-    ObjectFactory();
+    ObjectFactory();  ///< An empty pool of its own; the program uses Instance.
 
-    static ObjectFactory& Instance() { return Immortal<ObjectFactory>(); }
+    static ObjectFactory& Instance() { return Immortal<ObjectFactory>(); }  ///< The program's pool.
 
     /// Makes the scene objects that idle instances wait under, unless they are there.
     void Init();
@@ -38,8 +38,9 @@ public:
     /// Destroys the pooled instances of one path, lent out or not, and forgets the path.
     void DestroyObj(std::string_view path);
 
+    /// Destroys every pooled instance, lent out or not, and forgets every path.
     void DestroyAll();
-    void Restart() { DestroyAll(); }
+    void Restart() { DestroyAll(); }  ///< As DestroyAll.
 
 private:
     /// The instances of one path, idle or lent out. Times are real time.

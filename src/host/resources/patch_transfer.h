@@ -12,12 +12,13 @@
 
 namespace Telvar {
 
+/// What went wrong with an update's download.
 enum class UpdateErrorCode {
-    Normal,
-    GetFileSizeError,
-    DownLoadFileError,
-    DownLoadSizeError,
-    DownloadOtherError
+    Normal,             ///< Nothing.
+    GetFileSizeError,   ///< The server did not tell the file's size.
+    DownLoadFileError,  ///< The download failed.
+    DownLoadSizeError,  ///< The transfer ended short of the expected size, or beyond it, or was stopped.
+    DownloadOtherError  ///< Anything else that went wrong in the transfer.
 };
 
 /// What an AutoUpdatePackager shares with its workers.

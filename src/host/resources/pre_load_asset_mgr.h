@@ -51,9 +51,9 @@ private:
 
 /// The scripts' side of the preloader. Its other members, as they see it, are PreLoadAssetMgr's.
 struct uPreLoadAsset {
-    static inline Action<> funCheckPreLoadAssets;
+    static inline Action<> funCheckPreLoadAssets;  ///< What CheckPreLoadAssets calls; none at first.
 
-    static void CheckPreLoadAssets() { funCheckPreLoadAssets(); }
+    static void CheckPreLoadAssets() { funCheckPreLoadAssets(); }  ///< Calls `funCheckPreLoadAssets`, if set.
 };
 
 }  // namespace Telvar

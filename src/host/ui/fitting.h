@@ -12,14 +12,16 @@ class FitContentSize final : public engine::ui::Element {
 public:
     static void Describe(engine::Fields<FitContentSize>& fields);
 
-    Ref<engine::RectTransform> content;
+    Ref<engine::RectTransform> content;  ///< What it fits; without one it changes nothing.
+    /// Both are added to the fitted size: to its width, and to its height.
     float offsetWidth = 0;
     float offsetHeight = 0;
     bool useUpdate = true;  ///< In every frame.
-    float fitHeight = 0;    ///< The size that was last fitted.
-    float fitWidth = 0;
+    float fitHeight = 0;    ///< The height that was last fitted.
+    float fitWidth = 0;     ///< The width that was last fitted.
 
-    void Resize();
+    void Resize();  ///< Fits once, at once.
+    /// Makes the fitted size the layout element's preferred size, when there is a layout element.
     void SetLayoutElement();
 
     /// Fits once at the end of the frame.

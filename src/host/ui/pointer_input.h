@@ -15,15 +15,19 @@ class MyInputModule final : public Scripted<engine::ui::InputModule> {
 public:
     using Pointers = List<Ref<engine::ui::PointerEventData>>;
 
+    /// These are called with the pointer's data on each press and on each release of the left button.
     Action<Ref<engine::ui::PointerEventData>> cs_OnPressDownEvent, cs_OnPressUpEvent;
+    /// Each makes the function, or nil, the `cs_` callback of the same name.
     void SetOnPressDownEvent(const Ref<script::Function>& function) { Accept(cs_OnPressDownEvent, function); }
     void SetOnPressUpEvent(const Ref<script::Function>& function) { Accept(cs_OnPressUpEvent, function); }
 
-    /// Real times, by which scripts tell an idle player. A change of focus resets both too.
+    /// These are the real times, in seconds from the start, of the last press and the last release, by which
+    /// scripts tell an idle player. A change of focus resets both too.
     static float LastPressDownTime() { return mlastPressDownTime; }
     static float LastPressUpTime() { return mlastPressUpTime; }
-    static void ResetLastPressDownTime();
+    static void ResetLastPressDownTime();  ///< Sets both times to now.
 
+    /// A new list of the data of each pointer that is active now.
     Ref<Pointers> GetTouchList() const { return MakeRef<Pointers>(ActivePointers()); }
 
 private:
@@ -45,6 +49,7 @@ public:
 
     /// Every call appends an entry.
     void AddListener_cs(int type, const Listener& action);
+    /// The same for a script function, which is kept until the component is destroyed.
     void AddListener(int type, const Ref<script::Function>& function);
 };
 
@@ -58,9 +63,9 @@ class MyGraphicRaycaster final : public engine::ui::GraphicRaycaster {
 public:
     static void Describe(engine::Fields<MyGraphicRaycaster>& fields);
 
-    Ref<engine::Camera> uiCamera;
+    Ref<engine::Camera> uiCamera;  ///< The camera by which it casts its rays.
 
-    Ref<engine::Camera> EventCamera() const override { return uiCamera; }
+    Ref<engine::Camera> EventCamera() const override { return uiCamera; }  ///< Always `uiCamera`.
 
 private:
     void CreationStep() override;

@@ -12,12 +12,13 @@ namespace Telvar {
 template <class Base>
 class Scripted : public Base {
 public:
+    /// Releases every script function that the component holds, and forgets them.
     void DisposeLuaFunction() {
         for (Ref<script::Function>& function : std::exchange(m_luaFunList, {})) script::Release(function);
     }
 
-    std::vector<Ref<script::Function>> m_luaFunList;
-    bool bAwake = false;
+    std::vector<Ref<script::Function>> m_luaFunList;  ///< The functions that it holds until it is destroyed.
+    bool bAwake = false;                              ///< Whether its creation step has run.
 
 protected:
     /// Makes the function, or nil, the callback. A component that was never active would get no destruction

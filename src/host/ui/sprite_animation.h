@@ -13,19 +13,20 @@ class SpriteAnimation : public engine::Behaviour {
 public:
     static void Describe(engine::Fields<SpriteAnimation>& fields);
 
-    int mFPS = 3;
-    std::string mPrefix;
-    bool mLoop = true;  ///< Otherwise it stops on its last frame.
-    int frames = 0;
+    int mFPS = 3;         ///< Frames per second.
+    std::string mPrefix;  ///< The sprites' names without their numbers.
+    bool mLoop = true;    ///< Otherwise it stops on its last frame.
+    int frames = 0;       ///< How many sprites it shows.
 
+    /// Sets the prefix and the number of frames, and plays from the first frame.
     void Init(std::string path, int count);
 
     /// Plays from the first frame, and forgets the sprites that it has loaded.
     void ResetToBeginning();
 
-    void Play() { mActive = true; }
-    void Pause() { mActive = false; }
-    bool IsPlaying() const { return mActive; }
+    void Play() { mActive = true; }             ///< Goes on from the frame that it shows.
+    void Pause() { mActive = false; }           ///< Stays on the frame that it shows.
+    bool IsPlaying() const { return mActive; }  ///< Whether it is playing, and not paused or at its end.
 
 protected:
     void FrameStep() override;

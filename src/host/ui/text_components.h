@@ -15,11 +15,12 @@ public:
     Ref<engine::ui::Event<>> myEvent;  ///< Fires once the whole text is back. The start step makes one.
     int charsPerSecond = 0;            ///< At least 1 from the start step on.
     engine::Callback<> cs_callback;    ///< Comes just before that.
+    /// Makes the function, or nil, `cs_callback`, and releases the one before.
     void SetCallback(const Ref<script::Function>& function) { AcceptOnly(cs_callback, function); }
 
     /// Reveals the text that the component has now.
     void OnStart();
-    void OnCallback() { cs_callback(); }
+    void OnCallback() { cs_callback(); }  ///< Calls `cs_callback`, if it is set.
 
 private:
     void StartStep() override;
@@ -37,9 +38,11 @@ private:
 /// A text that reports every assignment.
 class MyText final : public Scripted<engine::ui::Text> {
 public:
-    Action<OptionalText> cs_OnTextChange;
+    Action<OptionalText> cs_OnTextChange;  ///< Is given each text that is assigned.
+    /// Makes the function, or nil, `cs_OnTextChange`, and releases the one before.
     void SetOnTextChange(const Ref<script::Function>& function) { AcceptOnly(cs_OnTextChange, function); }
 
+    /// Shows the text, and then hands it to `cs_OnTextChange`, also when it is the same.
     void SetText(const std::string& text) override;
 
 private:
@@ -51,7 +54,7 @@ class UILanguage final : public engine::Behaviour {
 public:
     static void Describe(engine::Fields<UILanguage>& fields);
 
-    OptionalText TextID = "";
+    OptionalText TextID = "";  ///< The key of the text, for the scripts; empty by default.
 };
 
 }  // namespace Telvar

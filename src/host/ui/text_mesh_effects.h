@@ -13,6 +13,7 @@ public:
 
     float _textSpacing = 0;
 
+    /// Spaces the letters of the text's mesh.
     void ModifyMesh(engine::ui::VertexStream& stream) override;
 
 private:
@@ -24,6 +25,7 @@ class ModifiedShadow : public engine::ui::Shadow {
 public:
     using Vertices = std::vector<engine::ui::Vertex>;
 
+    /// Hands the mesh's triangles to ModifyVertices while it is enabled, and takes them back.
     void ModifyMesh(engine::ui::VertexStream& stream) override;
     virtual void ModifyVertices(Vertices& /*vertices*/) {}
 };

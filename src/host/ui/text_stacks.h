@@ -16,10 +16,11 @@ public:
     static void Describe(engine::Fields<UIWrapAutoContent>& fields);
 
     int bottomHeight = 10;  ///< Below an item's texts, and added to a text that has to grow.
-    int topHegight = 0;
-    int nodeSize = 10;  ///< Between items.
+    int topHegight = 0;     ///< Above an item's texts.
+    int nodeSize = 10;      ///< Between items.
     OnInitializeItem cs_onInitializeItem;
 
+    /// Makes the function, or nil, `cs_onInitializeItem`, and releases the one before.
     void SetOnInitializeItem(const Ref<script::Function>& function) {
         AcceptOnly(cs_onInitializeItem, function);
     }

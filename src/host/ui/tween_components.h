@@ -19,8 +19,8 @@ public:
 
     /// Jumps to `start`, and builds the tween anew from the fields.
     void Restart();
-    void Play();
-    void Pause();
+    void Play();   ///< Goes on with the tween, if there is one.
+    void Pause();  ///< Holds the tween where it is, if there is one.
 
     static void Describe(engine::Fields<TweenComponent>& fields);
 

@@ -31,18 +31,19 @@ class UIGroupMenu final : public engine::ui::Element {
 public:
     static void Describe(engine::Fields<UIGroupMenu>& fields);
 
-    bool muchOpen = false;   ///< Several groups may be open.
-    bool muchClose = false;  ///< The last open one may be closed.
-    bool slipping = false;   ///< Scrolling takes `tweenTime` seconds.
-    Ref<List<int>> startOpenMenus = MakeRef<List<int>>();
-    Vector2 cellSize;  ///< Of a header.
-    Vector2 spacing;
-    Vector2 viewSize;
-    float tweenTime = 0;
+    bool muchOpen = false;                                 ///< Several groups may be open.
+    bool muchClose = false;                                ///< The last open one may be closed.
+    bool slipping = false;                                 ///< Scrolling takes `tweenTime` seconds.
+    Ref<List<int>> startOpenMenus = MakeRef<List<int>>();  ///< The groups that the build opens.
+    Vector2 cellSize;                                      ///< Of a header.
+    Vector2 spacing;                                       ///< Its y is the gap between groups.
+    Vector2 viewSize;     ///< Of the view in which the menu moves; its x is the width of the bodies.
+    float tweenTime = 0;  ///< The seconds of a scroll with `slipping`; 0 ends it in its first frame.
 
     /// Builds the menu from its children, with the start groups open. The start step does that too.
     void ResetPos();
-    void Reset() {}
+    void Reset() {}  ///< Does nothing.
+    /// Makes that group the only one that the next build opens.
     void SetStartOpenMenu(int index) { startOpenMenus = MakeRef<List<int>>(std::vector{index}); }
 
     /// Places the group nodes from that one on.

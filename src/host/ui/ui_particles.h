@@ -36,6 +36,7 @@ class UIParticalOrder final : public engine::Behaviour {
 public:
     static void Describe(engine::Fields<UIParticalOrder>& fields);
 
+    /// How far above their canvas the renderers sort, 1 by default. Setting it sorts them again at once.
     int DeltaOrder() const { return _deltaOrder; }
     void SetDeltaOrder(int deltaOrder);
 

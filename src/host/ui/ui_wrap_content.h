@@ -21,6 +21,8 @@ public:
     /// These follow the normalized position: the begin is the top, or the right edge.
     Action<> cs_onScrollToBegin, cs_onScrollToEnd;
 
+    /// Makes the function, or nil, the `cs_` callback of the same name, and keeps it until the component is
+    /// destroyed.
     template <auto kCallback>
     void SetCallback(const Ref<script::Function>& function) {
         Accept(this->*kCallback, function);

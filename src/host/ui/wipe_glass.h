@@ -17,9 +17,10 @@ public:
     Ref<engine::Texture2D> sourceTex;  ///< The start step makes the copy that is wiped.
     int brushSize = 20;                ///< A radius, in pixels of the picture.
     float percent = 0;                 ///< The share of the visible pixels that has been wiped.
-    float fadePercent = 0.4f;
-    float fadeTime = 1;
+    float fadePercent = 0.4f;          ///< The share wiped at which it fades out.
+    float fadeTime = 1;                ///< The seconds that fading out takes.
 
+    /// The function to call once it has faded out.
     void RegisterCallback(const Ref<script::Function>& function);
 
 private:

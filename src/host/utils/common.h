@@ -89,7 +89,7 @@ public:
     /// An empty dictionary.
     static Ref<Dictionary> NewDict() { return MakeRef<Dictionary>(); }
 
-    /// A key that is there already is an ArgumentError.
+    /// Both add the value under `key`. A key that is there already is an ArgumentError.
     static void LuaDictAddString(Dictionary& dict, std::string key, const OptionalText& text);
     static void LuaDictAddDict(Dictionary& dict, std::string key, const Ref<Dictionary>& other);
 
@@ -133,11 +133,13 @@ public:
     /// Without `count` units from `start`.
     static std::string RemoveIndexString(std::string_view text, int start, int count);
 
-    /// The nearest match that begins at `start`, or after and before it respectively; -1 without one.
+    /// Both give the nearest match that begins at `start`, or after and before it respectively; -1 without
+    /// one.
     static int IndexOfString(std::string_view text, std::string_view match, int start);
     static int LastIndexOfString(std::string_view text, std::string_view match, int start);
 
-    /// The second replaces the first occurrence, `times` times over; 0 means all, as in the first.
+    /// Both put `target` in place of `source`. The second replaces the first occurrence, `times` times over;
+    /// 0 means all, as in the first.
     static std::string ReplaceString(std::string_view text, std::string_view source, std::string_view target);
     static std::string ReplaceStringTimes(std::string text, std::string_view source, std::string_view target,
                                           int times);
@@ -191,6 +193,7 @@ public:
     /// A hit without a collider for a miss.
     static engine::RaycastHit Raycast(const Vector3& position, const Vector3& direction, float distance,
                                       int layerMask);
+    /// Every hit within `distance` of the ray from the camera through that point of the screen.
     static std::vector<engine::RaycastHit> RaycastAll(const engine::Camera& camera,
                                                       const Vector3& screenPosition, float distance,
                                                       int layerMask);
@@ -224,6 +227,8 @@ public:
     /// `immediately` skips to where the playback ends. An unknown state is an ArgumentError.
     static void PlayAnimationForward(engine::ClipAnimation& animation, std::string_view state,
                                      bool immediately);
+    /// Plays the state backwards from its end; `immediately` skips to its start. An unknown state is an
+    /// ArgumentError.
     static void PlayAnimationRewind(engine::ClipAnimation& animation, std::string_view state,
                                     bool immediately);
 
@@ -234,19 +239,27 @@ public:
 
     /// Through ObjectFactory, which hands the instance and the argument to `create_cb`.
     static void CreateEffObj(std::string_view archive, Variant argument);
+    /// Gives the instance back to ObjectFactory, which pools it or destroys it.
     static void DestroyEffObj(std::string_view archive, const Ref<engine::SceneObject>& instance);
+    /// Is given each instance that CreateEffObj makes, with its argument.
     static inline Action<Ref<engine::SceneObject>, Variant> create_cb;
 
     /// See WeaponAnimManager.
     static void LoadWeaponAnimData(const std::string& playPath, const std::string& key);
+    /// Forgets the key's tracks, or all tracks when there is no key or it is unknown.
     static void ClearAnimData(const OptionalText& key);
+    /// Starts the key's tracks on the character at their own speed; an unknown key does nothing.
     static void PlayAnim(engine::SceneObject& character, const std::string& key);
+    /// Destroys the character's trails at once; for none, everybody's.
     static void ClearAnimControl(const Ref<engine::SceneObject>& character);
+    /// Scales the character's trails alike along all three axes, until the next PlayAnim.
     static void SetAnimScale(const Ref<engine::SceneObject>& character, float scale);
 
     /// With one more at the end, and with one less.
     using Materials = std::vector<Ref<engine::Material>>;
+    /// The materials with `material` added at the end.
     static Materials AddMaterial(Materials materials, const Ref<engine::Material>& material);
+    /// The materials without the last one; none stay none.
     static Materials RemoveMaterial(Materials materials);
 
     /// Switches the ambient light of the first renderer, if it has the shader "Custom/Charater/Liuguang".
@@ -272,7 +285,7 @@ public:
     static void PlayMovie(const OptionalText& path, int controlMode, int scalingMode,
                           const Color& background);
 
-    /// Hooks that show and check nothing.
+    /// These are hooks that show and check nothing.
     static void Log(const OptionalText& /*text*/) {}
     static void MessageBox(const OptionalText& /*text*/) {}
     static void Assert(bool /*isTrue*/) {}

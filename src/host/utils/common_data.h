@@ -41,7 +41,7 @@ class ByteArray final : public RefCounted {
 public:
     explicit ByteArray(Ref<Array<std::uint8_t>> bytes = nullptr) : data(std::move(bytes)) {}
 
-    Ref<Array<std::uint8_t>> data;
+    Ref<Array<std::uint8_t>> data;  ///< The bytes, first to last.
 };
 
 /// A name that is kept free for the game.

@@ -12,6 +12,7 @@ namespace Telvar {
 /// XXTEA over UTF-8 text. The first 16 bytes of a key count, and no key means the game's own.
 class XxteaCipher : public RefCounted {
 public:
+    /// The text's bytes, enciphered with the key.
     static Bytes Encrypt(const std::string& text, const OptionalText& key = {});
 
     /// Empty when the data does not decipher.

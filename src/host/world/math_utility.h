@@ -28,7 +28,7 @@ public:
 
     /// Turns an offset (right, forward) into the world's, for that yaw.
     static void Rotate(float& x, float& z, float angle);
-    static Vector2 Rotate(Vector2 point, float angle);
+    static Vector2 Rotate(Vector2 point, float angle);  ///< The same for an offset (x, y), given back.
 
     /// 0 for a segment without length.
     static float PointToLineSegmentDistance(float x, float y, float x1, float y1, float x2, float y2);

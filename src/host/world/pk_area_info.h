@@ -18,17 +18,19 @@ public:
             return left < pos.x && pos.x < right && bottom < pos.z && pos.z < top;
         }
 
-        float left = 0, right = 0, bottom = 0, top = 0;
+        float left = 0, right = 0, bottom = 0, top = 0;  ///< Its edges, in world units.
     };
 
     /// From a whole file: see docs/world.md. Throws FormatError.
     static Ref<PKAreaInfo> Read(std::string_view file);
 
+    /// The rectangles, as the file lists them.
     Ref<List<Ref<PKAreaUnit>>> lstAreas() const { return _lstAreas; }
 
     std::int16_t nSceneID = 0;  ///< For the scripts, as is the next.
-    int eAreaFlag = 0;
-    int eAreasFlag = 0;
+    int eAreaFlag = 0;          ///< For the scripts; the file does not set it.
+    int eAreasFlag = 0;         ///< The flag of the areas: the file's first line.
+    /// The same list as `lstAreas`.
     Ref<List<Ref<PKAreaUnit>>> _lstAreas = MakeRef<List<Ref<PKAreaUnit>>>();
 };
 

@@ -15,7 +15,7 @@ struct ViewCullInfo {
 /// Switches registered objects off while they are outside a wide cone before the viewer, or too far away.
 class ViewCullSystem final : public RefCounted {
 public:
-    static ViewCullSystem& GetInstance() { return Immortal<ViewCullSystem>(); }
+    static ViewCullSystem& GetInstance() { return Immortal<ViewCullSystem>(); }  ///< The one system.
 
     /// Starts afresh.
     void init();
@@ -25,8 +25,9 @@ public:
 
     /// An object that is registered already gets the new distance.
     void AddElement(engine::SceneObject& obj, float maxDistance);
+    /// Unregisters the object, and leaves it switched on or off as it is.
     void RemoveElement(const Ref<engine::SceneObject>& obj);
-    void RemoveAllElement();
+    void RemoveAllElement();  ///< Unregisters all, and leaves each as it is.
 
     /// Switches all of them on.
     void Reset();

@@ -10,8 +10,8 @@ namespace Telvar {
 class AutoPlaySequence final : public engine::Behaviour {
 public:
     Ref<engine::SceneObject> sequenceObj;  ///< At the start, its sequencer becomes `sequence`.
-    Ref<services::Sequencer> sequence;
-    float delay = 1;
+    Ref<services::Sequencer> sequence;     ///< The cutscene that it plays from the start.
+    float delay = 1;                       ///< The game seconds before it plays.
 
     static void Describe(engine::Fields<AutoPlaySequence>& fields);
 

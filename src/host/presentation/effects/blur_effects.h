@@ -27,7 +27,7 @@ private:
 /// Blurs the whole picture.
 class BlurPost final : public FourTapEffect {
 public:
-    ShaderRef shader;
+    ShaderRef shader;  ///< The four-tap blur shader.
 
     static void Describe(engine::Fields<BlurPost>& fields);
 
@@ -44,13 +44,13 @@ private:
 /// Blurs what is far away. While it is enabled, its camera makes a depth texture.
 class DepthofFieldPost final : public FourTapEffect {
 public:
-    ShaderRef shader;      ///< Combines the picture with its blurred copy.
-    ShaderRef blurShader;  ///< Counts only at the start.
-    float DepthNear = 0.01f;
-    float DepthFar = 0.015f;
-    float DepthRatio = 1;
+    ShaderRef shader;                ///< Combines the picture with its blurred copy.
+    ShaderRef blurShader;            ///< Counts only at the start.
+    float DepthNear = 0.01f;         ///< Given to `shader` as "_DepthNear" in every frame.
+    float DepthFar = 0.015f;         ///< Given to `shader` as "_DepthFar" in every frame.
+    float DepthRatio = 1;            ///< Given to `shader` as "_DepthRatio" with every picture.
     float OpenDepthMaxDistance = 5;  ///< Kept for the scripts, which decide when to enable the effect.
-    float isDisplayDepth = 0;
+    float isDisplayDepth = 0;        ///< Given to `shader` as "_isDisplayDepth" in every frame.
 
     static void Describe(engine::Fields<DepthofFieldPost>& fields);
 

@@ -8,7 +8,7 @@ namespace Telvar {
 
 class GrayPost final : public ImageEffect {
 public:
-    ShaderRef shader;
+    ShaderRef shader;     ///< The gray shader; without one the picture stays as it is.
     float GrayRatio = 1;  ///< 0 leaves the colours as they are.
 
     static void Describe(engine::Fields<GrayPost>& fields);
@@ -27,13 +27,13 @@ private:
 /// Lets the highlights of a blurred, half-size picture spill over. Its settings count only at its start.
 class BloomPost final : public ImageEffect {
 public:
-    ShaderRef bloomhighshader;  ///< Combines the picture with its blurred copy.
-    ShaderRef s_blurshader;
-    float BloomRatio = 0.7f;
-    Vector4 highBlurOffset{6, 6, 0, 0};
-    float bloomintensity = 1;
-    float baseintensity = 1;
-    Vector4 blurOffset{2, 2, 0, 0};
+    ShaderRef bloomhighshader;           ///< Combines the picture with its blurred copy.
+    ShaderRef s_blurshader;              ///< Blurs the half-size copy.
+    float BloomRatio = 0.7f;             ///< Given to the combining shader as "_bloomRatio".
+    Vector4 highBlurOffset{6, 6, 0, 0};  ///< Given to the combining shader as "_BlurOffsets".
+    float bloomintensity = 1;            ///< Given to the combining shader as "_bloomintensity".
+    float baseintensity = 1;             ///< Given to the combining shader as "_baseintensity".
+    Vector4 blurOffset{2, 2, 0, 0};      ///< Given to the blurring shader as "_BlurOffsets".
 
     static void Describe(engine::Fields<BloomPost>& fields);
 

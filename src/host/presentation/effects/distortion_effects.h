@@ -41,14 +41,14 @@ private:
 /// Distorts the whole picture, or a rectangle of it. Its settings count only at its start.
 class TurbulencePost final : public ImageEffect {
 public:
-    ShaderRef shader;
-    Ref<engine::Texture> noiseTex;
-    float MoveSpeed = 0;
-    float MoveForce = 0;
-    float ScaleForce = 1;
-    Vector2 MaskCenter;
-    Vector2 MaskSize;
-    bool is_local = false;  ///< Only within the rectangle.
+    ShaderRef shader;               ///< The distorting shader.
+    Ref<engine::Texture> noiseTex;  ///< Given to `shader` as "_NoiseMap".
+    float MoveSpeed = 0;            ///< Given to `shader` as "_MoveSpeed".
+    float MoveForce = 0;            ///< Given to `shader` as "_MoveForce".
+    float ScaleForce = 1;           ///< Given to `shader` as "_NoiseScale".
+    Vector2 MaskCenter;             ///< The rectangle's centre, given as "_RangePosX" and "_RangePosY".
+    Vector2 MaskSize;               ///< The rectangle's size, given as "_RangeWidth" and "_RangeHeight".
+    bool is_local = false;          ///< Only within the rectangle.
 
     static void Describe(engine::Fields<TurbulencePost>& fields);
 
@@ -66,7 +66,9 @@ private:
 /// Water that runs down the lens. It disables itself when it starts without a shader that works.
 class ScreenWater final : public ImageEffect {
 public:
-    ShaderRef shaderRGB;
+    ShaderRef shaderRGB;  ///< The water shader.
+    /// These are given to `shaderRGB` with every picture, as "_Splat", "_Flow", "_Water", "_Speed" and
+    /// "_Intens" in this order.
     Ref<engine::Texture> WaterFlows;
     Ref<engine::Texture> WaterMask;
     Ref<engine::Texture> WetScreen;

@@ -13,8 +13,9 @@ namespace Telvar {
 /// material. Afterwards the object shares a material again: the first that was registered under that name.
 class GrassSystem final : public RefCounted {
 public:
-    static GrassSystem& GetInstance() { return Immortal<GrassSystem>(); }
+    static GrassSystem& GetInstance() { return Immortal<GrassSystem>(); }  ///< The one grass system.
 
+    /// The node that sets grass swaying as it comes near.
     void SetMoveNode(Ref<engine::Transform> node) { move_node = std::move(node); }
 
     /// While tracking is off no sway begins.
@@ -26,6 +27,7 @@ public:
     /// Forgets all grass, and leaves its materials as they are.
     void ClearAll();
 
+    /// Sways the grass for `tick` seconds; the host calls it every frame while `UseGrassEffect` is set.
     void Update(float tick);
 
 private:

@@ -9,7 +9,7 @@ namespace Telvar {
 /// texture. Its shader counts only at its creation.
 class LightEffectPost final : public ImageEffect {
 public:
-    ShaderRef shader;
+    ShaderRef shader;        ///< The lighting shader.
     bool is_Effect = false;  ///< A flash is on.
     Vector4 lightInfo{-1, 0, 0,
                       0};       ///< The light's direction. The effect keeps w at 1 during a flash, else 0.
@@ -35,10 +35,10 @@ private:
 class LightWeatherEffect final : public engine::Behaviour {
 public:
     Vector2 interval_time{1, 0};  ///< The seconds between series: x, as it was at the start, or from x to y.
-    bool is_random = false;
-    int lightEffectCount = 2;               ///< A series has one pulse more than this.
+    bool is_random = false;       ///< Each interval is drawn at random between x and y.
+    int lightEffectCount = 2;     ///< A series has one pulse more than this.
     float lightEffectIntevalPower = 0.05f;  ///< The seconds of a pulse, and of the dark before it.
-    bool is_Curve = false;
+    bool is_Curve = false;                  ///< Follows `lightCurve` rather than pulsing, while there is one.
     Ref<engine::Curve> lightCurve;  ///< The strength over time. There is a flash while it is above 0.1.
 
     static void Describe(engine::Fields<LightWeatherEffect>& fields);

@@ -13,8 +13,8 @@ namespace Telvar {
 /// deactivates its object.
 class LinkedEffectControl final : public engine::Behaviour {
 public:
-    Ref<engine::Transform> releaser;
-    Ref<engine::Transform> target;
+    Ref<engine::Transform> releaser;  ///< Where the lines begin.
+    Ref<engine::Transform> target;    ///< Where the lines end.
 
     static void Describe(engine::Fields<LinkedEffectControl>& fields);
 
