@@ -93,11 +93,39 @@ constexpr char kLoadsFiveListedAndAShipped[] = R"(
 
 constexpr char kFailedCreation[] = "创建AssetBundle文件失败 AssetBundleCreateRequest text/far{}";
 
+/// The first run of Main.lua asks for the five, and restarts the scripts once each is halfway. The next one
+/// loads on its first beat, when the works that the old scripts left have ended.
+constexpr char kRestartsInMidTransfer[] = R"(
+    local data = Engine.Application.persistentPath
+    local function exists(path)
+      local file = io.open(path)
+      if file then file:close() end
+      return file ~= nil
+    end
+    if exists(data .. "/restarted") then
+      local loads = true
+      UpdateBeat:Add(function()
+        if loads then assert(loadstring([==[{}]==]))() end
+        loads = false
+      end)
+      return
+    end
+    for far = 1, 5 do Telvar.AssetBundleLoader.LuaLoad("text/far" .. far, "", Engine.TextAsset, nil, nil) end
+    UpdateBeat:Add(function()
+      for far = 1, 5 do
+        if not exists(data .. "/nimbra/7-1.0-downlaod/text/far" .. far .. ".dl.asyn.p1") then return end
+      end
+      io.open(data .. "/restarted", "w"):close()
+      Telvar.GameWorld.Instance.isRestart = true
+    end))";
+
 struct FailedDownload {
     const char* name;
     Fault fault;
-    bool wrongBytes;     ///< Of the right length.
-    const char* logged;  ///< For each of the five.
+    const char* logged;       ///< For each of the five.
+    bool wrongBytes = false;  ///< Of the right length.
+    /// The scripts restart while the five trickle in, and then the server mends.
+    bool restarts = false;
 };
 
 struct OnDemandFailure : OnDemand, testing::WithParamInterface<FailedDownload> {
@@ -109,13 +137,13 @@ struct OnDemandFailure : OnDemand, testing::WithParamInterface<FailedDownload> {
         }
         Write("assets/text/kept.txt", "kept");
         Write("streaming/nimbra/nimbralist.txt", list);
-        Write("lua/Main.lua", kLoadsFiveListedAndAShipped);
+        Write("lua/Main.lua", GetParam().restarts
+                                  ? fmt::format(fmt::runtime(kRestartsInMidTransfer), kLoadsFiveListedAndAShipped)
+                                  : kLoadsFiveListedAndAShipped);
     }
 
-    /// Frames take no time, but downloads do: the limit is only there for a game that would never quit.
-    CommandResult PlayStepped() const {
-        return Telvar({"run", "out", "--headless", "--step", "0.02", "--frames", "100000", "--data", "data"});
-    }
+    /// In real time, since the server's faults take real time: a game that never quits is ended.
+    CommandResult PlayInRealTime() const { return Telvar({"run", "out", "--headless", "--data", "data"}); }
 };
 
 TEST_P(OnDemandFailure, EndsInNilForTheLoadsThatWaitedAndHoldsNothingUp) {
@@ -124,32 +152,43 @@ TEST_P(OnDemandFailure, EndsInNilForTheLoadsThatWaitedAndHoldsNothingUp) {
         const std::string archive = files::ReadText(folder / "out/server/" + path);
         server.Serve("/" + path, GetParam().wrongBytes ? std::string(archive.size(), '!') : archive);
     }
-    server.Misbehave(GetParam().fault);
+    server.Misbehave(GetParam().fault, GetParam().restarts ? 5 : INT_MAX);
 
-    const CommandResult failed = PlayStepped();
+    const CommandResult failed = PlayInRealTime();
     EXPECT_EQ(failed.status, 0) << failed.errors;
-    EXPECT_THAT(failed.output, HasSubstr("text/far1=nil text/far2=nil text/far3=nil text/far4=nil "
-                                         "text/far5=nil text/shipped=three"));
+    const bool arrive = GetParam().restarts;
+    std::string heard;
+    std::vector<std::string> archives, kept;
     for (const char far : {'1', '2', '3', '4', '5'}) {
         EXPECT_THAT(failed.output + failed.errors,
                     HasSubstr(fmt::format(fmt::runtime(GetParam().logged), far)));
+        heard += fmt::format("text/far{}={} ", far, arrive ? fmt::format("far {}", far) : "nil");
+        archives.push_back(fmt::format("7-1.0/text/far{}", far));
+        // The old scripts' transfers were still under way when the new ones had it all, and at the quit.
+        if (arrive) kept.push_back(fmt::format("7-1.0-downlaod/text/far{}.dl.asyn.p1", far));
     }
+    EXPECT_THAT(failed.output, HasSubstr(heard + "text/shipped=three"));
+    if (arrive) kept.insert(kept.end(), archives.begin(), archives.end());
     files::CreateFolders(folder / "data/nimbra");
-    EXPECT_THAT(files::ListRecursively(folder / "data/nimbra"), IsEmpty());
+    EXPECT_THAT(files::ListRecursively(folder / "data/nimbra"), testing::ElementsAreArray(kept));
 
     server.Misbehave(Fault::None);
     server.ServeFolder(folder / "out/server");
-    const CommandResult recovered = PlayStepped();
+    const CommandResult recovered = PlayInRealTime();
     EXPECT_THAT(recovered.output, HasSubstr("text/far1=far 1"));
     EXPECT_THAT(recovered.output, HasSubstr("text/far5=far 5"));
+    // The next start removes what a transfer under way at the quit had begun.
+    EXPECT_THAT(files::ListRecursively(folder / "data/nimbra"), testing::ElementsAreArray(archives));
 }
 
-INSTANTIATE_TEST_SUITE_P(, OnDemandFailure,
-                         testing::Values(FailedDownload{"NotFound", Fault::NotFound, false, kFailedCreation},
-                                         FailedDownload{"Stopped", Fault::Refused, false, kFailedCreation},
-                                         FailedDownload{"WrongBytes", Fault::None, true,
-                                                        "the local copy of /text/far{} is no archive"}),
-                         [](const auto& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    , OnDemandFailure,
+    testing::Values(FailedDownload{"NotFound", Fault::NotFound, kFailedCreation},
+                    FailedDownload{"Stopped", Fault::Refused, kFailedCreation},
+                    FailedDownload{"WrongBytes", Fault::None, "the local copy of /text/far{} is no archive", true},
+                    FailedDownload{"Trickle", Fault::Trickle, "/text/far{}:the server sends fewer than 100 bytes"},
+                    FailedDownload{"RestartedInMidTransfer", Fault::Trickle, kFailedCreation, false, true}),
+    [](const auto& row) { return std::string(row.param.name); });
 
 constexpr char kBlockingLoad[] = R"(
     SDKInterface.Instance:AddLuaCallBack("OnNimbraDownloadABFile", function() end)
