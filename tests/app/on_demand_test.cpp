@@ -1,8 +1,11 @@
 #include <fmt/format.h>
 
 #include <chrono>
+#include <cstdlib>
+#include <thread>
 
 #include "base/files.h"
+#include "base/numbers.h"
 #include "base/zip.h"
 #include "support/command_test.h"
 #include "support/kit_game.h"
@@ -128,8 +131,9 @@ struct FailedDownload {
     bool restarts = false;
 };
 
-struct OnDemandFailure : OnDemand, testing::WithParamInterface<FailedDownload> {
-    OnDemandFailure() {
+/// Five archives on the list, and one shipped.
+struct OnDemandFive : OnDemand {
+    OnDemandFive() {
         std::string list;
         for (const char far : {'1', '2', '3', '4', '5'}) {
             Write(fmt::format("assets/text/far{}.txt", far), fmt::format("far {}", far));
@@ -137,13 +141,18 @@ struct OnDemandFailure : OnDemand, testing::WithParamInterface<FailedDownload> {
         }
         Write("assets/text/kept.txt", "kept");
         Write("streaming/nimbra/nimbralist.txt", list);
-        Write("lua/Main.lua", GetParam().restarts
-                                  ? fmt::format(fmt::runtime(kRestartsInMidTransfer), kLoadsFiveListedAndAShipped)
-                                  : kLoadsFiveListedAndAShipped);
     }
 
     /// In real time, since the server's faults take real time: a game that never quits is ended.
     CommandResult PlayInRealTime() const { return Telvar({"run", "out", "--headless", "--data", "data"}); }
+};
+
+struct OnDemandFailure : OnDemandFive, testing::WithParamInterface<FailedDownload> {
+    OnDemandFailure() {
+        Write("lua/Main.lua", GetParam().restarts ? fmt::format(fmt::runtime(kRestartsInMidTransfer),
+                                                                kLoadsFiveListedAndAShipped)
+                                                  : kLoadsFiveListedAndAShipped);
+    }
 };
 
 TEST_P(OnDemandFailure, EndsInNilForTheLoadsThatWaitedAndHoldsNothingUp) {
@@ -181,14 +190,86 @@ TEST_P(OnDemandFailure, EndsInNilForTheLoadsThatWaitedAndHoldsNothingUp) {
     EXPECT_THAT(files::ListRecursively(folder / "data/nimbra"), testing::ElementsAreArray(archives));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    , OnDemandFailure,
-    testing::Values(FailedDownload{"NotFound", Fault::NotFound, kFailedCreation},
-                    FailedDownload{"Stopped", Fault::Refused, kFailedCreation},
-                    FailedDownload{"WrongBytes", Fault::None, "the local copy of /text/far{} is no archive", true},
-                    FailedDownload{"Trickle", Fault::Trickle, "/text/far{}:the server sends fewer than 100 bytes"},
-                    FailedDownload{"RestartedInMidTransfer", Fault::Trickle, kFailedCreation, false, true}),
-    [](const auto& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(, OnDemandFailure,
+                         testing::Values(FailedDownload{"NotFound", Fault::NotFound, kFailedCreation},
+                                         FailedDownload{"Stopped", Fault::Refused, kFailedCreation},
+                                         FailedDownload{"WrongBytes", Fault::None,
+                                                        "the local copy of /text/far{} is no archive", true},
+                                         FailedDownload{"Trickle", Fault::Trickle,
+                                                        "/text/far{}:the server sends fewer than 100 bytes"},
+                                         FailedDownload{"RestartedInMidTransfer", Fault::Trickle,
+                                                        kFailedCreation, false, true}),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+/// Each run of Main.lua prints the resident memory in KiB and the generation, waits until the server is
+/// ready for it, loads the five, which all fail, and restarts the scripts. The generation is counted in a
+/// file, since nothing else outlives the scripts.
+constexpr char kFailsAgainAndAgain[] = R"lua(
+    local data = Engine.Application.persistentPath
+    local function read(name)
+      local file = io.open(data .. "/" .. name)
+      if not file then return 0 end
+      local value = file:read("*n")
+      file:close()
+      return value or 0
+    end
+    local status = io.open("/proc/self/status")
+    print("resident " .. status:read("*a"):match("VmRSS:%s*(%d+)"))
+    status:close()
+    local generation = read("generation") + 1
+    if generation > {} then return Engine.Application.Quit(0) end
+    local file = io.open(data .. "/generation", "w")
+    file:write(generation)
+    file:close()
+
+    SDKInterface.Instance:AddLuaCallBack("OnNimbraDownloadABFile", function() end)
+    SDKInterface.Instance:AddLuaCallBack("OnNimbraDownloadSyncStatus", function() end)
+    local asked, heard = false, 0
+    UpdateBeat:Add(function()
+      if not asked and read("ready") == generation then
+        asked = true
+        for far = 1, 5 do
+          Telvar.AssetBundleLoader.LuaLoad("text/far" .. far, "", Engine.TextAsset, function(asset)
+            assert(not asset, "an archive came")
+            heard = heard + 1
+          end, nil)
+        end
+      elseif heard == 5 and ResourceMgr.Instance.taskCount == 0 then
+        Telvar.GameWorld.Instance.isRestart = true
+      end
+    end))lua";
+
+TEST_F(OnDemandFive, MemoryStaysFlatWhileDownloadsFailAgainAndAgain) {
+    constexpr int kGenerations = 200, kWarmUp = 100;
+    Write("lua/Main.lua", fmt::format(fmt::runtime(kFailsAgainAndAgain), kGenerations));
+    ASSERT_EQ(Pack().status, 0);
+    // A sanitizer's quarantine of freed blocks would count as resident too.
+    const char* sanitizer = std::getenv("ASAN_OPTIONS");
+    ChildProcess game =
+        Start({"run", "out", "--headless", "--step", "0.02", "--data", "data"},
+              {fmt::format("ASAN_OPTIONS={}:quarantine_size_mb=0:thread_local_quarantine_size_kb=0",
+                           sanitizer ? sanitizer : "")});
+    // A server that answers 404, and then none at all, in turns.
+    for (int ready = 0; !game.Status(); std::this_thread::sleep_for(1ms)) {
+        const std::string counted = folder / "data/generation";
+        const int generation =
+            files::IsFile(counted) ? TryParse<int>(files::ReadText(counted)).value_or(0) : 0;
+        if (generation == ready) continue;
+        server.Misbehave(generation % 2 ? Fault::NotFound : Fault::Refused);
+        folder.Write("data/ready", std::to_string(ready = generation));
+    }
+    const std::string output = game.TakeOutput();
+    ASSERT_EQ(game.Wait(), 0) << game.TakeErrors();
+
+    std::vector<long> resident;
+    for (std::size_t at = output.find("resident "); at != output.npos; at = output.find("resident ", at + 1))
+        resident.push_back(std::stol(output.substr(at + 9)));
+    ASSERT_EQ(resident.size(), kGenerations + 1u);
+    const long grown = resident.back() - resident[kWarmUp];
+    fmt::print("{} generations, resident {} KiB and then {:+} KiB\n", kGenerations, resident[kWarmUp], grown);
+    // The allocator settles within the warm-up; a generation that left a record or a thread behind adds up.
+    EXPECT_LT(grown, 128) << grown << " KiB";
+}
 
 constexpr char kBlockingLoad[] = R"(
     SDKInterface.Instance:AddLuaCallBack("OnNimbraDownloadABFile", function() end)

@@ -58,10 +58,9 @@ TEST_F(HttpTest, ReportsEveryFaultAndRecovers) {
     for (const auto& [fault, message, patience] : cases) {
         SCOPED_TRACE(NameOf(fault));
         server.Misbehave(fault);
-        EXPECT_THAT(MessageOf<IoError>([&] {
-                        Fetch({.url = url, .stallTimeout = patience, .slowestSpeed = 2});
-                    }),
-                    HasSubstr(message));
+        EXPECT_THAT(
+            MessageOf<IoError>([&] { Fetch({.url = url, .stallTimeout = patience, .slowestSpeed = 2}); }),
+            HasSubstr(message));
         server.Misbehave(Fault::None);
         EXPECT_EQ(Fetch({.url = url}), "0123456789");
     }
