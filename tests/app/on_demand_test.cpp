@@ -268,7 +268,12 @@ TEST_F(OnDemandFive, MemoryStaysFlatWhileDownloadsFailAgainAndAgain) {
     const long grown = resident.back() - resident[kWarmUp];
     fmt::print("{} generations, resident {} KiB and then {:+} KiB\n", kGenerations, resident[kWarmUp], grown);
     // The allocator settles within the warm-up; a generation that left a record or a thread behind adds up.
-    EXPECT_LT(grown, 128) << grown << " KiB";
+#ifdef __SANITIZE_ADDRESS__
+    constexpr long kAllowed = 1024;  // The sanitizer's own records grow by about 4 KiB a generation.
+#else
+    constexpr long kAllowed = 128;
+#endif
+    EXPECT_LT(grown, kAllowed) << grown << " KiB";
 }
 
 constexpr char kBlockingLoad[] = R"(
