@@ -3,6 +3,7 @@
 #include <curl/curl.h>
 #include <openssl/crypto.h>
 
+#include <algorithm>
 #include <atomic>
 #include <charconv>
 #include <cinttypes>
@@ -98,6 +99,7 @@ public:
         SetAddress();
         SetMethod();
         SetReceiver();
+        SetSpeedFloor();
         curl_.multi_add_handle(multi_.get(), easy_.get());
         RunUntil([this] { return headArrived_; });
         if (!headArrived_) RequireNoFailure();
@@ -165,6 +167,15 @@ private:
         Set(CURLOPT_WRITEFUNCTION, &Receive<&Transfer::TakeBody>);
     }
 
+    /// The library measures the speed over its last few seconds, and gives up once it has stayed below the
+    /// floor for the stall time.
+    void SetSpeedFloor() {
+        if (request_.slowestSpeed <= 0) return;
+        const auto seconds = std::chrono::ceil<std::chrono::seconds>(request_.stallTimeout).count();
+        Set(CURLOPT_LOW_SPEED_LIMIT, static_cast<long>(request_.slowestSpeed));
+        Set(CURLOPT_LOW_SPEED_TIME, static_cast<long>(std::max<decltype(seconds)>(seconds, 1)));
+    }
+
     /// An exception cannot pass through the library, so it is carried around it.
     template <void (Transfer::*take)(std::string_view)>
     static std::size_t Receive(char* data, std::size_t, std::size_t size, void* self) {
@@ -229,6 +240,10 @@ private:
     }
 
     void RequireNoFailure() const {
+        // Connecting has a time-out of its own; once the request is sent, only the floor can time out.
+        const bool sent = Info<long>(CURLINFO_REQUEST_SIZE) > 0;
+        if (*result_ == CURLE_OPERATION_TIMEDOUT && sent && request_.slowestSpeed > 0)
+            throw IoError("the server sends fewer than {} bytes a second", request_.slowestSpeed);
         if (*result_ == CURLE_PARTIAL_FILE) throw CutBodyError(curl_.easy_strerror(*result_));
         if (*result_ != CURLE_OK) throw IoError(curl_.easy_strerror(*result_));
     }

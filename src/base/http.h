@@ -39,6 +39,10 @@ struct Request {
     std::chrono::milliseconds connectTimeout{10'000};
     std::chrono::milliseconds stallTimeout{15'000};  ///< The longest time in which no byte moves.
 
+    /// Bytes a second. A transfer that moves fewer for the whole stall time, counted in whole seconds, has
+    /// stalled too: a server that trickles would otherwise hold it for as long as it likes. 0: no floor.
+    std::int64_t slowestSpeed = 0;
+
     /// Asked on the requesting thread, at least every 50 ms.
     std::function<bool()> isCancelled;
 };

@@ -1,8 +1,11 @@
 #include <fmt/format.h>
 
 #include <chrono>
+#include <cstdlib>
+#include <thread>
 
 #include "base/files.h"
+#include "base/numbers.h"
 #include "base/zip.h"
 #include "support/command_test.h"
 #include "support/kit_game.h"
@@ -93,15 +96,44 @@ constexpr char kLoadsFiveListedAndAShipped[] = R"(
 
 constexpr char kFailedCreation[] = "创建AssetBundle文件失败 AssetBundleCreateRequest text/far{}";
 
+/// The first run of Main.lua asks for the five, and restarts the scripts once each is halfway. The next one
+/// loads on its first beat, when the works that the old scripts left have ended.
+constexpr char kRestartsInMidTransfer[] = R"(
+    local data = Engine.Application.persistentPath
+    local function exists(path)
+      local file = io.open(path)
+      if file then file:close() end
+      return file ~= nil
+    end
+    if exists(data .. "/restarted") then
+      local loads = true
+      UpdateBeat:Add(function()
+        if loads then assert(loadstring([==[{}]==]))() end
+        loads = false
+      end)
+      return
+    end
+    for far = 1, 5 do Telvar.AssetBundleLoader.LuaLoad("text/far" .. far, "", Engine.TextAsset, nil, nil) end
+    UpdateBeat:Add(function()
+      for far = 1, 5 do
+        if not exists(data .. "/nimbra/7-1.0-downlaod/text/far" .. far .. ".dl.asyn.p1") then return end
+      end
+      io.open(data .. "/restarted", "w"):close()
+      Telvar.GameWorld.Instance.isRestart = true
+    end))";
+
 struct FailedDownload {
     const char* name;
     Fault fault;
-    bool wrongBytes;     ///< Of the right length.
-    const char* logged;  ///< For each of the five.
+    const char* logged;       ///< For each of the five.
+    bool wrongBytes = false;  ///< Of the right length.
+    /// The scripts restart while the five trickle in, and then the server mends.
+    bool restarts = false;
 };
 
-struct OnDemandFailure : OnDemand, testing::WithParamInterface<FailedDownload> {
-    OnDemandFailure() {
+/// Five archives on the list, and one shipped.
+struct OnDemandFive : OnDemand {
+    OnDemandFive() {
         std::string list;
         for (const char far : {'1', '2', '3', '4', '5'}) {
             Write(fmt::format("assets/text/far{}.txt", far), fmt::format("far {}", far));
@@ -109,12 +141,17 @@ struct OnDemandFailure : OnDemand, testing::WithParamInterface<FailedDownload> {
         }
         Write("assets/text/kept.txt", "kept");
         Write("streaming/nimbra/nimbralist.txt", list);
-        Write("lua/Main.lua", kLoadsFiveListedAndAShipped);
     }
 
-    /// Frames take no time, but downloads do: the limit is only there for a game that would never quit.
-    CommandResult PlayStepped() const {
-        return Telvar({"run", "out", "--headless", "--step", "0.02", "--frames", "100000", "--data", "data"});
+    /// In real time, since the server's faults take real time: a game that never quits is ended.
+    CommandResult PlayInRealTime() const { return Telvar({"run", "out", "--headless", "--data", "data"}); }
+};
+
+struct OnDemandFailure : OnDemandFive, testing::WithParamInterface<FailedDownload> {
+    OnDemandFailure() {
+        Write("lua/Main.lua", GetParam().restarts ? fmt::format(fmt::runtime(kRestartsInMidTransfer),
+                                                                kLoadsFiveListedAndAShipped)
+                                                  : kLoadsFiveListedAndAShipped);
     }
 };
 
@@ -124,32 +161,120 @@ TEST_P(OnDemandFailure, EndsInNilForTheLoadsThatWaitedAndHoldsNothingUp) {
         const std::string archive = files::ReadText(folder / "out/server/" + path);
         server.Serve("/" + path, GetParam().wrongBytes ? std::string(archive.size(), '!') : archive);
     }
-    server.Misbehave(GetParam().fault);
+    server.Misbehave(GetParam().fault, GetParam().restarts ? 5 : INT_MAX);
 
-    const CommandResult failed = PlayStepped();
+    const CommandResult failed = PlayInRealTime();
     EXPECT_EQ(failed.status, 0) << failed.errors;
-    EXPECT_THAT(failed.output, HasSubstr("text/far1=nil text/far2=nil text/far3=nil text/far4=nil "
-                                         "text/far5=nil text/shipped=three"));
+    const bool arrive = GetParam().restarts;
+    std::string heard;
+    std::vector<std::string> archives, kept;
     for (const char far : {'1', '2', '3', '4', '5'}) {
         EXPECT_THAT(failed.output + failed.errors,
                     HasSubstr(fmt::format(fmt::runtime(GetParam().logged), far)));
+        heard += fmt::format("text/far{}={} ", far, arrive ? fmt::format("far {}", far) : "nil");
+        archives.push_back(fmt::format("7-1.0/text/far{}", far));
+        // The old scripts' transfers were still under way when the new ones had it all, and at the quit.
+        if (arrive) kept.push_back(fmt::format("7-1.0-downlaod/text/far{}.dl.asyn.p1", far));
     }
+    EXPECT_THAT(failed.output, HasSubstr(heard + "text/shipped=three"));
+    if (arrive) kept.insert(kept.end(), archives.begin(), archives.end());
     files::CreateFolders(folder / "data/nimbra");
-    EXPECT_THAT(files::ListRecursively(folder / "data/nimbra"), IsEmpty());
+    EXPECT_THAT(files::ListRecursively(folder / "data/nimbra"), testing::ElementsAreArray(kept));
 
     server.Misbehave(Fault::None);
     server.ServeFolder(folder / "out/server");
-    const CommandResult recovered = PlayStepped();
+    const CommandResult recovered = PlayInRealTime();
     EXPECT_THAT(recovered.output, HasSubstr("text/far1=far 1"));
     EXPECT_THAT(recovered.output, HasSubstr("text/far5=far 5"));
+    // The next start removes what a transfer under way at the quit had begun.
+    EXPECT_THAT(files::ListRecursively(folder / "data/nimbra"), testing::ElementsAreArray(archives));
 }
 
 INSTANTIATE_TEST_SUITE_P(, OnDemandFailure,
-                         testing::Values(FailedDownload{"NotFound", Fault::NotFound, false, kFailedCreation},
-                                         FailedDownload{"Stopped", Fault::Refused, false, kFailedCreation},
-                                         FailedDownload{"WrongBytes", Fault::None, true,
-                                                        "the local copy of /text/far{} is no archive"}),
+                         testing::Values(FailedDownload{"NotFound", Fault::NotFound, kFailedCreation},
+                                         FailedDownload{"Stopped", Fault::Refused, kFailedCreation},
+                                         FailedDownload{"WrongBytes", Fault::None,
+                                                        "the local copy of /text/far{} is no archive", true},
+                                         FailedDownload{"Trickle", Fault::Trickle,
+                                                        "/text/far{}:the server sends fewer than 100 bytes"},
+                                         FailedDownload{"RestartedInMidTransfer", Fault::Trickle,
+                                                        kFailedCreation, false, true}),
                          [](const auto& row) { return std::string(row.param.name); });
+
+/// Each run of Main.lua prints the resident memory in KiB and the generation, waits until the server is
+/// ready for it, loads the five, which all fail, and restarts the scripts. The generation is counted in a
+/// file, since nothing else outlives the scripts.
+constexpr char kFailsAgainAndAgain[] = R"lua(
+    local data = Engine.Application.persistentPath
+    local function read(name)
+      local file = io.open(data .. "/" .. name)
+      if not file then return 0 end
+      local value = file:read("*n")
+      file:close()
+      return value or 0
+    end
+    local status = io.open("/proc/self/status")
+    print("resident " .. status:read("*a"):match("VmRSS:%s*(%d+)"))
+    status:close()
+    local generation = read("generation") + 1
+    if generation > {} then return Engine.Application.Quit(0) end
+    local file = io.open(data .. "/generation", "w")
+    file:write(generation)
+    file:close()
+
+    SDKInterface.Instance:AddLuaCallBack("OnNimbraDownloadABFile", function() end)
+    SDKInterface.Instance:AddLuaCallBack("OnNimbraDownloadSyncStatus", function() end)
+    local asked, heard = false, 0
+    UpdateBeat:Add(function()
+      if not asked and read("ready") == generation then
+        asked = true
+        for far = 1, 5 do
+          Telvar.AssetBundleLoader.LuaLoad("text/far" .. far, "", Engine.TextAsset, function(asset)
+            assert(not asset, "an archive came")
+            heard = heard + 1
+          end, nil)
+        end
+      elseif heard == 5 and ResourceMgr.Instance.taskCount == 0 then
+        Telvar.GameWorld.Instance.isRestart = true
+      end
+    end))lua";
+
+TEST_F(OnDemandFive, MemoryStaysFlatWhileDownloadsFailAgainAndAgain) {
+    constexpr int kGenerations = 200, kWarmUp = 100;
+    Write("lua/Main.lua", fmt::format(fmt::runtime(kFailsAgainAndAgain), kGenerations));
+    ASSERT_EQ(Pack().status, 0);
+    // A sanitizer's quarantine of freed blocks would count as resident too.
+    const char* sanitizer = std::getenv("ASAN_OPTIONS");
+    ChildProcess game =
+        Start({"run", "out", "--headless", "--step", "0.02", "--data", "data"},
+              {fmt::format("ASAN_OPTIONS={}:quarantine_size_mb=0:thread_local_quarantine_size_kb=0",
+                           sanitizer ? sanitizer : "")});
+    // A server that answers 404, and then none at all, in turns.
+    for (int ready = 0; !game.Status(); std::this_thread::sleep_for(1ms)) {
+        const std::string counted = folder / "data/generation";
+        const int generation =
+            files::IsFile(counted) ? TryParse<int>(files::ReadText(counted)).value_or(0) : 0;
+        if (generation == ready) continue;
+        server.Misbehave(generation % 2 ? Fault::NotFound : Fault::Refused);
+        folder.Write("data/ready", std::to_string(ready = generation));
+    }
+    const std::string output = game.TakeOutput();
+    ASSERT_EQ(game.Wait(), 0) << game.TakeErrors();
+
+    std::vector<long> resident;
+    for (std::size_t at = output.find("resident "); at != output.npos; at = output.find("resident ", at + 1))
+        resident.push_back(std::stol(output.substr(at + 9)));
+    ASSERT_EQ(resident.size(), kGenerations + 1u);
+    const long grown = resident.back() - resident[kWarmUp];
+    fmt::print("{} generations, resident {} KiB and then {:+} KiB\n", kGenerations, resident[kWarmUp], grown);
+    // The allocator settles within the warm-up; a generation that left a record or a thread behind adds up.
+#ifdef __SANITIZE_ADDRESS__
+    constexpr long kAllowed = 1024;  // The sanitizer's own records grow by about 4 KiB a generation.
+#else
+    constexpr long kAllowed = 128;
+#endif
+    EXPECT_LT(grown, kAllowed) << grown << " KiB";
+}
 
 constexpr char kBlockingLoad[] = R"(
     SDKInterface.Instance:AddLuaCallBack("OnNimbraDownloadABFile", function() end)

@@ -46,16 +46,21 @@ TEST_F(HttpTest, SpeaksEveryMethodAndRanges) {
 }
 
 TEST_F(HttpTest, ReportsEveryFaultAndRecovers) {
-    const std::pair<Fault, const char*> cases[] = {
-        {Fault::NotFound, "404"},    {Fault::ServerError, "500"}, {Fault::Refused, "connect"},
-        {Fault::Silence, "stalled"}, {Fault::Stall, "stalled"},   {Fault::CutBody, "partial"},
+    const std::tuple<Fault, const char*, std::chrono::milliseconds> cases[] = {
+        {Fault::NotFound, "404", 30s},
+        {Fault::ServerError, "500", 30s},
+        {Fault::Refused, "connect", 30s},
+        {Fault::Silence, "stalled", 100ms},
+        {Fault::Stall, "stalled", 100ms},
+        {Fault::CutBody, "partial", 30s},
+        {Fault::Trickle, "the server sends fewer than 2 bytes a second", 2s},
     };
-    for (const auto& [fault, message] : cases) {
+    for (const auto& [fault, message, patience] : cases) {
         SCOPED_TRACE(NameOf(fault));
         server.Misbehave(fault);
-        const auto patience = Contains(message, "stalled") ? 100ms : 30s;
-        EXPECT_THAT(MessageOf<IoError>([&] { Fetch({.url = url, .stallTimeout = patience}); }),
-                    HasSubstr(message));
+        EXPECT_THAT(
+            MessageOf<IoError>([&] { Fetch({.url = url, .stallTimeout = patience, .slowestSpeed = 2}); }),
+            HasSubstr(message));
         server.Misbehave(Fault::None);
         EXPECT_EQ(Fetch({.url = url}), "0123456789");
     }

@@ -323,6 +323,7 @@ struct KitFaultTest : KitTest, testing::WithParamInterface<Fault> {
     void Misbehave() {
         Start();
         if (GetParam() == Fault::Stall || GetParam() == Fault::Silence) kit.stallTimeout = 20ms;
+        if (GetParam() == Fault::Trickle) kit.stallTimeout = 2s;  // A byte comes every second.
         server.Misbehave(GetParam());
     }
 
@@ -360,7 +361,7 @@ TEST_P(KitFaultTest, TheBackgroundRoadGivesUpUntilARestart) {
 INSTANTIATE_TEST_SUITE_P(, KitFaultTest,
                          testing::Values(Fault::NotFound, Fault::ServerError, Fault::Refused, Fault::Silence,
                                          Fault::CutBody, Fault::Stall, Fault::EmptyBody, Fault::NoLength,
-                                         Fault::BadRange),
+                                         Fault::BadRange, Fault::Trickle),
                          [](const auto& row) { return std::string(NameOf(row.param)); });
 
 }  // namespace

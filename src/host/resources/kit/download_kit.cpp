@@ -18,6 +18,7 @@ using engine::Application;
 
 constexpr std::string_view NIMBRA_ASSETS_IN_PACKAGE = "base.apk!assets/";
 constexpr char recordFileName[] = "nimbrarecordFile.txt";
+constexpr std::int64_t kSlowestSpeed = 100;  // Bytes a second.
 
 }  // namespace
 
@@ -121,7 +122,7 @@ std::string DownloadKit::AddressOf(const std::string& shortPath) const {
 }
 
 http::Request DownloadKit::RequestFor(const std::string& shortPath) const {
-    return {.url = AddressOf(shortPath), .stallTimeout = stallTimeout};
+    return {.url = AddressOf(shortPath), .stallTimeout = stallTimeout, .slowestSpeed = kSlowestSpeed};
 }
 
 void DownloadKit::Send(const std::string& message) {

@@ -23,7 +23,8 @@ public:
     /// that switches it on, and a list with an entry.
     void Init();
 
-    /// How long a server may keep a download waiting.
+    /// How long a server may keep a download waiting, or send it fewer than 100 bytes a second: the slowest
+    /// phone network that can still bring an archive is ten times as fast.
     std::chrono::milliseconds stallTimeout = http::Request().stallTimeout;
 
     /// The longest that a blocking load waits for its downloads, whatever the server does: then the transfer
