@@ -97,7 +97,7 @@ constexpr char kLoadsFiveListedAndAShipped[] = R"(
 constexpr char kFailedCreation[] = "创建AssetBundle文件失败 AssetBundleCreateRequest text/far{}";
 
 /// The first run of Main.lua asks for the five, and restarts the scripts once each is halfway. The next one
-/// loads on its first beat, when the works that the old scripts left have ended.
+/// asks for them again at once, before any frame has ended what the old scripts left.
 constexpr char kRestartsInMidTransfer[] = R"(
     local data = Engine.Application.persistentPath
     local function exists(path)
@@ -106,11 +106,7 @@ constexpr char kRestartsInMidTransfer[] = R"(
       return file ~= nil
     end
     if exists(data .. "/restarted") then
-      local loads = true
-      UpdateBeat:Add(function()
-        if loads then assert(loadstring([==[{}]==]))() end
-        loads = false
-      end)
+      assert(loadstring([==[{}]==]))()
       return
     end
     for far = 1, 5 do Telvar.AssetBundleLoader.LuaLoad("text/far" .. far, "", Engine.TextAsset, nil, nil) end
@@ -197,8 +193,10 @@ INSTANTIATE_TEST_SUITE_P(, OnDemandFailure,
                                                         "the local copy of /text/far{} is no archive", true},
                                          FailedDownload{"Trickle", Fault::Trickle,
                                                         "/text/far{}:the server sends fewer than 100 bytes"},
+                                         // The new scripts ask the kit again, rather than join
+                                         // what the old ones began.
                                          FailedDownload{"RestartedInMidTransfer", Fault::Trickle,
-                                                        kFailedCreation, false, true}),
+                                                        "资源缺失，需要下载：/text/far{}", false, true}),
                          [](const auto& row) { return std::string(row.param.name); });
 
 /// Each run of Main.lua prints the resident memory in KiB and the generation, waits until the server is

@@ -103,6 +103,12 @@ void LoadABWork::AddAssetItem(Ref<LoadAssetItem> item) {
 
 void LoadABWork::Restart() {
     DropRequests();
+    // The old scripts' download ends with their generation: a load of the new scripts asks the kit afresh
+    // rather than join a creation that can only fail.
+    if (mRequest && mRequest->WaitsForItsFile()) {
+        mRequest = nullptr;
+        creations_.Leave(*this);
+    }
     mFinish = !mRequest;
 }
 

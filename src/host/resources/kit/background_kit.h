@@ -28,6 +28,9 @@ public:
     /// Empty while the file is missing.
     const Ref<engine::ArchiveRequest>& request() const { return request_; }
 
+    /// Still without its file, which the next generation will not fetch for it.
+    bool WaitsForItsFile() const { return isNeedDownload && !request_; }
+
 private:
     friend BackgroundKit;
 
