@@ -213,6 +213,24 @@ INSTANTIATE_TEST_SUITE_P(, OnDemandFailure,
                                                         "资源缺失，需要下载：/text/far{}", AsItIs, true}),
                          [](const auto& row) { return std::string(row.param.name); });
 
+TEST_F(OnDemandFive, ACopyWhoseEntryIsDamagedOnTheDeviceIsFetchedAgainAtTheNextRun) {
+    Write("lua/Main.lua", kLoadsFiveListedAndAShipped);
+    ASSERT_EQ(Pack().status, 0);
+    server.ServeFolder(folder / "out/server");
+    ASSERT_THAT(PlayInRealTime().output, HasSubstr("text/far1=far 1"));
+    const std::string copy = folder / "data/nimbra/7-1.0/text/far1";
+    std::string bytes = files::ReadText(copy);
+    bytes[44] ^= 1;
+    files::Replace(copy, bytes);
+
+    const CommandResult damaged = PlayInRealTime();
+    EXPECT_THAT(damaged.output, HasSubstr("text/far1=nil text/far2=far 2"));
+    EXPECT_THAT(damaged.errors, HasSubstr("the local copy of /text/far1 is damaged"));
+    EXPECT_FALSE(files::IsFile(copy));
+    EXPECT_THAT(PlayInRealTime().output, HasSubstr("text/far1=far 1"));
+    EXPECT_EQ(server.Requests().size(), 6u);
+}
+
 /// Each run of Main.lua prints the resident memory in KiB and the generation, waits until the server is
 /// ready for it, loads the five, which all fail, and restarts the scripts. The generation is counted in a
 /// file, since nothing else outlives the scripts.
