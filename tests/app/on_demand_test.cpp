@@ -126,7 +126,7 @@ std::string AsItIs(std::string archive) {
 struct FailedDownload {
     const char* name;
     Fault fault;
-    const char* logged;       ///< For each of the five.
+    const char* logged;  ///< For each of the five.
     /// What the server sends in place of each archive, of the right length.
     std::string (*served)(std::string archive) = AsItIs;
     /// The scripts restart while the five trickle in, and then the server mends.

@@ -375,7 +375,8 @@ BackgroundKit::DownloadError BackgroundKit::SavedlByResponse(http::Response& res
         kit::TemporaryFile file(temporary);
         file.Fill(response);
         // Bytes of the right length may still be an error page, or another file: the server's fault.
-        if (const OptionalText damage = DamageOf(temporary)) throw IoError("the download is damaged: {}", *damage);
+        if (const OptionalText damage = DamageOf(temporary))
+            throw IoError("the download is damaged: {}", *damage);
         filled = true;
         file.MoveTo(LocalCopyOf(shortPath));
     } catch (const IoError& error) {
