@@ -8,6 +8,7 @@
 #include <mutex>
 #include <set>
 #include <unordered_map>
+#include <vector>
 
 #include "base/error.h"
 #include "base/files.h"
@@ -178,6 +179,27 @@ void ZipReader::ReadInto(const ZipEntry& entry, std::span<std::uint8_t> buffer) 
     std::uint8_t beyond;
     if (const zip_int64_t count = zip_fread(file, &beyond, 1)) {
         archive_->Damaged(entry, count < 0 ? zip_file_strerror(file) : "it is too long");
+    }
+}
+
+void ZipReader::Verify() const {
+    std::vector<std::uint8_t> step(kReadStep);
+    for (const ZipEntry& entry : archive_->entries) {
+        if (!entry.HasReadableSize()) archive_->Damaged(entry, "its size cannot be right");
+        std::unique_lock lock(archive_->Mutex());
+        zip_file_t* file = zip_fopen_index(archive_->handle, archive_->IndexOf(entry), 0);
+        if (!file) archive_->Damaged(entry, zip_strerror(archive_->handle));
+        const ScopeExit closer([file] { zip_fclose(file); });
+        // The checksum is compared by the read that meets the end.
+        std::uint64_t length = 0;
+        while (const zip_int64_t count = zip_fread(file, step.data(), step.size())) {
+            if (count < 0) archive_->Damaged(entry, zip_file_strerror(file));
+            length += count;
+            lock.unlock();
+            lock.lock();
+        }
+        if (length < entry.size) archive_->Damaged(entry, "it is too short");
+        if (length > entry.size) archive_->Damaged(entry, "it is too long");
     }
 }
 

@@ -51,6 +51,10 @@ public:
     /// The same into a buffer of exactly the entry's size, which holds nothing of use after a failure.
     void ReadInto(const ZipEntry& entry, std::span<std::uint8_t> buffer) const;
 
+    /// Reads every entry through, a step at a time, and checks it as Read does. A FormatError names the
+    /// first that fails.
+    void Verify() const;
+
 private:
     friend class ZipWriter;
     struct Archive;

@@ -95,6 +95,7 @@ constexpr char kLoadsFiveListedAndAShipped[] = R"(
     end))";
 
 constexpr char kFailedCreation[] = "创建AssetBundle文件失败 AssetBundleCreateRequest text/far{}";
+constexpr char kDamagedDownload[] = "/text/far{}:the download is damaged: ";
 
 /// The first run of Main.lua asks for the five, and restarts the scripts once each is halfway. The next one
 /// asks for them again at once, before any frame has ended what the old scripts left.
@@ -118,11 +119,16 @@ constexpr char kRestartsInMidTransfer[] = R"(
       Telvar.GameWorld.Instance.isRestart = true
     end))";
 
+std::string AsItIs(std::string archive) {
+    return archive;
+}
+
 struct FailedDownload {
     const char* name;
     Fault fault;
-    const char* logged;       ///< For each of the five.
-    bool wrongBytes = false;  ///< Of the right length.
+    const char* logged;  ///< For each of the five.
+    /// What the server sends in place of each archive, of the right length.
+    std::string (*served)(std::string archive) = AsItIs;
     /// The scripts restart while the five trickle in, and then the server mends.
     bool restarts = false;
 };
@@ -155,7 +161,7 @@ TEST_P(OnDemandFailure, EndsInNilForTheLoadsThatWaitedAndHoldsNothingUp) {
     ASSERT_EQ(Pack().status, 0);
     for (const std::string& path : files::ListRecursively(folder / "out/server")) {
         const std::string archive = files::ReadText(folder / "out/server/" + path);
-        server.Serve("/" + path, GetParam().wrongBytes ? std::string(archive.size(), '!') : archive);
+        server.Serve("/" + path, GetParam().served(archive));
     }
     server.Misbehave(GetParam().fault, GetParam().restarts ? 5 : INT_MAX);
 
@@ -189,15 +195,41 @@ TEST_P(OnDemandFailure, EndsInNilForTheLoadsThatWaitedAndHoldsNothingUp) {
 INSTANTIATE_TEST_SUITE_P(, OnDemandFailure,
                          testing::Values(FailedDownload{"NotFound", Fault::NotFound, kFailedCreation},
                                          FailedDownload{"Stopped", Fault::Refused, kFailedCreation},
-                                         FailedDownload{"WrongBytes", Fault::None,
-                                                        "the local copy of /text/far{} is no archive", true},
+                                         FailedDownload{"WrongBytes", Fault::None, kDamagedDownload,
+                                                        [](std::string archive) {
+                                                            return std::string(archive.size(), '!');
+                                                        }},
+                                         // The directory still opens, but an entry fails its checksum.
+                                         FailedDownload{"FlippedByte", Fault::None, kDamagedDownload,
+                                                        [](std::string archive) {
+                                                            archive[44] ^= 1;
+                                                            return archive;
+                                                        }},
                                          FailedDownload{"Trickle", Fault::Trickle,
                                                         "/text/far{}:the server sends fewer than 100 bytes"},
                                          // The new scripts ask the kit again, rather than join
                                          // what the old ones began.
                                          FailedDownload{"RestartedInMidTransfer", Fault::Trickle,
-                                                        "资源缺失，需要下载：/text/far{}", false, true}),
+                                                        "资源缺失，需要下载：/text/far{}", AsItIs, true}),
                          [](const auto& row) { return std::string(row.param.name); });
+
+TEST_F(OnDemandFive, ACopyWhoseEntryIsDamagedOnTheDeviceIsFetchedAgainAtTheNextRun) {
+    Write("lua/Main.lua", kLoadsFiveListedAndAShipped);
+    ASSERT_EQ(Pack().status, 0);
+    server.ServeFolder(folder / "out/server");
+    ASSERT_THAT(PlayInRealTime().output, HasSubstr("text/far1=far 1"));
+    const std::string copy = folder / "data/nimbra/7-1.0/text/far1";
+    std::string bytes = files::ReadText(copy);
+    bytes[44] ^= 1;
+    files::Replace(copy, bytes);
+
+    const CommandResult damaged = PlayInRealTime();
+    EXPECT_THAT(damaged.output, HasSubstr("text/far1=nil text/far2=far 2"));
+    EXPECT_THAT(damaged.errors, HasSubstr("the local copy of /text/far1 is damaged"));
+    EXPECT_FALSE(files::IsFile(copy));
+    EXPECT_THAT(PlayInRealTime().output, HasSubstr("text/far1=far 1"));
+    EXPECT_EQ(server.Requests().size(), 6u);
+}
 
 /// Each run of Main.lua prints the resident memory in KiB and the generation, waits until the server is
 /// ready for it, loads the five, which all fail, and restarts the scripts. The generation is counted in a

@@ -52,4 +52,11 @@ Ref<NimbraAssetBundleCreateRequest> OpenArchiveAsync(const std::string& key) {
     return request;
 }
 
+void CheckArchiveAfterFailedLoad(const std::string& key) {
+    WithFullPath<bool>(key, [](const std::string& path) {
+        Nimbra::Instance().OnLoadFailed(path);
+        return true;
+    });
+}
+
 }  // namespace Telvar

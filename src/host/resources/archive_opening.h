@@ -21,4 +21,7 @@ Ref<engine::Archive> OpenArchive(const std::string& key, std::string_view whenNo
 /// Makes its own check, and logs why there is no request.
 Ref<NimbraAssetBundleCreateRequest> OpenArchiveAsync(const std::string& key);
 
+/// After an asset of the archive has failed to load: the kit deletes a downloaded copy that is damaged.
+void CheckArchiveAfterFailedLoad(const std::string& key);
+
 }  // namespace Telvar

@@ -76,7 +76,10 @@ std::optional<Variant> LoadAssetItem::AwaitLoad(ResourceMgr& manager, const std:
     loads_.Leave(*this);
     ABLogger::Log(kTrace, "UpdateLoad isDone CountTask = {}, {}, asset: {}", loads_.Count(), key, assetName);
     manager.AddCacheObjectAndUnloadAsset(key, assetName, asset, false);
-    if (!asset) Log::Warning("GetObjectAsync 失败: FileName = {}", key);
+    if (!asset) {
+        Log::Warning("GetObjectAsync 失败: FileName = {}", key);
+        CheckArchiveAfterFailedLoad(key);
+    }
     return asset;
 }
 
@@ -84,6 +87,7 @@ std::optional<Variant> LoadAssetItem::LoadBlocking(ResourceMgr& manager, const s
     if (!manager.CheckIsDoneAll(key)) return WaitForDependencies(manager, key);
     Variant asset = manager.GetObject(key, assetName, loadType);
     manager.AddCacheObjectAndUnloadAsset(key, assetName, asset.Object<engine::Object>(), false);
+    if (asset.IsNone()) CheckArchiveAfterFailedLoad(key);
     return asset;
 }
 

@@ -181,32 +181,59 @@ TEST_F(KitTest, AnInterruptionEndsABlockingLoadAtOnce) {
     EXPECT_EQ(server.Requests().size(), 1u);
 }
 
-struct KitDamagedCopyTest : KitTest, testing::WithParamInterface<bool> {
-    /// On the blocking road, or else in the background.
-    std::string OpenOnRoad(const std::string& name) {
-        return GetParam() ? Open(name) : Await(OpenAsync(name));
+/// On the blocking road or else in the background; an entry's byte flipped, or else no archive at all.
+struct KitDamagedCopyTest : KitTest, testing::WithParamInterface<std::tuple<bool, bool>> {
+    static bool IsBlocking() { return std::get<0>(GetParam()); }
+
+    static std::string Damaged(std::string archive) {
+        if (!std::get<1>(GetParam())) return std::string(archive.size(), '!');
+        archive[38] ^= 1;  // The entry's first byte, behind its 30-byte header and its name.
+        return archive;
+    }
+
+    /// Reads the archive's one asset, and reports a failure as the load queue does.
+    std::string LoadOnRoad(const std::string& name) {
+        Ref<engine::Archive> archive;
+        if (IsBlocking()) {
+            archive = kit.NimbraAssetBundle(PathOf(name));
+        } else {
+            const Request request = OpenAsync(name);
+            RunFramesUntil([&] { return request->isDone(); });
+            archive = request->assetBundle();
+        }
+        try {
+            return NameIn(archive);
+        } catch (const FormatError&) {
+            kit.OnLoadFailed(PathOf(name));
+            return "no asset";
+        }
     }
 };
 
 TEST_P(KitDamagedCopyTest, IsDeletedAndFetchedAgainAtTheNextLoad) {
     Start();
     const std::string copy = folder / "data/nimbra/7-1.0/ui/a";
-    server.Serve("/nimbra/app/7/ui/a", std::string(ArchiveNamed("a").size(), '!'));
-    EXPECT_EQ(OpenOnRoad("a"), "no archive");
-    EXPECT_EQ(log.Count("the local copy of /ui/a is no archive"), 1);
-    EXPECT_FALSE(files::IsFile(copy));
+    server.Serve("/nimbra/app/7/ui/a", Damaged(ArchiveNamed("a")));
+    EXPECT_EQ(LoadOnRoad("a"), "no archive");
+    EXPECT_EQ(log.Count("/ui/a:the download is damaged: "), 3);
+    EXPECT_THAT(files::ListRecursively(folder / "data/nimbra"), IsEmpty());
+    if (!IsBlocking()) Restart();  // The third failure has stopped background downloads.
 
     server.Serve("/nimbra/app/7/ui/a", ArchiveNamed("a"));
-    EXPECT_EQ(OpenOnRoad("a"), "a");
-    files::Replace(copy, "damaged on the device");
-    EXPECT_EQ(OpenOnRoad("a"), "no archive");
-    EXPECT_EQ(OpenOnRoad("a"), "a");
-    EXPECT_EQ(server.Requests().size(), 3u);
-    EXPECT_EQ(log.Count("the local copy of /ui/a is no archive"), 2);
+    EXPECT_EQ(LoadOnRoad("a"), "a");
+    files::Replace(copy, Damaged(files::ReadText(copy)));
+    EXPECT_EQ(LoadOnRoad("a"), std::get<1>(GetParam()) ? "no asset" : "no archive");
+    EXPECT_FALSE(files::IsFile(copy));
+    EXPECT_EQ(LoadOnRoad("a"), "a");
+    EXPECT_EQ(server.Requests().size(), 5u);
+    EXPECT_EQ(log.Count("the local copy of /ui/a is damaged"), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(, KitDamagedCopyTest, testing::Bool(),
-                         [](const auto& row) { return row.param ? "Blocking" : "Background"; });
+INSTANTIATE_TEST_SUITE_P(, KitDamagedCopyTest, testing::Combine(testing::Bool(), testing::Bool()),
+                         [](const auto& row) {
+                             return std::string(std::get<0>(row.param) ? "Blocking" : "Background") +
+                                    (std::get<1>(row.param) ? "EntryDamaged" : "NoArchive");
+                         });
 
 TEST_F(KitTest, RecordModeNotesEveryOpenAndFetchesNothing) {
     Start(R"("isRecordMode": false)", R"("isRecordMode": true)");

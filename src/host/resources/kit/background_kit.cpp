@@ -8,7 +8,7 @@
 #include "base/numbers.h"
 #include "base/scope.h"
 #include "base/stopwatch.h"
-#include "engine/assets/archive_files.h"
+#include "base/zip.h"
 #include "engine/scene/time.h"
 #include "host/platform/android_interface.h"
 #include "host/resources/kit/kit_storage.h"
@@ -46,15 +46,16 @@ bool Persist(const std::function<bool()>& attempt, const std::function<bool()>& 
     return false;
 }
 
-/// A file that is missing, or cannot be read for now, shows no damage.
-bool IsDamagedArchive(const std::string& path) {
+/// What is wrong with an archive, read whole, every entry checked. A file that is missing, or cannot be read
+/// for now, shows no damage.
+OptionalText DamageOf(const std::string& path) {
     try {
-        engine::ArchiveFiles::Open(path);
-        return false;
-    } catch (const FormatError&) {
-        return true;
+        ZipReader::OpenFile(path).Verify();
+        return std::nullopt;
+    } catch (const FormatError& error) {
+        return error.what();
     } catch (const Error&) {
-        return false;
+        return std::nullopt;
     }
 }
 
@@ -150,11 +151,18 @@ Ref<engine::Archive> BackgroundKit::NimbraAssetBundle(const std::string& fullPat
 
 void BackgroundKit::DropDamagedCopy(const std::string& shortPath) const {
     const std::string path = LocalCopyOf(shortPath);
-    if (!IsDamagedArchive(path)) return;
-    Log::Error("the local copy of {} is no archive, so it is deleted and fetched again at the next load: {}",
-               shortPath, path);
+    const OptionalText damage = DamageOf(path);
+    if (!damage) return;
+    Log::Error("the local copy of {} is damaged, so it is deleted and fetched again at the next load: {}",
+               shortPath, *damage);
     if (std::remove(files::ToNative(path).c_str()) != 0 && files::IsFile(path))
         Log::Error("cannot delete \"{}\"", path);
+}
+
+void BackgroundKit::OnLoadFailed(const std::string& fullPath) const {
+    if (!IsOn() || Config().m_isRecordMode) return;
+    const OptionalText shortPath = getShortPath(fullPath);
+    if (shortPath && IsListed(*shortPath)) DropDamagedCopy(*shortPath);
 }
 
 /// False when it has given up.
@@ -363,8 +371,12 @@ BackgroundKit::DownloadError BackgroundKit::SavedlByResponse(http::Response& res
                                                              const std::string& suffix) {
     bool filled = false;
     try {
-        kit::TemporaryFile file(TemporaryBaseOf(shortPath) + ".dl." + suffix);
+        const std::string temporary = TemporaryBaseOf(shortPath) + ".dl." + suffix;
+        kit::TemporaryFile file(temporary);
         file.Fill(response);
+        // Bytes of the right length may still be an error page, or another file: the server's fault.
+        if (const OptionalText damage = DamageOf(temporary))
+            throw IoError("the download is damaged: {}", *damage);
         filled = true;
         file.MoveTo(LocalCopyOf(shortPath));
     } catch (const IoError& error) {

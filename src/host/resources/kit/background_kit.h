@@ -63,6 +63,10 @@ public:
     /// opened. A local copy that is no archive is deleted, so that the next load fetches it again.
     Ref<engine::Archive> NimbraAssetBundle(const std::string& fullPath);
 
+    /// An asset of the archive has failed to load. Its local copy is read whole, and deleted when an entry
+    /// is damaged, so that the next load fetches it again.
+    void OnLoadFailed(const std::string& fullPath) const;
+
     /// The blocking opens until this ends are one load: they give up together, `blockingPatience` after the
     /// outermost began.
     BlockingLoad BeginBlockingLoad() { return {loadDeadline_, loadDeadline_.value_or(Deadline())}; }
@@ -71,8 +75,8 @@ public:
     /// handler.
     static void Interrupt() noexcept { interrupted_ = true; }
 
-    /// Returns at once. A download that fails is tried again, up to its third failure; then the kit gives
-    /// up, and so do the requests that wait for it.
+    /// Returns at once. A download that fails, or brings no sound archive, is tried again, up to its third
+    /// failure; then the kit gives up, and so do the requests that wait for it.
     Ref<NimbraAssetBundleCreateRequest> NimbraAssetBundleAsync(const std::string& fullPath);
 
     /// The frame step: retries, the status event, and what the workers have posted.
@@ -116,7 +120,7 @@ private:
     AssetBundleHelper toAnalysis(const std::string& fullPath);
     OptionalText isNimbraPath(const std::string& fullPath);
 
-    /// Deletes a local copy that is no archive.
+    /// Deletes a local copy that does not read whole.
     void DropDamagedCopy(const std::string& shortPath) const;
 
     Clock::time_point Deadline() const { return Clock::now() + blockingPatience; }
