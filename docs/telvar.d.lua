@@ -1972,11 +1972,11 @@ function WebView:Show(from, seconds, done) end
 function WebView:Stop() end
 
 ---@class WebViewEdge
----@field Bottom WebViewEdge @read-only
----@field Left WebViewEdge @read-only
+---@field Bottom WebViewEdge @read-only; The side of the screen at which a web view slides in or out.
+---@field Left WebViewEdge @read-only; The side of the screen at which a web view slides in or out.
 ---@field None WebViewEdge @read-only; The side of the screen at which a web view slides in or out.
----@field Right WebViewEdge @read-only
----@field Top WebViewEdge @read-only
+---@field Right WebViewEdge @read-only; The side of the screen at which a web view slides in or out.
+---@field Top WebViewEdge @read-only; The side of the screen at which a web view slides in or out.
 WebViewEdge = {}
 --- The value that has that number.
 ---@param number number
@@ -2008,10 +2008,10 @@ function Script.InjectionStation.Inject(method, injectionType, function_) end
 function Script.InjectionStation.TypeAt(method) end
 
 ---@class Script.InjectionType
----@field After Script.InjectionType @read-only
----@field Before Script.InjectionType @read-only
+---@field After Script.InjectionType @read-only; When a script function runs that is injected into a method of the host.
+---@field Before Script.InjectionType @read-only; When a script function runs that is injected into a method of the host.
 ---@field None Script.InjectionType @read-only; When a script function runs that is injected into a method of the host.
----@field Replace Script.InjectionType @read-only
+---@field Replace Script.InjectionType @read-only; When a script function runs that is injected into a method of the host.
 Script.InjectionType = {}
 --- The value that has that number.
 ---@param number number
@@ -2502,42 +2502,42 @@ Motion.Tweens.AxisConstraint = {}
 function Motion.Tweens.AxisConstraint.IntToEnum(number) end
 
 ---@class Motion.Tweens.Ease
----@field Flash Motion.Tweens.Ease @read-only
----@field InBack Motion.Tweens.Ease @read-only
----@field InBounce Motion.Tweens.Ease @read-only
----@field InCirc Motion.Tweens.Ease @read-only
----@field InCubic Motion.Tweens.Ease @read-only
----@field InElastic Motion.Tweens.Ease @read-only
----@field InExpo Motion.Tweens.Ease @read-only
----@field InFlash Motion.Tweens.Ease @read-only
----@field InOutBack Motion.Tweens.Ease @read-only
----@field InOutBounce Motion.Tweens.Ease @read-only
----@field InOutCirc Motion.Tweens.Ease @read-only
----@field InOutCubic Motion.Tweens.Ease @read-only
----@field InOutElastic Motion.Tweens.Ease @read-only
----@field InOutExpo Motion.Tweens.Ease @read-only
----@field InOutFlash Motion.Tweens.Ease @read-only
----@field InOutQuad Motion.Tweens.Ease @read-only
----@field InOutQuart Motion.Tweens.Ease @read-only
----@field InOutQuint Motion.Tweens.Ease @read-only
----@field InOutSine Motion.Tweens.Ease @read-only
----@field InQuad Motion.Tweens.Ease @read-only
----@field InQuart Motion.Tweens.Ease @read-only
----@field InQuint Motion.Tweens.Ease @read-only
----@field InSine Motion.Tweens.Ease @read-only
----@field Linear Motion.Tweens.Ease @read-only
----@field OutBack Motion.Tweens.Ease @read-only
----@field OutBounce Motion.Tweens.Ease @read-only
----@field OutCirc Motion.Tweens.Ease @read-only
----@field OutCubic Motion.Tweens.Ease @read-only
----@field OutElastic Motion.Tweens.Ease @read-only
----@field OutExpo Motion.Tweens.Ease @read-only
----@field OutFlash Motion.Tweens.Ease @read-only
----@field OutQuad Motion.Tweens.Ease @read-only
----@field OutQuart Motion.Tweens.Ease @read-only
----@field OutQuint Motion.Tweens.Ease @read-only
----@field OutSine Motion.Tweens.Ease @read-only
----@field Unset Motion.Tweens.Ease @read-only
+---@field Flash Motion.Tweens.Ease @read-only; There, back and there again.
+---@field InBack Motion.Tweens.Ease @read-only; Scripts and scenes know these by number. Unset, like any number beyond the list, is OutQuad.
+---@field InBounce Motion.Tweens.Ease @read-only; Scripts and scenes know these by number. Unset, like any number beyond the list, is OutQuad.
+---@field InCirc Motion.Tweens.Ease @read-only; Scripts and scenes know these by number. Unset, like any number beyond the list, is OutQuad.
+---@field InCubic Motion.Tweens.Ease @read-only; Scripts and scenes know these by number. Unset, like any number beyond the list, is OutQuad.
+---@field InElastic Motion.Tweens.Ease @read-only; Scripts and scenes know these by number. Unset, like any number beyond the list, is OutQuad.
+---@field InExpo Motion.Tweens.Ease @read-only; Scripts and scenes know these by number. Unset, like any number beyond the list, is OutQuad.
+---@field InFlash Motion.Tweens.Ease @read-only; Scripts and scenes know these by number. Unset, like any number beyond the list, is OutQuad.
+---@field InOutBack Motion.Tweens.Ease @read-only; Scripts and scenes know these by number. Unset, like any number beyond the list, is OutQuad.
+---@field InOutBounce Motion.Tweens.Ease @read-only; Scripts and scenes know these by number. Unset, like any number beyond the list, is OutQuad.
+---@field InOutCirc Motion.Tweens.Ease @read-only; Scripts and scenes know these by number. Unset, like any number beyond the list, is OutQuad.
+---@field InOutCubic Motion.Tweens.Ease @read-only; Scripts and scenes know these by number. Unset, like any number beyond the list, is OutQuad.
+---@field InOutElastic Motion.Tweens.Ease @read-only; Scripts and scenes know these by number. Unset, like any number beyond the list, is OutQuad.
+---@field InOutExpo Motion.Tweens.Ease @read-only; Scripts and scenes know these by number. Unset, like any number beyond the list, is OutQuad.
+---@field InOutFlash Motion.Tweens.Ease @read-only; Scripts and scenes know these by number. Unset, like any number beyond the list, is OutQuad.
+---@field InOutQuad Motion.Tweens.Ease @read-only; Scripts and scenes know these by number. Unset, like any number beyond the list, is OutQuad.
+---@field InOutQuart Motion.Tweens.Ease @read-only; Scripts and scenes know these by number. Unset, like any number beyond the list, is OutQuad.
+---@field InOutQuint Motion.Tweens.Ease @read-only; Scripts and scenes know these by number. Unset, like any number beyond the list, is OutQuad.
+---@field InOutSine Motion.Tweens.Ease @read-only; Scripts and scenes know these by number. Unset, like any number beyond the list, is OutQuad.
+---@field InQuad Motion.Tweens.Ease @read-only; Scripts and scenes know these by number. Unset, like any number beyond the list, is OutQuad.
+---@field InQuart Motion.Tweens.Ease @read-only; Scripts and scenes know these by number. Unset, like any number beyond the list, is OutQuad.
+---@field InQuint Motion.Tweens.Ease @read-only; Scripts and scenes know these by number. Unset, like any number beyond the list, is OutQuad.
+---@field InSine Motion.Tweens.Ease @read-only; Scripts and scenes know these by number. Unset, like any number beyond the list, is OutQuad.
+---@field Linear Motion.Tweens.Ease @read-only; Scripts and scenes know these by number. Unset, like any number beyond the list, is OutQuad.
+---@field OutBack Motion.Tweens.Ease @read-only; Scripts and scenes know these by number. Unset, like any number beyond the list, is OutQuad.
+---@field OutBounce Motion.Tweens.Ease @read-only; Scripts and scenes know these by number. Unset, like any number beyond the list, is OutQuad.
+---@field OutCirc Motion.Tweens.Ease @read-only; Scripts and scenes know these by number. Unset, like any number beyond the list, is OutQuad.
+---@field OutCubic Motion.Tweens.Ease @read-only; Scripts and scenes know these by number. Unset, like any number beyond the list, is OutQuad.
+---@field OutElastic Motion.Tweens.Ease @read-only; Scripts and scenes know these by number. Unset, like any number beyond the list, is OutQuad.
+---@field OutExpo Motion.Tweens.Ease @read-only; Scripts and scenes know these by number. Unset, like any number beyond the list, is OutQuad.
+---@field OutFlash Motion.Tweens.Ease @read-only; Scripts and scenes know these by number. Unset, like any number beyond the list, is OutQuad.
+---@field OutQuad Motion.Tweens.Ease @read-only; Scripts and scenes know these by number. Unset, like any number beyond the list, is OutQuad.
+---@field OutQuart Motion.Tweens.Ease @read-only; Scripts and scenes know these by number. Unset, like any number beyond the list, is OutQuad.
+---@field OutQuint Motion.Tweens.Ease @read-only; Scripts and scenes know these by number. Unset, like any number beyond the list, is OutQuad.
+---@field OutSine Motion.Tweens.Ease @read-only; Scripts and scenes know these by number. Unset, like any number beyond the list, is OutQuad.
+---@field Unset Motion.Tweens.Ease @read-only; Scripts and scenes know these by number. Unset, like any number beyond the list, is OutQuad.
 Motion.Tweens.Ease = {}
 --- The value that has that number.
 ---@param number number
@@ -2978,10 +2978,10 @@ function Engine.Camera:WorldToScreenPoint(point) end
 function Engine.Camera:WorldToViewportPoint(point) end
 
 ---@class Engine.ClearMode
----@field Depth Engine.ClearMode @read-only
----@field Nothing Engine.ClearMode @read-only
+---@field Depth Engine.ClearMode @read-only; What a camera does with its viewport before it draws. Without a skybox, Skybox is SolidColor.
+---@field Nothing Engine.ClearMode @read-only; What a camera does with its viewport before it draws. Without a skybox, Skybox is SolidColor.
 ---@field Skybox Engine.ClearMode @read-only; What a camera does with its viewport before it draws. Without a skybox, Skybox is SolidColor.
----@field SolidColor Engine.ClearMode @read-only
+---@field SolidColor Engine.ClearMode @read-only; What a camera does with its viewport before it draws. Without a skybox, Skybox is SolidColor.
 Engine.ClearMode = {}
 --- The value that has that number.
 ---@param number number
@@ -3442,10 +3442,10 @@ Engine.AnimatorParameter = {}
 function Engine.AnimatorParameter.New() end
 
 ---@class Engine.ParameterKind
----@field Bool Engine.ParameterKind @read-only
+---@field Bool Engine.ParameterKind @read-only; A trigger is a switch that the transition it fires turns off again.
 ---@field Float Engine.ParameterKind @read-only; A trigger is a switch that the transition it fires turns off again.
----@field Int Engine.ParameterKind @read-only
----@field Trigger Engine.ParameterKind @read-only
+---@field Int Engine.ParameterKind @read-only; A trigger is a switch that the transition it fires turns off again.
+---@field Trigger Engine.ParameterKind @read-only; A trigger is a switch that the transition it fires turns off again.
 Engine.ParameterKind = {}
 --- The value that has that number.
 ---@param number number
@@ -3546,12 +3546,12 @@ function Engine.Application.Quit(exitCode) end
 function Engine.Application.RequestAdvertisingIdentifier(answer) end
 
 ---@class Engine.Platform
----@field Android Engine.Platform @read-only
----@field Ios Engine.Platform @read-only
----@field Mac Engine.Platform @read-only
+---@field Android Engine.Platform @read-only; What the game believes it runs on. It is a value, so every platform's branch runs everywhere.
+---@field Ios Engine.Platform @read-only; What the game believes it runs on. It is a value, so every platform's branch runs everywhere.
+---@field Mac Engine.Platform @read-only; What the game believes it runs on. It is a value, so every platform's branch runs everywhere.
 ---@field MacEditor Engine.Platform @read-only; What the game believes it runs on. It is a value, so every platform's branch runs everywhere.
----@field Windows Engine.Platform @read-only
----@field WindowsEditor Engine.Platform @read-only
+---@field Windows Engine.Platform @read-only; What the game believes it runs on. It is a value, so every platform's branch runs everywhere.
+---@field WindowsEditor Engine.Platform @read-only; What the game believes it runs on. It is a value, so every platform's branch runs everywhere.
 Engine.Platform = {}
 --- The value that has that number.
 ---@param number number
@@ -3649,72 +3649,72 @@ function Engine.Input.WasKeyPressed(key) end
 function Engine.Input.WasKeyReleased(key) end
 
 ---@class Engine.Key
----@field A Engine.Key @read-only
----@field Alt Engine.Key @read-only
----@field B Engine.Key @read-only
----@field Backspace Engine.Key @read-only
----@field C Engine.Key @read-only
----@field Control Engine.Key @read-only
----@field D Engine.Key @read-only
----@field Delete Engine.Key @read-only
----@field Digit0 Engine.Key @read-only
----@field Digit1 Engine.Key @read-only
----@field Digit2 Engine.Key @read-only
----@field Digit3 Engine.Key @read-only
----@field Digit4 Engine.Key @read-only
----@field Digit5 Engine.Key @read-only
----@field Digit6 Engine.Key @read-only
----@field Digit7 Engine.Key @read-only
----@field Digit8 Engine.Key @read-only
----@field Digit9 Engine.Key @read-only
----@field Down Engine.Key @read-only
----@field E Engine.Key @read-only
----@field End Engine.Key @read-only
----@field Enter Engine.Key @read-only
----@field Escape Engine.Key @read-only
----@field F Engine.Key @read-only
----@field F1 Engine.Key @read-only
----@field F10 Engine.Key @read-only
----@field F11 Engine.Key @read-only
----@field F12 Engine.Key @read-only
----@field F2 Engine.Key @read-only
----@field F3 Engine.Key @read-only
----@field F4 Engine.Key @read-only
----@field F5 Engine.Key @read-only
----@field F6 Engine.Key @read-only
----@field F7 Engine.Key @read-only
----@field F8 Engine.Key @read-only
----@field F9 Engine.Key @read-only
----@field G Engine.Key @read-only
----@field H Engine.Key @read-only
----@field Home Engine.Key @read-only
----@field I Engine.Key @read-only
----@field J Engine.Key @read-only
----@field K Engine.Key @read-only
----@field L Engine.Key @read-only
----@field Left Engine.Key @read-only
----@field M Engine.Key @read-only
----@field N Engine.Key @read-only
----@field None Engine.Key @read-only
----@field O Engine.Key @read-only
----@field P Engine.Key @read-only
----@field PageDown Engine.Key @read-only
----@field PageUp Engine.Key @read-only
----@field Q Engine.Key @read-only
----@field R Engine.Key @read-only
----@field Right Engine.Key @read-only
----@field S Engine.Key @read-only
----@field Shift Engine.Key @read-only
----@field Space Engine.Key @read-only
----@field T Engine.Key @read-only
----@field Tab Engine.Key @read-only
----@field U Engine.Key @read-only
----@field Up Engine.Key @read-only
----@field V Engine.Key @read-only
----@field W Engine.Key @read-only
----@field X Engine.Key @read-only
----@field Y Engine.Key @read-only
----@field Z Engine.Key @read-only
+---@field A Engine.Key @read-only; A key that types an ASCII character has that character's code, in lower case: see KeyOf.
+---@field Alt Engine.Key @read-only; A key that types an ASCII character has that character's code, in lower case: see KeyOf.
+---@field B Engine.Key @read-only; A key that types an ASCII character has that character's code, in lower case: see KeyOf.
+---@field Backspace Engine.Key @read-only; A key that types an ASCII character has that character's code, in lower case: see KeyOf.
+---@field C Engine.Key @read-only; A key that types an ASCII character has that character's code, in lower case: see KeyOf.
+---@field Control Engine.Key @read-only; A key that types an ASCII character has that character's code, in lower case: see KeyOf.
+---@field D Engine.Key @read-only; A key that types an ASCII character has that character's code, in lower case: see KeyOf.
+---@field Delete Engine.Key @read-only; A key that types an ASCII character has that character's code, in lower case: see KeyOf.
+---@field Digit0 Engine.Key @read-only; A key that types an ASCII character has that character's code, in lower case: see KeyOf.
+---@field Digit1 Engine.Key @read-only; A key that types an ASCII character has that character's code, in lower case: see KeyOf.
+---@field Digit2 Engine.Key @read-only; A key that types an ASCII character has that character's code, in lower case: see KeyOf.
+---@field Digit3 Engine.Key @read-only; A key that types an ASCII character has that character's code, in lower case: see KeyOf.
+---@field Digit4 Engine.Key @read-only; A key that types an ASCII character has that character's code, in lower case: see KeyOf.
+---@field Digit5 Engine.Key @read-only; A key that types an ASCII character has that character's code, in lower case: see KeyOf.
+---@field Digit6 Engine.Key @read-only; A key that types an ASCII character has that character's code, in lower case: see KeyOf.
+---@field Digit7 Engine.Key @read-only; A key that types an ASCII character has that character's code, in lower case: see KeyOf.
+---@field Digit8 Engine.Key @read-only; A key that types an ASCII character has that character's code, in lower case: see KeyOf.
+---@field Digit9 Engine.Key @read-only; A key that types an ASCII character has that character's code, in lower case: see KeyOf.
+---@field Down Engine.Key @read-only; A key that types an ASCII character has that character's code, in lower case: see KeyOf.
+---@field E Engine.Key @read-only; A key that types an ASCII character has that character's code, in lower case: see KeyOf.
+---@field End Engine.Key @read-only; A key that types an ASCII character has that character's code, in lower case: see KeyOf.
+---@field Enter Engine.Key @read-only; A key that types an ASCII character has that character's code, in lower case: see KeyOf.
+---@field Escape Engine.Key @read-only; A key that types an ASCII character has that character's code, in lower case: see KeyOf.
+---@field F Engine.Key @read-only; A key that types an ASCII character has that character's code, in lower case: see KeyOf.
+---@field F1 Engine.Key @read-only; A key that types an ASCII character has that character's code, in lower case: see KeyOf.
+---@field F10 Engine.Key @read-only; A key that types an ASCII character has that character's code, in lower case: see KeyOf.
+---@field F11 Engine.Key @read-only; A key that types an ASCII character has that character's code, in lower case: see KeyOf.
+---@field F12 Engine.Key @read-only; A key that types an ASCII character has that character's code, in lower case: see KeyOf.
+---@field F2 Engine.Key @read-only; A key that types an ASCII character has that character's code, in lower case: see KeyOf.
+---@field F3 Engine.Key @read-only; A key that types an ASCII character has that character's code, in lower case: see KeyOf.
+---@field F4 Engine.Key @read-only; A key that types an ASCII character has that character's code, in lower case: see KeyOf.
+---@field F5 Engine.Key @read-only; A key that types an ASCII character has that character's code, in lower case: see KeyOf.
+---@field F6 Engine.Key @read-only; A key that types an ASCII character has that character's code, in lower case: see KeyOf.
+---@field F7 Engine.Key @read-only; A key that types an ASCII character has that character's code, in lower case: see KeyOf.
+---@field F8 Engine.Key @read-only; A key that types an ASCII character has that character's code, in lower case: see KeyOf.
+---@field F9 Engine.Key @read-only; A key that types an ASCII character has that character's code, in lower case: see KeyOf.
+---@field G Engine.Key @read-only; A key that types an ASCII character has that character's code, in lower case: see KeyOf.
+---@field H Engine.Key @read-only; A key that types an ASCII character has that character's code, in lower case: see KeyOf.
+---@field Home Engine.Key @read-only; A key that types an ASCII character has that character's code, in lower case: see KeyOf.
+---@field I Engine.Key @read-only; A key that types an ASCII character has that character's code, in lower case: see KeyOf.
+---@field J Engine.Key @read-only; A key that types an ASCII character has that character's code, in lower case: see KeyOf.
+---@field K Engine.Key @read-only; A key that types an ASCII character has that character's code, in lower case: see KeyOf.
+---@field L Engine.Key @read-only; A key that types an ASCII character has that character's code, in lower case: see KeyOf.
+---@field Left Engine.Key @read-only; A key that types an ASCII character has that character's code, in lower case: see KeyOf.
+---@field M Engine.Key @read-only; A key that types an ASCII character has that character's code, in lower case: see KeyOf.
+---@field N Engine.Key @read-only; A key that types an ASCII character has that character's code, in lower case: see KeyOf.
+---@field None Engine.Key @read-only; A key that types an ASCII character has that character's code, in lower case: see KeyOf.
+---@field O Engine.Key @read-only; A key that types an ASCII character has that character's code, in lower case: see KeyOf.
+---@field P Engine.Key @read-only; A key that types an ASCII character has that character's code, in lower case: see KeyOf.
+---@field PageDown Engine.Key @read-only; A key that types an ASCII character has that character's code, in lower case: see KeyOf.
+---@field PageUp Engine.Key @read-only; A key that types an ASCII character has that character's code, in lower case: see KeyOf.
+---@field Q Engine.Key @read-only; A key that types an ASCII character has that character's code, in lower case: see KeyOf.
+---@field R Engine.Key @read-only; A key that types an ASCII character has that character's code, in lower case: see KeyOf.
+---@field Right Engine.Key @read-only; A key that types an ASCII character has that character's code, in lower case: see KeyOf.
+---@field S Engine.Key @read-only; A key that types an ASCII character has that character's code, in lower case: see KeyOf.
+---@field Shift Engine.Key @read-only; A key that types an ASCII character has that character's code, in lower case: see KeyOf.
+---@field Space Engine.Key @read-only; A key that types an ASCII character has that character's code, in lower case: see KeyOf.
+---@field T Engine.Key @read-only; A key that types an ASCII character has that character's code, in lower case: see KeyOf.
+---@field Tab Engine.Key @read-only; A key that types an ASCII character has that character's code, in lower case: see KeyOf.
+---@field U Engine.Key @read-only; A key that types an ASCII character has that character's code, in lower case: see KeyOf.
+---@field Up Engine.Key @read-only; A key that types an ASCII character has that character's code, in lower case: see KeyOf.
+---@field V Engine.Key @read-only; A key that types an ASCII character has that character's code, in lower case: see KeyOf.
+---@field W Engine.Key @read-only; A key that types an ASCII character has that character's code, in lower case: see KeyOf.
+---@field X Engine.Key @read-only; A key that types an ASCII character has that character's code, in lower case: see KeyOf.
+---@field Y Engine.Key @read-only; A key that types an ASCII character has that character's code, in lower case: see KeyOf.
+---@field Z Engine.Key @read-only; A key that types an ASCII character has that character's code, in lower case: see KeyOf.
 Engine.Key = {}
 --- The value that has that number.
 ---@param number number
@@ -4214,36 +4214,36 @@ Engine.UI.ScrollBar = {}
 
 ---@class Engine.UI.ScrollView : Engine.EventSystem.Element
 ---@field content Engine.RectTransform
----@field elasticity number
----@field glide number
+---@field elasticity number @The seconds it takes to spring back; at 0 it never passes its ends.
+---@field glide number @The share of the velocity that is left after a second.
 ---@field horizontal boolean
 ---@field horizontalNormalizedPosition number
 ---@field horizontalScrollBar Engine.UI.ScrollBar
 ---@field inertia boolean
 ---@field normalizedPosition Vector2
----@field onValueChanged Engine.UI.ScrollView.ScrollEvent @read-only
+---@field onValueChanged Engine.UI.ScrollView.ScrollEvent @read-only; Gets the normalized position in the late step, when the content has moved or either size changed.
 ---@field velocity Vector2
 ---@field vertical boolean
 ---@field verticalNormalizedPosition number
 ---@field verticalScrollBar Engine.UI.ScrollBar
----@field viewport Engine.RectTransform
----@field wheelStep number
+---@field viewport Engine.RectTransform @Its own rectangle when there is none.
+---@field wheelStep number @Units for one notch of the wheel.
 Engine.UI.ScrollView = {}
 function Engine.UI.ScrollView:StopMovement() end
 
 ---@class Engine.UI.InputField : Engine.UI.Selectable
----@field caretPosition number
----@field characterLimit number
+---@field caretPosition number @In characters.
+---@field characterLimit number @Below 1: none.
 ---@field contentType Engine.UI.InputField.ContentType
 ---@field isEditing boolean @read-only
 ---@field lineType Engine.UI.InputField.LineType
----@field onEditingEnded Engine.UI.InputField.SubmitEvent @read-only
----@field onSubmit Engine.UI.InputField.SubmitEvent @read-only
----@field onValidateInput Engine.UI.InputField.ValidateInput|Delegate
+---@field onEditingEnded Engine.UI.InputField.SubmitEvent @read-only; However the editing ends.
+---@field onSubmit Engine.UI.InputField.SubmitEvent @read-only; Enter, in a single line.
+---@field onValidateInput Engine.UI.InputField.ValidateInput|Delegate @Takes the place of the content type's rule.
 ---@field onValueChanged Engine.UI.InputField.ChangeEvent @read-only
 ---@field placeholder Engine.UI.Graphic
 ---@field readOnly boolean
----@field text string
+---@field text string @A text that is set is cut to the limit, but not validated.
 ---@field textComponent Engine.UI.Text
 Engine.UI.InputField = {}
 function Engine.UI.InputField:BeginEditing() end
@@ -4430,9 +4430,9 @@ function Engine.Scenes.Scene.New() end
 Engine.Rendering = {}
 
 ---@class Engine.Rendering.DepthTextureMode
----@field Both Engine.Rendering.DepthTextureMode @read-only
----@field Depth Engine.Rendering.DepthTextureMode @read-only
----@field DepthNormals Engine.Rendering.DepthTextureMode @read-only
+---@field Both Engine.Rendering.DepthTextureMode @read-only; The pictures of its opaque objects that a camera makes first, for shaders to read.
+---@field Depth Engine.Rendering.DepthTextureMode @read-only; The pictures of its opaque objects that a camera makes first, for shaders to read.
+---@field DepthNormals Engine.Rendering.DepthTextureMode @read-only; The pictures of its opaque objects that a camera makes first, for shaders to read.
 ---@field None Engine.Rendering.DepthTextureMode @read-only; The pictures of its opaque objects that a camera makes first, for shaders to read.
 Engine.Rendering.DepthTextureMode = {}
 --- The value that has that number.
@@ -6589,17 +6589,17 @@ function Voice.Engine:StopRecording() end
 function Voice.Engine:Upload(path, timeout) end
 
 ---@class Voice.CompletionCode
----@field DownloadFailed Voice.CompletionCode @read-only
----@field Downloaded Voice.CompletionCode @read-only
----@field KeyApplied Voice.CompletionCode @read-only
----@field PlaybackStopped Voice.CompletionCode @read-only
----@field Played Voice.CompletionCode @read-only
----@field Transcribed Voice.CompletionCode @read-only
----@field TranscriptionUnavailable Voice.CompletionCode @read-only
----@field Translated Voice.CompletionCode @read-only
----@field TranslationUnavailable Voice.CompletionCode @read-only
----@field UploadFailed Voice.CompletionCode @read-only
----@field Uploaded Voice.CompletionCode @read-only
+---@field DownloadFailed Voice.CompletionCode @read-only; How a request that was accepted has ended.
+---@field Downloaded Voice.CompletionCode @read-only; How a request that was accepted has ended.
+---@field KeyApplied Voice.CompletionCode @read-only; How a request that was accepted has ended.
+---@field PlaybackStopped Voice.CompletionCode @read-only; How a request that was accepted has ended.
+---@field Played Voice.CompletionCode @read-only; How a request that was accepted has ended.
+---@field Transcribed Voice.CompletionCode @read-only; How a request that was accepted has ended.
+---@field TranscriptionUnavailable Voice.CompletionCode @read-only; How a request that was accepted has ended.
+---@field Translated Voice.CompletionCode @read-only; How a request that was accepted has ended.
+---@field TranslationUnavailable Voice.CompletionCode @read-only; How a request that was accepted has ended.
+---@field UploadFailed Voice.CompletionCode @read-only; How a request that was accepted has ended.
+---@field Uploaded Voice.CompletionCode @read-only; How a request that was accepted has ended.
 Voice.CompletionCode = {}
 --- The value that has that number.
 ---@param number number
@@ -6607,17 +6607,17 @@ Voice.CompletionCode = {}
 function Voice.CompletionCode.IntToEnum(number) end
 
 ---@class Voice.ErrorCode
----@field FileUnreadable Voice.ErrorCode @read-only
----@field FileUnwritable Voice.ErrorCode @read-only
----@field InvalidArgument Voice.ErrorCode @read-only
----@field NoMessageKey Voice.ErrorCode @read-only
----@field NoMicrophone Voice.ErrorCode @read-only
----@field NoSpeaker Voice.ErrorCode @read-only
----@field None Voice.ErrorCode @read-only
----@field NotInitialised Voice.ErrorCode @read-only
----@field NotRecording Voice.ErrorCode @read-only
----@field Unsupported Voice.ErrorCode @read-only
----@field WrongMode Voice.ErrorCode @read-only
+---@field FileUnreadable Voice.ErrorCode @read-only; What a call answers at once.
+---@field FileUnwritable Voice.ErrorCode @read-only; What a call answers at once.
+---@field InvalidArgument Voice.ErrorCode @read-only; What a call answers at once.
+---@field NoMessageKey Voice.ErrorCode @read-only; What a call answers at once.
+---@field NoMicrophone Voice.ErrorCode @read-only; What a call answers at once.
+---@field NoSpeaker Voice.ErrorCode @read-only; What a call answers at once.
+---@field None Voice.ErrorCode @read-only; What a call answers at once.
+---@field NotInitialised Voice.ErrorCode @read-only; What a call answers at once.
+---@field NotRecording Voice.ErrorCode @read-only; What a call answers at once.
+---@field Unsupported Voice.ErrorCode @read-only; What a call answers at once.
+---@field WrongMode Voice.ErrorCode @read-only; What a call answers at once.
 Voice.ErrorCode = {}
 --- The value that has that number.
 ---@param number number
@@ -6625,7 +6625,7 @@ Voice.ErrorCode = {}
 function Voice.ErrorCode.IntToEnum(number) end
 
 ---@class Voice.Role
----@field Listener Voice.Role @read-only
+---@field Listener Voice.Role @read-only; Where a type stands: what scripts pass is read leniently, what they get is one exact kind of value.
 ---@field Speaker Voice.Role @read-only; Of a room's member.
 Voice.Role = {}
 --- The value that has that number.
@@ -6634,9 +6634,9 @@ Voice.Role = {}
 function Voice.Role.IntToEnum(number) end
 
 ---@class Voice.Mode
----@field Messages Voice.Mode @read-only
+---@field Messages Voice.Mode @read-only; Messages need one of the last two.
 ---@field Rooms Voice.Mode @read-only; Messages need one of the last two.
----@field Translation Voice.Mode @read-only
+---@field Translation Voice.Mode @read-only; Messages need one of the last two.
 Voice.Mode = {}
 --- The value that has that number.
 ---@param number number
@@ -6930,9 +6930,9 @@ function Engine.AnimationClip:ClearEvents() end
 Engine.AnimationState = {}
 
 ---@class Engine.BlendWeights
----@field FourBones Engine.BlendWeights @read-only
+---@field FourBones Engine.BlendWeights @read-only; How many of its strongest bones move a vertex.
 ---@field OneBone Engine.BlendWeights @read-only; How many of its strongest bones move a vertex.
----@field TwoBones Engine.BlendWeights @read-only
+---@field TwoBones Engine.BlendWeights @read-only; How many of its strongest bones move a vertex.
 Engine.BlendWeights = {}
 --- The value that has that number.
 ---@param number number

@@ -14,6 +14,7 @@
 #include "base/text.h"
 #include "host/core/telvar_lua_dll.h"
 #include "script/binding.h"
+#include "script/class_registry.h"
 
 extern "C" {
 int luaopen_bit(lua_State*);
@@ -231,6 +232,7 @@ private:
                 return;
             }
             if (trimmed.empty()) group_.clear();
+            if (trimmed.starts_with("// clang-format")) return;
             if (trimmed.empty() || trimmed.starts_with("//") || trimmed.starts_with('#') ||
                 std::regex_match(trimmed, std::regex(R"((public|private|protected)\s*:)"))) {
                 if (!trimmed.starts_with("#") || !trimmed.ends_with('\\')) comment_.clear();
@@ -241,7 +243,12 @@ private:
         if (!trailing.empty()) trailing_ = trailing;
         const bool inEnum = !scopes_.empty() && scopes_.back().isEnum && depth_ == scopes_.back().depth;
         if (inEnum) {
-            EnumValue(Trim(code));
+            // "Up, Down, Left," declares three, which the comment above the line speaks for.
+            const std::string above = comment_;
+            for (const std::string& value : SplitTopLevel(Trim(code))) {
+                comment_ = above;
+                EnumValue(value);
+            }
             depth_ += CountBraces(code);
             Close();
             return;
@@ -301,12 +308,16 @@ private:
             if (!comment_.empty())
                 members_.emplace(name, Declarations::Declared{name, {}, {}, comment_, false});
             depth_ += change;
-            scopes_.push_back({name, depth_, false});
+            // A class whose braces close on the same line, as `struct ScrollEvent final : Event<Vector2> {};`,
+            // holds no members.
+            if (change > 0) scopes_.push_back({name, depth_, false});
             Close();
             return;
         }
         if (atMembers && std::regex_search(code, match, kEnum)) {
             const std::string name = match[1];
+            if (!comment_.empty())
+                members_.emplace(name, Declarations::Declared{name, {}, {}, comment_, false});
             scopes_.push_back({name, depth_ + 1, true});
             // Values on the same line as the brace.
             if (change == 0) {
@@ -816,6 +827,21 @@ std::string Declarations::CalledDescription(const std::string& owner, const std:
     return {};
 }
 
+Member Declarations::EnumValue(const std::string& type, const std::string& name) const {
+    // A value that a loop registers, as a key of each letter, has no enumerator of its own: the enumeration
+    // speaks for it.
+    Member member;
+    if (const auto value = members_.find(type + "::" + name); value != members_.end()) {
+        member.description = value->second.description;
+        member.where = value->second.where;
+    }
+    if (member.description.empty()) {
+        if (const Declared* declared = FindMember("", type, -1); declared && !declared->isFunction)
+            member.description = declared->description;
+    }
+    return member;
+}
+
 std::vector<const Declarations::Registered*> Declarations::Candidates(const script::ClassRecord* record,
                                                                       const std::string& scope,
                                                                       const std::string& name) const {
@@ -851,8 +877,6 @@ std::vector<const Declarations::Registered*> Declarations::Candidates(const scri
 Member Declarations::Describe(const script::ClassRecord* record, const std::string& scope,
                               const std::string& name, int overload, const script::Overload* form,
                               bool takesSelf) const {
-    const std::vector<const Registered*> candidates = Candidates(record, scope, name);
-    if (candidates.empty()) return {};
     std::string owner;
     if (record && record->type) {
         std::string cpp = record->type->Name();
@@ -862,6 +886,9 @@ Member Declarations::Describe(const script::ClassRecord* record, const std::stri
         owner = record->fullName.substr(
             record->fullName.rfind('.') == std::string::npos ? 0 : record->fullName.rfind('.') + 1);
     }
+    if (record && record->form == script::ClassRecord::Form::Enum) return EnumValue(owner, name);
+    const std::vector<const Registered*> candidates = Candidates(record, scope, name);
+    if (candidates.empty()) return {};
     const auto Resolved = [&](const Registered& each) {
         Registered resolved = each;
         const bool named = !resolved.owner.empty() && IsClass(resolved.owner);

@@ -64,6 +64,7 @@ private:
     bool IsCounted(const std::string& type) const;
     bool IsClass(const std::string& name) const;
     std::string CalledDescription(const std::string& owner, const std::string& body) const;
+    script::DefinitionNotes::Member EnumValue(const std::string& type, const std::string& name) const;
     std::vector<const Registered*> Candidates(const script::ClassRecord* record, const std::string& scope,
                                               const std::string& name) const;
 
