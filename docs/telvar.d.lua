@@ -222,7 +222,7 @@ Color = {}
 
 ---@class Array<T>
 ---@field [integer] T @from 0 to Count - 1
----@field Count number @read-only
+---@field Count number @read-only; How many items it holds.
 local Array = {}
 ---@return T[]
 function Array:ToTable() end
@@ -231,10 +231,12 @@ function Array:ToTable() end
 local List = {}
 ---@param item T
 function List:Add(item) end
+--- Takes out every item.
 function List:Clear() end
 ---@param index number
 ---@param item T
 function List:Insert(index, item) end
+--- Takes out the item at the index, moving the later items down.
 ---@param index number
 function List:RemoveAt(index) end
 
@@ -4264,18 +4266,18 @@ Engine.UI.LayoutUtility = {}
 --- Applies the layouts on the object and in the groups below it, at once.
 ---@param root Engine.RectTransform
 function Engine.UI.LayoutUtility.Apply(root) end
----@param element Engine.RectTransform
+---@param rectangle Engine.RectTransform
 ---@return number
-function Engine.UI.LayoutUtility.GetMinHeight(element) end
----@param element Engine.RectTransform
+function Engine.UI.LayoutUtility.GetMinHeight(rectangle) end
+---@param rectangle Engine.RectTransform
 ---@return number
-function Engine.UI.LayoutUtility.GetMinWidth(element) end
----@param element Engine.RectTransform
+function Engine.UI.LayoutUtility.GetMinWidth(rectangle) end
+---@param rectangle Engine.RectTransform
 ---@return number
-function Engine.UI.LayoutUtility.GetPreferredHeight(element) end
----@param element Engine.RectTransform
+function Engine.UI.LayoutUtility.GetPreferredHeight(rectangle) end
+---@param rectangle Engine.RectTransform
 ---@return number
-function Engine.UI.LayoutUtility.GetPreferredWidth(element) end
+function Engine.UI.LayoutUtility.GetPreferredWidth(rectangle) end
 --- The `property` of the object's layout elements, by the rule of Element::Wish.
 ---@param rectangle Engine.RectTransform
 ---@param property Runtime.Func_Engine_EventSystem_Element_float|Delegate
@@ -5377,6 +5379,7 @@ function Telvar.UIWrapContent:ResetPosition() end
 --- Sizes the content. Only the first call lays the pool out and fills it.
 ---@param _iCount number
 function Telvar.UIWrapContent:SetCount(_iCount) end
+--- Without a comparison, sorts the numbers from the smallest up.
 function Telvar.UIWrapContent:Sort() end
 --- Fills every item where it is.
 ---@param updateFlags? number
@@ -5399,6 +5402,7 @@ function Telvar.UIWrapAutoContent:CacheChild() end
 function Telvar.UIWrapAutoContent:DisposeLuaFunction() end
 --- Places, fills and measures each item, and sizes the content.
 function Telvar.UIWrapAutoContent:InitWrapAutoContent() end
+--- Without a comparison, sorts the numbers from the smallest up.
 function Telvar.UIWrapAutoContent:Sort() end
 --- Only fills.
 function Telvar.UIWrapAutoContent:UpdateAllItem() end
@@ -6291,197 +6295,245 @@ Runtime.Collections.Typed = {}
 
 ---@class Runtime.Collections.Typed.List_int : List<number>
 Runtime.Collections.Typed.List_int = {}
+--- Adds the items given at the end, in their order.
 ---@param items number[]|Array<number>
 function Runtime.Collections.Typed.List_int:AddRange(items) end
+--- Whether an item equal to the one given is in the list.
 ---@param item number
 ---@return boolean
 function Runtime.Collections.Typed.List_int:Contains(item) end
+--- Whether any item matches.
 ---@param match Runtime.Predicate_int|Delegate
 ---@return boolean
 function Runtime.Collections.Typed.List_int:Exists(match) end
+--- The first item that matches; the zero of int when none does.
 ---@param match Runtime.Predicate_int|Delegate
 ---@return number
 function Runtime.Collections.Typed.List_int:Find(match) end
+--- A new list of the items that match, in their order.
 ---@param match Runtime.Predicate_int|Delegate
 ---@return Runtime.Collections.Typed.List_int
 function Runtime.Collections.Typed.List_int:FindAll(match) end
---- -1, or the zero of T, when nothing matches.
+--- Where the first item that matches is, from 0; -1 when none does.
 ---@param match Runtime.Predicate_int|Delegate
 ---@return number
 function Runtime.Collections.Typed.List_int:FindIndex(match) end
+--- The last item that matches; the zero of int when none does.
 ---@param match Runtime.Predicate_int|Delegate
 ---@return number
 function Runtime.Collections.Typed.List_int:FindLast(match) end
+--- Where the last item that matches is, from 0; -1 when none does.
 ---@param match Runtime.Predicate_int|Delegate
 ---@return number
 function Runtime.Collections.Typed.List_int:FindLastIndex(match) end
+--- Calls the function with each item, in order.
 ---@param action Runtime.Action_int|Delegate
 function Runtime.Collections.Typed.List_int:ForEach(action) end
----@param name number
+--- Where the first item equal to the one given is, from 0; -1 when there is none.
+---@param item number
 ---@return number
-function Runtime.Collections.Typed.List_int:IndexOf(name) end
+function Runtime.Collections.Typed.List_int:IndexOf(item) end
 ---@return Runtime.Collections.Typed.List_int
 ---@overload fun(p: number[]|Array<number>): Runtime.Collections.Typed.List_int
 function Runtime.Collections.Typed.List_int.New() end
+--- Removes the first item equal to the one given; whether there was one.
 ---@param item number
 ---@return boolean
 function Runtime.Collections.Typed.List_int:Remove(item) end
---- How many it removed.
+--- Removes the items that match; how many it removed.
 ---@param match Runtime.Predicate_int|Delegate
 ---@return number
 function Runtime.Collections.Typed.List_int:RemoveAll(match) end
+--- Turns the order of the items around.
 function Runtime.Collections.Typed.List_int:Reverse() end
---- Stable. A comparison that contradicts itself gives the same items in some order.
+--- Sorts the items by the comparison, keeping the order of equal ones. A comparison that contradicts itself gives the same items in some order.
 ---@param compare Runtime.Comparison_int|Delegate
 ---@overload fun()
 function Runtime.Collections.Typed.List_int:Sort(compare) end
+--- Whether every item matches; true for an empty list.
 ---@param match Runtime.Predicate_int|Delegate
 ---@return boolean
 function Runtime.Collections.Typed.List_int:TrueForAll(match) end
 
 ---@class Runtime.Collections.Typed.List_Vector3 : List<Vector3>
 Runtime.Collections.Typed.List_Vector3 = {}
+--- Adds the items given at the end, in their order.
 ---@param items Vector3[]|Array<Vector3>
 function Runtime.Collections.Typed.List_Vector3:AddRange(items) end
+--- Whether an item equal to the one given is in the list.
 ---@param item Vector3
 ---@return boolean
 function Runtime.Collections.Typed.List_Vector3:Contains(item) end
+--- Whether any item matches.
 ---@param match Runtime.Predicate_Vector3|Delegate
 ---@return boolean
 function Runtime.Collections.Typed.List_Vector3:Exists(match) end
+--- The first item that matches; the zero of Vector3 when none does.
 ---@param match Runtime.Predicate_Vector3|Delegate
 ---@return Vector3
 function Runtime.Collections.Typed.List_Vector3:Find(match) end
+--- A new list of the items that match, in their order.
 ---@param match Runtime.Predicate_Vector3|Delegate
 ---@return Runtime.Collections.Typed.List_Vector3
 function Runtime.Collections.Typed.List_Vector3:FindAll(match) end
---- -1, or the zero of T, when nothing matches.
+--- Where the first item that matches is, from 0; -1 when none does.
 ---@param match Runtime.Predicate_Vector3|Delegate
 ---@return number
 function Runtime.Collections.Typed.List_Vector3:FindIndex(match) end
+--- The last item that matches; the zero of Vector3 when none does.
 ---@param match Runtime.Predicate_Vector3|Delegate
 ---@return Vector3
 function Runtime.Collections.Typed.List_Vector3:FindLast(match) end
+--- Where the last item that matches is, from 0; -1 when none does.
 ---@param match Runtime.Predicate_Vector3|Delegate
 ---@return number
 function Runtime.Collections.Typed.List_Vector3:FindLastIndex(match) end
+--- Calls the function with each item, in order.
 ---@param action Runtime.Action_Vector3|Delegate
 function Runtime.Collections.Typed.List_Vector3:ForEach(action) end
----@param name Vector3
+--- Where the first item equal to the one given is, from 0; -1 when there is none.
+---@param item Vector3
 ---@return number
-function Runtime.Collections.Typed.List_Vector3:IndexOf(name) end
+function Runtime.Collections.Typed.List_Vector3:IndexOf(item) end
 ---@return Runtime.Collections.Typed.List_Vector3
 ---@overload fun(p: Vector3[]|Array<Vector3>): Runtime.Collections.Typed.List_Vector3
 function Runtime.Collections.Typed.List_Vector3.New() end
+--- Removes the first item equal to the one given; whether there was one.
 ---@param item Vector3
 ---@return boolean
 function Runtime.Collections.Typed.List_Vector3:Remove(item) end
---- How many it removed.
+--- Removes the items that match; how many it removed.
 ---@param match Runtime.Predicate_Vector3|Delegate
 ---@return number
 function Runtime.Collections.Typed.List_Vector3:RemoveAll(match) end
+--- Turns the order of the items around.
 function Runtime.Collections.Typed.List_Vector3:Reverse() end
---- Stable. A comparison that contradicts itself gives the same items in some order.
+--- Sorts the items by the comparison, keeping the order of equal ones. A comparison that contradicts itself gives the same items in some order.
 ---@param compare Runtime.Comparison_Vector3|Delegate
 function Runtime.Collections.Typed.List_Vector3:Sort(compare) end
+--- Whether every item matches; true for an empty list.
 ---@param match Runtime.Predicate_Vector3|Delegate
 ---@return boolean
 function Runtime.Collections.Typed.List_Vector3:TrueForAll(match) end
 
 ---@class Runtime.Collections.Typed.List_Engine_EventSystem_PointerEventData : List<Engine.EventSystem.PointerEventData>
 Runtime.Collections.Typed.List_Engine_EventSystem_PointerEventData = {}
+--- Adds the items given at the end, in their order.
 ---@param items Engine.EventSystem.PointerEventData[]|Array<Engine.EventSystem.PointerEventData>
 function Runtime.Collections.Typed.List_Engine_EventSystem_PointerEventData:AddRange(items) end
+--- Whether an item equal to the one given is in the list.
 ---@param item Engine.EventSystem.PointerEventData
 ---@return boolean
 function Runtime.Collections.Typed.List_Engine_EventSystem_PointerEventData:Contains(item) end
+--- Whether any item matches.
 ---@param match Runtime.Predicate_Engine_EventSystem_PointerEventData|Delegate
 ---@return boolean
 function Runtime.Collections.Typed.List_Engine_EventSystem_PointerEventData:Exists(match) end
+--- The first item that matches; the zero of PointerEventData when none does.
 ---@param match Runtime.Predicate_Engine_EventSystem_PointerEventData|Delegate
 ---@return Engine.EventSystem.PointerEventData
 function Runtime.Collections.Typed.List_Engine_EventSystem_PointerEventData:Find(match) end
+--- A new list of the items that match, in their order.
 ---@param match Runtime.Predicate_Engine_EventSystem_PointerEventData|Delegate
 ---@return Runtime.Collections.Typed.List_Engine_EventSystem_PointerEventData
 function Runtime.Collections.Typed.List_Engine_EventSystem_PointerEventData:FindAll(match) end
---- -1, or the zero of T, when nothing matches.
+--- Where the first item that matches is, from 0; -1 when none does.
 ---@param match Runtime.Predicate_Engine_EventSystem_PointerEventData|Delegate
 ---@return number
 function Runtime.Collections.Typed.List_Engine_EventSystem_PointerEventData:FindIndex(match) end
+--- The last item that matches; the zero of PointerEventData when none does.
 ---@param match Runtime.Predicate_Engine_EventSystem_PointerEventData|Delegate
 ---@return Engine.EventSystem.PointerEventData
 function Runtime.Collections.Typed.List_Engine_EventSystem_PointerEventData:FindLast(match) end
+--- Where the last item that matches is, from 0; -1 when none does.
 ---@param match Runtime.Predicate_Engine_EventSystem_PointerEventData|Delegate
 ---@return number
 function Runtime.Collections.Typed.List_Engine_EventSystem_PointerEventData:FindLastIndex(match) end
+--- Calls the function with each item, in order.
 ---@param action Runtime.Action_Engine_EventSystem_PointerEventData|Delegate
 function Runtime.Collections.Typed.List_Engine_EventSystem_PointerEventData:ForEach(action) end
----@param name Engine.EventSystem.PointerEventData
+--- Where the first item equal to the one given is, from 0; -1 when there is none.
+---@param item Engine.EventSystem.PointerEventData
 ---@return number
-function Runtime.Collections.Typed.List_Engine_EventSystem_PointerEventData:IndexOf(name) end
+function Runtime.Collections.Typed.List_Engine_EventSystem_PointerEventData:IndexOf(item) end
 ---@return Runtime.Collections.Typed.List_Engine_EventSystem_PointerEventData
 ---@overload fun(p: Engine.EventSystem.PointerEventData[]|Array<Engine.EventSystem.PointerEventData>): Runtime.Collections.Typed.List_Engine_EventSystem_PointerEventData
 function Runtime.Collections.Typed.List_Engine_EventSystem_PointerEventData.New() end
+--- Removes the first item equal to the one given; whether there was one.
 ---@param item Engine.EventSystem.PointerEventData
 ---@return boolean
 function Runtime.Collections.Typed.List_Engine_EventSystem_PointerEventData:Remove(item) end
---- How many it removed.
+--- Removes the items that match; how many it removed.
 ---@param match Runtime.Predicate_Engine_EventSystem_PointerEventData|Delegate
 ---@return number
 function Runtime.Collections.Typed.List_Engine_EventSystem_PointerEventData:RemoveAll(match) end
+--- Turns the order of the items around.
 function Runtime.Collections.Typed.List_Engine_EventSystem_PointerEventData:Reverse() end
---- Stable. A comparison that contradicts itself gives the same items in some order.
+--- Sorts the items by the comparison, keeping the order of equal ones. A comparison that contradicts itself gives the same items in some order.
 ---@param compare Runtime.Comparison_Engine_EventSystem_PointerEventData|Delegate
 function Runtime.Collections.Typed.List_Engine_EventSystem_PointerEventData:Sort(compare) end
+--- Whether every item matches; true for an empty list.
 ---@param match Runtime.Predicate_Engine_EventSystem_PointerEventData|Delegate
 ---@return boolean
 function Runtime.Collections.Typed.List_Engine_EventSystem_PointerEventData:TrueForAll(match) end
 
 ---@class Runtime.Collections.Typed.List_PKAreaInfo_PKAreaUnit : List<PKAreaInfo.PKAreaUnit>
 Runtime.Collections.Typed.List_PKAreaInfo_PKAreaUnit = {}
+--- Adds the items given at the end, in their order.
 ---@param items PKAreaInfo.PKAreaUnit[]|Array<PKAreaInfo.PKAreaUnit>
 function Runtime.Collections.Typed.List_PKAreaInfo_PKAreaUnit:AddRange(items) end
+--- Whether an item equal to the one given is in the list.
 ---@param item PKAreaInfo.PKAreaUnit
 ---@return boolean
 function Runtime.Collections.Typed.List_PKAreaInfo_PKAreaUnit:Contains(item) end
+--- Whether any item matches.
 ---@param match Runtime.Predicate_PKAreaInfo_PKAreaUnit|Delegate
 ---@return boolean
 function Runtime.Collections.Typed.List_PKAreaInfo_PKAreaUnit:Exists(match) end
+--- The first item that matches; the zero of PKAreaUnit when none does.
 ---@param match Runtime.Predicate_PKAreaInfo_PKAreaUnit|Delegate
 ---@return PKAreaInfo.PKAreaUnit
 function Runtime.Collections.Typed.List_PKAreaInfo_PKAreaUnit:Find(match) end
+--- A new list of the items that match, in their order.
 ---@param match Runtime.Predicate_PKAreaInfo_PKAreaUnit|Delegate
 ---@return Runtime.Collections.Typed.List_PKAreaInfo_PKAreaUnit
 function Runtime.Collections.Typed.List_PKAreaInfo_PKAreaUnit:FindAll(match) end
---- -1, or the zero of T, when nothing matches.
+--- Where the first item that matches is, from 0; -1 when none does.
 ---@param match Runtime.Predicate_PKAreaInfo_PKAreaUnit|Delegate
 ---@return number
 function Runtime.Collections.Typed.List_PKAreaInfo_PKAreaUnit:FindIndex(match) end
+--- The last item that matches; the zero of PKAreaUnit when none does.
 ---@param match Runtime.Predicate_PKAreaInfo_PKAreaUnit|Delegate
 ---@return PKAreaInfo.PKAreaUnit
 function Runtime.Collections.Typed.List_PKAreaInfo_PKAreaUnit:FindLast(match) end
+--- Where the last item that matches is, from 0; -1 when none does.
 ---@param match Runtime.Predicate_PKAreaInfo_PKAreaUnit|Delegate
 ---@return number
 function Runtime.Collections.Typed.List_PKAreaInfo_PKAreaUnit:FindLastIndex(match) end
+--- Calls the function with each item, in order.
 ---@param action Runtime.Action_PKAreaInfo_PKAreaUnit|Delegate
 function Runtime.Collections.Typed.List_PKAreaInfo_PKAreaUnit:ForEach(action) end
----@param name PKAreaInfo.PKAreaUnit
+--- Where the first item equal to the one given is, from 0; -1 when there is none.
+---@param item PKAreaInfo.PKAreaUnit
 ---@return number
-function Runtime.Collections.Typed.List_PKAreaInfo_PKAreaUnit:IndexOf(name) end
+function Runtime.Collections.Typed.List_PKAreaInfo_PKAreaUnit:IndexOf(item) end
 ---@return Runtime.Collections.Typed.List_PKAreaInfo_PKAreaUnit
 ---@overload fun(p: PKAreaInfo.PKAreaUnit[]|Array<PKAreaInfo.PKAreaUnit>): Runtime.Collections.Typed.List_PKAreaInfo_PKAreaUnit
 function Runtime.Collections.Typed.List_PKAreaInfo_PKAreaUnit.New() end
+--- Removes the first item equal to the one given; whether there was one.
 ---@param item PKAreaInfo.PKAreaUnit
 ---@return boolean
 function Runtime.Collections.Typed.List_PKAreaInfo_PKAreaUnit:Remove(item) end
---- How many it removed.
+--- Removes the items that match; how many it removed.
 ---@param match Runtime.Predicate_PKAreaInfo_PKAreaUnit|Delegate
 ---@return number
 function Runtime.Collections.Typed.List_PKAreaInfo_PKAreaUnit:RemoveAll(match) end
+--- Turns the order of the items around.
 function Runtime.Collections.Typed.List_PKAreaInfo_PKAreaUnit:Reverse() end
---- Stable. A comparison that contradicts itself gives the same items in some order.
+--- Sorts the items by the comparison, keeping the order of equal ones. A comparison that contradicts itself gives the same items in some order.
 ---@param compare Runtime.Comparison_PKAreaInfo_PKAreaUnit|Delegate
 function Runtime.Collections.Typed.List_PKAreaInfo_PKAreaUnit:Sort(compare) end
+--- Whether every item matches; true for an empty list.
 ---@param match Runtime.Predicate_PKAreaInfo_PKAreaUnit|Delegate
 ---@return boolean
 function Runtime.Collections.Typed.List_PKAreaInfo_PKAreaUnit:TrueForAll(match) end

@@ -469,6 +469,26 @@ private:
     static inline int order_ = 0;
 };
 
+/// What a registration says of its member where no declaration does: a `///<` comment at the end of the line
+/// where it ends, or `///` lines right above the line where it starts.
+std::string RegistrationComment(const std::string& text, std::size_t start, std::size_t end) {
+    const std::size_t lineEnd = text.find('\n', end);
+    const std::string last = text.substr(end, lineEnd == std::string::npos ? std::string::npos : lineEnd - end);
+    if (const std::size_t at = last.find("///<"); at != std::string::npos) return CommentText(last.substr(at));
+    std::string description;
+    std::size_t above = text.rfind('\n', start);
+    while (above != std::string::npos && above > 0) {
+        const std::size_t previous = text.rfind('\n', above - 1);
+        const std::size_t from = previous == std::string::npos ? 0 : previous + 1;
+        const std::string line = Trim(text.substr(from, above - from));
+        if (!line.starts_with("///") || line.starts_with("///<")) break;
+        description = CommentText(line) + (description.empty() ? "" : " " + description);
+        if (previous == std::string::npos) break;
+        above = previous;
+    }
+    return description;
+}
+
 /// The members that the registrations of one file add, each with the class that it is registered on.
 void ReadRegistrations(const std::string& file, const std::string& text,
                        std::vector<Declarations::Registered>& registered) {
@@ -523,7 +543,8 @@ void ReadRegistrations(const std::string& file, const std::string& text,
         const std::size_t close = Matching(text, open);
         if (close == std::string::npos) continue;
         const std::string arguments = text.substr(open + 1, close - open - 1);
-        Declarations::Registered one{OwnerAt(at), match[1], "", arguments, file};
+        Declarations::Registered one{OwnerAt(at), match[1], "", arguments, file,
+                                     RegistrationComment(text, at, close)};
         if (one.kind == "Constructor") {
             one.scriptName = "New";
             one.text = templateArguments;
@@ -544,8 +565,8 @@ void ReadRegistrations(const std::string& file, const std::string& text,
         const std::size_t open = text.find('(', it->position(1));
         const std::size_t close = Matching(text, open);
         if (close == std::string::npos) continue;
-        registered.push_back(
-            {OwnerAt(it->position(0)), "Call", (*it)[2], text.substr(open + 1, close - open - 1), file});
+        registered.push_back({OwnerAt(it->position(0)), "Call", (*it)[2], text.substr(open + 1, close - open - 1),
+                              file, RegistrationComment(text, it->position(0), close)});
     }
     for (auto it = std::sregex_iterator(text.begin(), text.end(), kFunction); it != std::sregex_iterator();
          ++it) {
@@ -555,7 +576,8 @@ void ReadRegistrations(const std::string& file, const std::string& text,
         const std::vector<std::string> parts = SplitTopLevel(text.substr(open + 1, close - open - 1));
         if (parts.size() < 3 || !parts[1].starts_with('"')) continue;
         registered.push_back({OwnerAt(it->position(0)), "Function", parts[1].substr(1, parts[1].size() - 2),
-                              text.substr(open + 1, close - open - 1), file});
+                              text.substr(open + 1, close - open - 1), file,
+                              RegistrationComment(text, it->position(0), close)});
     }
 }
 
@@ -734,7 +756,7 @@ Member Declarations::FromRegistration(const Registered& registered, bool takesSe
             if (const Declared* declared = FindMember(scope, name, parameters + self);
                 declared && declared->isFunction && declared->isStatic && takesSelf) {
                 Member member{Inputs(declared->parameters, declared->types, 1, parameters),
-                              declared->description};
+                              declared->description, declared->where};
                 if (Take(member)) return member;
             } else if (const Declared* declared = FindMember(scope, name, parameters);
                        declared && declared->isFunction) {
@@ -747,10 +769,20 @@ Member Declarations::FromRegistration(const Registered& registered, bool takesSe
             }
         }
         if (!bare) continue;
+        // A helper of the registration's own file before a namesake elsewhere.
+        const Declared* local = nullptr;
+        for (auto [it, last] = members_.equal_range(name); it != last; ++it) {
+            if (it->second.isFunction && it->second.where.starts_with(registered.file + ":")) local = &it->second;
+        }
+        if (local) {
+            Member member{Inputs(local->parameters, local->types, self, parameters), local->description,
+                          local->where};
+            if (Take(member)) return member;
+        }
         if (const Declared* declared = FindMember("", name, parameters + self);
             declared && declared->isFunction) {
             Member member{Inputs(declared->parameters, declared->types, self, parameters),
-                          declared->description};
+                          declared->description, declared->where};
             if (Take(member)) return member;
         }
     }
@@ -877,6 +909,33 @@ std::vector<const Declarations::Registered*> Declarations::Candidates(const scri
 Member Declarations::Describe(const script::ClassRecord* record, const std::string& scope,
                               const std::string& name, int overload, const script::Overload* form,
                               bool takesSelf) const {
+    Member member = Linked(record, scope, name, overload, form, takesSelf);
+    if (member.description.empty()) {
+        const std::vector<const Registered*> candidates = Candidates(record, scope, name);
+        for (std::size_t i = 0; i < candidates.size() && member.description.empty(); ++i) {
+            const Registered& each = *candidates[overload < 0 ? i : (i + overload) % candidates.size()];
+            member.description = each.description;
+        }
+    }
+    // A template's members speak of its element as T: a List<Vector3> of a Vector3.
+    if (record && record->type) {
+        const std::string cpp = record->type->Name();
+        const std::size_t open = cpp.find('<');
+        if (open != std::string::npos && cpp.ends_with('>')) {
+            // Scripts know the element by the last word of the class's name: List_Engine_..._PointerEventData.
+            std::string element = record->fullName.substr(record->fullName.find_last_of("._") + 1);
+            if (record->fullName.find('_') == std::string::npos)
+                element = SimpleName(cpp.substr(open + 1, cpp.size() - open - 2));
+            static const std::regex kT(R"(\bT\b)");
+            if (!element.empty()) member.description = std::regex_replace(member.description, kT, element);
+        }
+    }
+    return member;
+}
+
+Member Declarations::Linked(const script::ClassRecord* record, const std::string& scope,
+                            const std::string& name, int overload, const script::Overload* form,
+                            bool takesSelf) const {
     std::string owner;
     if (record && record->type) {
         std::string cpp = record->type->Name();
