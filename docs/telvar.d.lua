@@ -2309,18 +2309,21 @@ function Motion.Tweens.RotateMode.IntToEnum(number) end
 
 ---@class Motion.Tweens.Shortcuts
 Motion.Tweens.Shortcuts = {}
+--- Moves the transform to a position in its parent over `duration` seconds; `snapping` keeps it on whole units.
 ---@param transform Engine.Transform
 ---@param end_ Vector3
 ---@param duration number
 ---@param snapping? boolean
 ---@return Motion.Tweens.Tweener
 function Motion.Tweens.Shortcuts.LocalMove(transform, end_, duration, snapping) end
+--- Turns the transform to angles in its parent, in degrees, over `duration` seconds.
 ---@param transform Engine.Transform
 ---@param degrees Vector3
 ---@param duration number
 ---@param mode? Motion.Tweens.RotateMode
 ---@return Motion.Tweens.Tweener
 function Motion.Tweens.Shortcuts.LocalRotate(transform, degrees, duration, mode) end
+--- Moves the transform to a world position over `duration` seconds; `snapping` keeps it on whole units.
 ---@param transform Engine.Transform
 ---@param end_ Vector3
 ---@param duration number
@@ -2336,12 +2339,14 @@ function Motion.Tweens.Shortcuts.Move(transform, end_, duration, snapping) end
 ---@param resolution? number
 ---@return Motion.Tweens.Tweener
 function Motion.Tweens.Shortcuts.Path(transform, points, duration, type, mode, resolution) end
+--- Turns the transform to world angles, in degrees, over `duration` seconds.
 ---@param transform Engine.Transform
 ---@param degrees Vector3
 ---@param duration number
 ---@param mode? Motion.Tweens.RotateMode
 ---@return Motion.Tweens.Tweener
 function Motion.Tweens.Shortcuts.Rotate(transform, degrees, duration, mode) end
+--- Scales the transform to `end`, in its parent, over `duration` seconds.
 ---@param transform Engine.Transform
 ---@param end_ Vector3
 ---@param duration number
@@ -2351,6 +2356,7 @@ function Motion.Tweens.Shortcuts.Scale(transform, end_, duration) end
 
 ---@class Motion.Tweens.UiShortcuts
 Motion.Tweens.UiShortcuts = {}
+--- Moves the rectangle's anchored position to `end` over `duration` seconds; `snapping` keeps it on whole units.
 ---@param transform Engine.RectTransform
 ---@param end_ Vector2
 ---@param duration number
@@ -2364,6 +2370,7 @@ function Motion.Tweens.UiShortcuts.AnchoredMove(transform, end_, duration, snapp
 ---@return Motion.Tweens.Tweener
 ---@overload fun(graphic: Engine.UI.Graphic, alpha: number, duration: number): Motion.Tweens.Tweener
 function Motion.Tweens.UiShortcuts.Fade(graphic, alpha, duration) end
+--- Changes the graphic's colour to `end` over `duration` seconds.
 ---@param graphic Engine.UI.Graphic
 ---@param end_ Color
 ---@param duration number
@@ -3187,16 +3194,18 @@ Engine.Renderer = {}
 Engine.SkinnedMeshRenderer = {}
 
 ---@class Engine.LineRenderer : Engine.Renderer
----@field endColor Color
----@field endWidth number
+---@field endColor Color @At the last point.
+---@field endWidth number @At the last point, in units.
 ---@field positionCount number @2 at first. New points are at the origin. A count or an index out of range is an ArgumentError.
----@field startColor Color
----@field startWidth number
----@field useWorldSpace boolean
+---@field startColor Color @At the first point; the colours blend along the line.
+---@field startWidth number @At the first point, in units.
+---@field useWorldSpace boolean @Whether the points are in the world; else in the object's own space.
 Engine.LineRenderer = {}
+--- The point at the index, from 0.
 ---@param index number
 ---@return Vector3
 function Engine.LineRenderer:GetPosition(index) end
+--- Moves the point at the index, from 0.
 ---@param index number
 ---@param position Vector3
 function Engine.LineRenderer:SetPosition(index, position) end
@@ -3532,7 +3541,7 @@ Engine.ParticleRenderer = {}
 ---@field isPaused boolean @read-only; A change runs the pause or focus steps. Pausing also saves the preferences, since a paused application may be killed without warning.
 ---@field logMessage Engine.Application.LogCallback|Delegate
 ---@field logMessageOfAnyThread Engine.Application.LogCallback|Delegate
----@field lowMemory Engine.Application.LowMemoryCallback|Delegate
+---@field lowMemory Engine.Application.LowMemoryCallback|Delegate @Called when the system runs short of memory.
 ---@field persistentPath string @read-only; Where the game may write: `telvar run --data`.
 ---@field platform Engine.Platform @read-only; The platform that the game runs as, which `telvar run --platform` chose.
 ---@field quitting Runtime.Action|Delegate @Called once a Quit has been accepted, before the application ends.
@@ -3731,11 +3740,11 @@ Engine.Gyroscope = {}
 ---@class Engine.Device
 ---@field batteryLevel number @read-only; From 0 to 1; -1 without a battery.
 ---@field clipboard string @The system's while a window is on screen, otherwise the process's own.
----@field memoryMegabytes number @read-only
----@field model string @read-only
----@field name string @read-only
----@field operatingSystem string @read-only
----@field processorCount number @read-only
+---@field memoryMegabytes number @read-only; The machine's memory, in megabytes.
+---@field model string @read-only; The kind of machine.
+---@field name string @read-only; The machine's name, as its owner gave it.
+---@field operatingSystem string @read-only; The operating system's name and version.
+---@field processorCount number @read-only; How many processors the machine has.
 ---@field reachability Engine.Reachability @read-only; By the interfaces that are up; nothing is sent.
 ---@field uniqueIdentifier string @read-only; 32 hexadecimal digits that stay the same on one machine.
 Engine.Device = {}
@@ -3743,9 +3752,9 @@ Engine.Device = {}
 function Engine.Device.Vibrate() end
 
 ---@class Engine.Reachability
----@field NotReachable Engine.Reachability @read-only
----@field ReachableViaCarrierDataNetwork Engine.Reachability @read-only
----@field ReachableViaLocalAreaNetwork Engine.Reachability @read-only
+---@field NotReachable Engine.Reachability @read-only; How the machine reaches the internet: not at all, through a mobile network, or through a local one.
+---@field ReachableViaCarrierDataNetwork Engine.Reachability @read-only; How the machine reaches the internet: not at all, through a mobile network, or through a local one.
+---@field ReachableViaLocalAreaNetwork Engine.Reachability @read-only; How the machine reaches the internet: not at all, through a mobile network, or through a local one.
 Engine.Reachability = {}
 --- The value that has that number.
 ---@param number number
@@ -4180,16 +4189,17 @@ function Engine.UI.Button:OnPointerClick(data) end
 
 ---@class Engine.UI.Toggle : Engine.UI.Selectable
 ---@field graphic Engine.UI.Graphic
----@field group Engine.UI.ToggleGroup
----@field isOn boolean
----@field onValueChanged Engine.UI.Toggle.ChangeEvent @read-only
----@field transition Engine.UI.Toggle.Transition
+---@field group Engine.UI.ToggleGroup @The group that it is one of, if any.
+---@field isOn boolean @Whether it is on; switching one of a group on switches the others off.
+---@field onValueChanged Engine.UI.Toggle.ChangeEvent @read-only; With the new state, when it changes.
+---@field transition Engine.UI.Toggle.Transition @How the mark comes and goes.
 Engine.UI.Toggle = {}
 
 ---@class Engine.UI.ToggleGroup : Engine.Behaviour
 ---@field activeToggle Engine.UI.Toggle @read-only; Empty when none is on.
 ---@field allowNone boolean @Whether the one that is on may go off by itself.
 Engine.UI.ToggleGroup = {}
+--- Switches every toggle of the group off, even where allowNone is false.
 function Engine.UI.ToggleGroup:SetAllOff() end
 
 ---@class Engine.UI.Slider : Engine.UI.Selectable
@@ -4215,40 +4225,43 @@ Engine.UI.Slider = {}
 Engine.UI.ScrollBar = {}
 
 ---@class Engine.UI.ScrollView : Engine.EventSystem.Element
----@field content Engine.RectTransform
+---@field content Engine.RectTransform @The rectangle that moves.
 ---@field elasticity number @The seconds it takes to spring back; at 0 it never passes its ends.
 ---@field glide number @The share of the velocity that is left after a second.
----@field horizontal boolean
+---@field horizontal boolean @Whether it moves sideways.
 ---@field horizontalNormalizedPosition number
 ---@field horizontalScrollBar Engine.UI.ScrollBar
----@field inertia boolean
+---@field inertia boolean @Whether it glides on after a drag.
 ---@field normalizedPosition Vector2
 ---@field onValueChanged Engine.UI.ScrollView.ScrollEvent @read-only; Gets the normalized position in the late step, when the content has moved or either size changed.
 ---@field velocity Vector2
----@field vertical boolean
+---@field vertical boolean @Whether it moves up and down.
 ---@field verticalNormalizedPosition number
 ---@field verticalScrollBar Engine.UI.ScrollBar
 ---@field viewport Engine.RectTransform @Its own rectangle when there is none.
 ---@field wheelStep number @Units for one notch of the wheel.
 Engine.UI.ScrollView = {}
+--- Ends the glide at once.
 function Engine.UI.ScrollView:StopMovement() end
 
 ---@class Engine.UI.InputField : Engine.UI.Selectable
 ---@field caretPosition number @In characters.
 ---@field characterLimit number @Below 1: none.
 ---@field contentType Engine.UI.InputField.ContentType
----@field isEditing boolean @read-only
+---@field isEditing boolean @read-only; Whether it takes the keys now.
 ---@field lineType Engine.UI.InputField.LineType
 ---@field onEditingEnded Engine.UI.InputField.SubmitEvent @read-only; However the editing ends.
 ---@field onSubmit Engine.UI.InputField.SubmitEvent @read-only; Enter, in a single line.
 ---@field onValidateInput Engine.UI.InputField.ValidateInput|Delegate @Takes the place of the content type's rule.
----@field onValueChanged Engine.UI.InputField.ChangeEvent @read-only
+---@field onValueChanged Engine.UI.InputField.ChangeEvent @read-only; With the new text, after each change.
 ---@field placeholder Engine.UI.Graphic
----@field readOnly boolean
+---@field readOnly boolean @Whether typing and deleting leave the text alone.
 ---@field text string @A text that is set is cut to the limit, but not validated.
 ---@field textComponent Engine.UI.Text
 Engine.UI.InputField = {}
+--- Selects it and starts taking the keys, with the caret at the end; nothing while it cannot be used.
 function Engine.UI.InputField:BeginEditing() end
+--- Stops taking the keys, and raises onEditingEnded.
 function Engine.UI.InputField:EndEditing() end
 
 ---@class Engine.UI.LayoutElement : Engine.EventSystem.Element
@@ -4310,8 +4323,8 @@ Engine.UI.StackLayout = {}
 Engine.UI.GridLayout = {}
 
 ---@class Engine.UI.Toggle.Transition
----@field Fade Engine.UI.Toggle.Transition @read-only
----@field None Engine.UI.Toggle.Transition @read-only
+---@field Fade Engine.UI.Toggle.Transition @read-only; How the mark comes and goes: at once, or fading.
+---@field None Engine.UI.Toggle.Transition @read-only; How the mark comes and goes: at once, or fading.
 Engine.UI.Toggle.Transition = {}
 --- The value that has that number.
 ---@param number number
@@ -4347,11 +4360,11 @@ function Engine.UI.ScrollView.ScrollEvent.New() end
 function Engine.UI.ScrollView.ScrollEvent:RemoveListener(listener) end
 
 ---@class Engine.UI.InputField.ContentType
----@field Alphanumeric Engine.UI.InputField.ContentType @read-only
----@field Decimal Engine.UI.InputField.ContentType @read-only
----@field Integer Engine.UI.InputField.ContentType @read-only
----@field Password Engine.UI.InputField.ContentType @read-only
----@field Standard Engine.UI.InputField.ContentType @read-only
+---@field Alphanumeric Engine.UI.InputField.ContentType @read-only; What may be typed: anything, whole numbers, decimal numbers, letters and digits, or a hidden text.
+---@field Decimal Engine.UI.InputField.ContentType @read-only; What may be typed: anything, whole numbers, decimal numbers, letters and digits, or a hidden text.
+---@field Integer Engine.UI.InputField.ContentType @read-only; What may be typed: anything, whole numbers, decimal numbers, letters and digits, or a hidden text.
+---@field Password Engine.UI.InputField.ContentType @read-only; What may be typed: anything, whole numbers, decimal numbers, letters and digits, or a hidden text.
+---@field Standard Engine.UI.InputField.ContentType @read-only; What may be typed: anything, whole numbers, decimal numbers, letters and digits, or a hidden text.
 Engine.UI.InputField.ContentType = {}
 --- The value that has that number.
 ---@param number number
@@ -4359,8 +4372,8 @@ Engine.UI.InputField.ContentType = {}
 function Engine.UI.InputField.ContentType.IntToEnum(number) end
 
 ---@class Engine.UI.InputField.LineType
----@field MultiLine Engine.UI.InputField.LineType @read-only
----@field SingleLine Engine.UI.InputField.LineType @read-only
+---@field MultiLine Engine.UI.InputField.LineType @read-only; Whether Enter submits (SingleLine) or starts a new line (MultiLine).
+---@field SingleLine Engine.UI.InputField.LineType @read-only; Whether Enter submits (SingleLine) or starts a new line (MultiLine).
 Engine.UI.InputField.LineType = {}
 --- The value that has that number.
 ---@param number number
@@ -4465,22 +4478,22 @@ function Engine.EventSystem.EventSystem:IsPointerOverObject() end
 function Engine.EventSystem.EventSystem.RaycastAll(point) end
 
 ---@class Engine.EventSystem.EventKind
----@field BeginDrag Engine.EventSystem.EventKind @read-only
----@field Cancel Engine.EventSystem.EventKind @read-only
----@field Deselect Engine.EventSystem.EventKind @read-only
----@field Drag Engine.EventSystem.EventKind @read-only
----@field Drop Engine.EventSystem.EventKind @read-only
----@field EndDrag Engine.EventSystem.EventKind @read-only
----@field Move Engine.EventSystem.EventKind @read-only
----@field PointerClick Engine.EventSystem.EventKind @read-only
----@field PointerDown Engine.EventSystem.EventKind @read-only
----@field PointerEnter Engine.EventSystem.EventKind @read-only
----@field PointerExit Engine.EventSystem.EventKind @read-only
----@field PointerUp Engine.EventSystem.EventKind @read-only
+---@field BeginDrag Engine.EventSystem.EventKind @read-only; What an event trigger entry answers to: the pointer, dragging, selection, keys, each by its name.
+---@field Cancel Engine.EventSystem.EventKind @read-only; What an event trigger entry answers to: the pointer, dragging, selection, keys, each by its name.
+---@field Deselect Engine.EventSystem.EventKind @read-only; What an event trigger entry answers to: the pointer, dragging, selection, keys, each by its name.
+---@field Drag Engine.EventSystem.EventKind @read-only; What an event trigger entry answers to: the pointer, dragging, selection, keys, each by its name.
+---@field Drop Engine.EventSystem.EventKind @read-only; What an event trigger entry answers to: the pointer, dragging, selection, keys, each by its name.
+---@field EndDrag Engine.EventSystem.EventKind @read-only; What an event trigger entry answers to: the pointer, dragging, selection, keys, each by its name.
+---@field Move Engine.EventSystem.EventKind @read-only; What an event trigger entry answers to: the pointer, dragging, selection, keys, each by its name.
+---@field PointerClick Engine.EventSystem.EventKind @read-only; What an event trigger entry answers to: the pointer, dragging, selection, keys, each by its name.
+---@field PointerDown Engine.EventSystem.EventKind @read-only; What an event trigger entry answers to: the pointer, dragging, selection, keys, each by its name.
+---@field PointerEnter Engine.EventSystem.EventKind @read-only; What an event trigger entry answers to: the pointer, dragging, selection, keys, each by its name.
+---@field PointerExit Engine.EventSystem.EventKind @read-only; What an event trigger entry answers to: the pointer, dragging, selection, keys, each by its name.
+---@field PointerUp Engine.EventSystem.EventKind @read-only; What an event trigger entry answers to: the pointer, dragging, selection, keys, each by its name.
 ---@field PrepareDrag Engine.EventSystem.EventKind @read-only; With the press that may become a drag.
----@field Scroll Engine.EventSystem.EventKind @read-only
----@field Select Engine.EventSystem.EventKind @read-only
----@field Submit Engine.EventSystem.EventKind @read-only
+---@field Scroll Engine.EventSystem.EventKind @read-only; What an event trigger entry answers to: the pointer, dragging, selection, keys, each by its name.
+---@field Select Engine.EventSystem.EventKind @read-only; What an event trigger entry answers to: the pointer, dragging, selection, keys, each by its name.
+---@field Submit Engine.EventSystem.EventKind @read-only; What an event trigger entry answers to: the pointer, dragging, selection, keys, each by its name.
 ---@field UpdateSelected Engine.EventSystem.EventKind @read-only; Every frame, to the selected object.
 Engine.EventSystem.EventKind = {}
 --- The value that has that number.
@@ -4524,9 +4537,9 @@ Engine.EventSystem.PointerEventData = {}
 function Engine.EventSystem.PointerEventData.New() end
 
 ---@class Engine.EventSystem.PointerButton
----@field Left Engine.EventSystem.PointerButton @read-only
----@field Middle Engine.EventSystem.PointerButton @read-only
----@field Right Engine.EventSystem.PointerButton @read-only
+---@field Left Engine.EventSystem.PointerButton @read-only; The button that a pointer event is of; a finger is Left.
+---@field Middle Engine.EventSystem.PointerButton @read-only; The button that a pointer event is of; a finger is Left.
+---@field Right Engine.EventSystem.PointerButton @read-only; The button that a pointer event is of; a finger is Left.
 Engine.EventSystem.PointerButton = {}
 --- The value that has that number.
 ---@param number number
@@ -6600,41 +6613,52 @@ Voice = {}
 
 ---@class Voice.Engine : Voice.Extension
 Voice.Engine = {}
+--- Asks for the key that messages need; messageKeyApplied tells how it went.
 ---@param timeout number
 ---@return Voice.ErrorCode
 function Voice.Engine:ApplyMessageKey(timeout) end
+--- Fetches the recording of a file id into `path`; fileDownloaded tells how it went.
 ---@param fileId string
 ---@param path string
 ---@param timeout number
 ---@return Voice.ErrorCode
 function Voice.Engine:Download(fileId, path, timeout) end
+--- Starts the engine, after SetAppInfo.
 ---@return Voice.ErrorCode
 function Voice.Engine:Initialise() end
 --- Recording and playback stand still in between.
 ---@return Voice.ErrorCode
 function Voice.Engine:Pause() end
+--- Plays the recording at `path`; filePlayed tells when it has ended.
 ---@param path string
 ---@return Voice.ErrorCode
 function Voice.Engine:Play(path) end
 --- A listener's error comes out here, and the remaining notifications wait for the next call.
 function Voice.Engine:Poll() end
+--- Goes on after a Pause.
 ---@return Voice.ErrorCode
 function Voice.Engine:Resume() end
+--- The game's identity with the service, and the player's id.
 ---@param appId string
 ---@param key string
 ---@param openId string
 ---@return Voice.ErrorCode
 function Voice.Engine:SetAppInfo(appId, key, openId) end
+--- Messages or translation.
 ---@param mode Voice.Mode
 ---@return Voice.ErrorCode
 function Voice.Engine:SetMode(mode) end
+--- Records the microphone into the file at `path`, until StopRecording.
 ---@param path string
 ---@return Voice.ErrorCode
 function Voice.Engine:StartRecording(path) end
+--- Stops what Play started.
 ---@return Voice.ErrorCode
 function Voice.Engine:StopPlaying() end
+--- Ends the recording and closes its file.
 ---@return Voice.ErrorCode
 function Voice.Engine:StopRecording() end
+--- Sends the recording at `path`; fileUploaded brings its file id.
 ---@param path string
 ---@param timeout number
 ---@return Voice.ErrorCode
@@ -6707,17 +6731,21 @@ function Voice.Extension:MicrophoneLevel(fading) end
 ---@param second number
 ---@return Voice.ErrorCode, Array<number>
 function Voice.Extension:PrivateCommand(command, first, second) end
+--- The size in bytes and the length in seconds of the recording at `path`.
 ---@param path string
 ---@return Voice.ErrorCode, number, number
 function Voice.Extension:ReadFileParameters(path) end
+--- Points the engine at the voice server at `url`.
 ---@param url string
 ---@return Voice.ErrorCode
 function Voice.Extension:SetServerInfo(url) end
+--- Asks for the text of an uploaded recording; speechTranscribed brings it.
 ---@param fileId string
 ---@param language Enum
 ---@param timeout number
 ---@return Voice.ErrorCode
 function Voice.Extension:Transcribe(fileId, language, timeout) end
+--- Asks for the recording at `path` translated from one language to another; speechTranslated brings it.
 ---@param path string
 ---@param source Enum
 ---@param target Enum
@@ -6727,35 +6755,35 @@ function Voice.Extension:Transcribe(fileId, language, timeout) end
 function Voice.Extension:Translate(path, source, target, type, timeout) end
 
 ---@class Voice.Notifications
----@field eventOccurred Voice.Notifications.EventOccurred|Delegate
----@field fileDownloaded Voice.Notifications.FileDownloaded|Delegate
----@field fileIndexed Voice.Notifications.FileIndexed|Delegate
----@field filePlayed Voice.Notifications.FilePlayed|Delegate
----@field fileUploaded Voice.Notifications.FileUploaded|Delegate
----@field magicVoiceSwitched Voice.Notifications.MagicVoiceSwitched|Delegate
----@field memberVoice Voice.Notifications.MemberVoice|Delegate
----@field messageKeyApplied Voice.Notifications.MessageKeyApplied|Delegate
----@field microphoneHeard Voice.Notifications.MicrophoneHeard|Delegate
----@field muteSwitchRead Voice.Notifications.MuteSwitchRead|Delegate
----@field playerReported Voice.Notifications.PlayerReported|Delegate
----@field roleChanged Voice.Notifications.RoleChanged|Delegate
----@field roomJoined Voice.Notifications.RoomJoined|Delegate
----@field roomLeft Voice.Notifications.RoomLeft|Delegate
----@field roomMemberChanged Voice.Notifications.RoomMemberChanged|Delegate
----@field roomMemberVoice Voice.Notifications.RoomMemberVoice|Delegate
----@field roomTextTranslated Voice.Notifications.RoomTextTranslated|Delegate
----@field rstsCompleted Voice.Notifications.RstsCompleted|Delegate
----@field speechTranscribed Voice.Notifications.SpeechTranscribed|Delegate
----@field speechTranslated Voice.Notifications.SpeechTranslated|Delegate
----@field statusUpdated Voice.Notifications.StatusUpdated|Delegate
----@field streamTranscribed Voice.Notifications.StreamTranscribed|Delegate
----@field textSpoken Voice.Notifications.TextSpoken|Delegate
----@field textStreamed Voice.Notifications.TextStreamed|Delegate
----@field translationEnabled Voice.Notifications.TranslationEnabled|Delegate
----@field userInfoQueried Voice.Notifications.UserInfoQueried|Delegate
----@field userInfoUpdated Voice.Notifications.UserInfoUpdated|Delegate
----@field wxMemberVoice Voice.Notifications.WxMemberVoice|Delegate
----@field wxMembersQueried Voice.Notifications.WxMembersQueried|Delegate
+---@field eventOccurred Voice.Notifications.EventOccurred|Delegate @Each is called in a Poll when what it is named after has happened, with the values of its type above.
+---@field fileDownloaded Voice.Notifications.FileDownloaded|Delegate @Each is called in a Poll when what it is named after has happened, with the values of its type above.
+---@field fileIndexed Voice.Notifications.FileIndexed|Delegate @Each is called in a Poll when what it is named after has happened, with the values of its type above.
+---@field filePlayed Voice.Notifications.FilePlayed|Delegate @Each is called in a Poll when what it is named after has happened, with the values of its type above.
+---@field fileUploaded Voice.Notifications.FileUploaded|Delegate @Each is called in a Poll when what it is named after has happened, with the values of its type above.
+---@field magicVoiceSwitched Voice.Notifications.MagicVoiceSwitched|Delegate @Each is called in a Poll when what it is named after has happened, with the values of its type above.
+---@field memberVoice Voice.Notifications.MemberVoice|Delegate @Each is called in a Poll when what it is named after has happened, with the values of its type above.
+---@field messageKeyApplied Voice.Notifications.MessageKeyApplied|Delegate @Each is called in a Poll when what it is named after has happened, with the values of its type above.
+---@field microphoneHeard Voice.Notifications.MicrophoneHeard|Delegate @Each is called in a Poll when what it is named after has happened, with the values of its type above.
+---@field muteSwitchRead Voice.Notifications.MuteSwitchRead|Delegate @Each is called in a Poll when what it is named after has happened, with the values of its type above.
+---@field playerReported Voice.Notifications.PlayerReported|Delegate @Each is called in a Poll when what it is named after has happened, with the values of its type above.
+---@field roleChanged Voice.Notifications.RoleChanged|Delegate @Each is called in a Poll when what it is named after has happened, with the values of its type above.
+---@field roomJoined Voice.Notifications.RoomJoined|Delegate @Each is called in a Poll when what it is named after has happened, with the values of its type above.
+---@field roomLeft Voice.Notifications.RoomLeft|Delegate @Each is called in a Poll when what it is named after has happened, with the values of its type above.
+---@field roomMemberChanged Voice.Notifications.RoomMemberChanged|Delegate @Each is called in a Poll when what it is named after has happened, with the values of its type above.
+---@field roomMemberVoice Voice.Notifications.RoomMemberVoice|Delegate @Each is called in a Poll when what it is named after has happened, with the values of its type above.
+---@field roomTextTranslated Voice.Notifications.RoomTextTranslated|Delegate @Each is called in a Poll when what it is named after has happened, with the values of its type above.
+---@field rstsCompleted Voice.Notifications.RstsCompleted|Delegate @Each is called in a Poll when what it is named after has happened, with the values of its type above.
+---@field speechTranscribed Voice.Notifications.SpeechTranscribed|Delegate @Each is called in a Poll when what it is named after has happened, with the values of its type above.
+---@field speechTranslated Voice.Notifications.SpeechTranslated|Delegate @Each is called in a Poll when what it is named after has happened, with the values of its type above.
+---@field statusUpdated Voice.Notifications.StatusUpdated|Delegate @Each is called in a Poll when what it is named after has happened, with the values of its type above.
+---@field streamTranscribed Voice.Notifications.StreamTranscribed|Delegate @Each is called in a Poll when what it is named after has happened, with the values of its type above.
+---@field textSpoken Voice.Notifications.TextSpoken|Delegate @Each is called in a Poll when what it is named after has happened, with the values of its type above.
+---@field textStreamed Voice.Notifications.TextStreamed|Delegate @Each is called in a Poll when what it is named after has happened, with the values of its type above.
+---@field translationEnabled Voice.Notifications.TranslationEnabled|Delegate @Each is called in a Poll when what it is named after has happened, with the values of its type above.
+---@field userInfoQueried Voice.Notifications.UserInfoQueried|Delegate @Each is called in a Poll when what it is named after has happened, with the values of its type above.
+---@field userInfoUpdated Voice.Notifications.UserInfoUpdated|Delegate @Each is called in a Poll when what it is named after has happened, with the values of its type above.
+---@field wxMemberVoice Voice.Notifications.WxMemberVoice|Delegate @Each is called in a Poll when what it is named after has happened, with the values of its type above.
+---@field wxMembersQueried Voice.Notifications.WxMembersQueried|Delegate @Each is called in a Poll when what it is named after has happened, with the values of its type above.
 Voice.Notifications = {}
 --- A delegate of this type that calls the function, with the table first when one is given.
 ---@param func Voice.Notifications.RoomJoined|nil
