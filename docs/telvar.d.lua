@@ -3576,15 +3576,15 @@ function Engine.Platform.IntToEnum(number) end
 Engine.AsyncOperation = {}
 
 ---@class Engine.Time
----@field deltaTime number @read-only
----@field fixedDeltaTime number
+---@field deltaTime number @read-only; The seconds of game time since the last frame.
+---@field fixedDeltaTime number @The seconds of game time between physics steps.
 ---@field fixedTime number @read-only; The game time of the latest physics step.
 ---@field frameCount number @read-only; 1 during the first frame.
 ---@field realTime number @read-only; Since the program started.
 ---@field time number @read-only; Game time runs at TimeScale. Inside a physics step, DeltaTime is the fixed step.
----@field timeScale number
----@field unscaledDeltaTime number @read-only
----@field unscaledTime number @read-only
+---@field timeScale number @How fast game time runs: 1 as real time, 0 to pause it.
+---@field unscaledDeltaTime number @read-only; The seconds since the last frame, never scaled.
+---@field unscaledTime number @read-only; Like the game time, but never scaled, in seconds.
 Engine.Time = {}
 
 ---@class Engine.Random
@@ -3786,17 +3786,19 @@ function Engine.Resources.Load(path, type) end
 function Engine.Resources.LoadAsync(path, type) end
 
 ---@class Engine.WebRequest : Engine.AsyncOperation
----@field bytes Array<number> @read-only
+---@field bytes Array<number> @read-only; The body of the answer, as bytes.
 ---@field error string @read-only; Why a request that is done has failed; a status outside the 200s counts. None when it has not.
 ---@field status number @read-only; 0 and empty until it is done, and when no answer came.
----@field text string @read-only
----@field url string @read-only
+---@field text string @read-only; The body of the answer as a text, with what is not UTF-8 replaced.
+---@field url string @read-only; The URL it was made with.
 Engine.WebRequest = {}
 --- Makes it fail soon, unless the answer is already there.
 function Engine.WebRequest:Abort() end
+--- Starts fetching the URL.
 ---@param url string
 ---@return Engine.WebRequest
 function Engine.WebRequest.Get(url) end
+--- Starts sending the body to the URL, a form's Data for instance.
 ---@param url string
 ---@param body number[]|Array<number>
 ---@return Engine.WebRequest
@@ -3806,6 +3808,7 @@ function Engine.WebRequest.Post(url, body) end
 ---@class Engine.WebForm
 ---@field data Array<number> @read-only; The fields in their order, URL-encoded.
 Engine.WebForm = {}
+--- Adds a field at the end; the same name may come more than once.
 ---@param name string
 ---@param value string
 function Engine.WebForm:AddField(name, value) end
@@ -5998,20 +6001,23 @@ function Telvar.MyButton.FollowCheck(func, self) end
 Runtime = {}
 
 ---@class Runtime.TimeSpan
----@field days number @read-only; Its parts, as a countdown shows them. All have the sign of the whole.
----@field hours number @read-only
+---@field days number @read-only; These are its parts, as a countdown shows them. All have the sign of the whole.
+---@field hours number @read-only; These are its parts, as a countdown shows them. All have the sign of the whole.
 ---@field milliseconds number @read-only
----@field minutes number @read-only
+---@field minutes number @read-only; These are its parts, as a countdown shows them. All have the sign of the whole.
 ---@field seconds number @read-only
 ---@field totalMilliseconds number @read-only
 ---@field totalSeconds number @read-only
 Runtime.TimeSpan = {}
+--- A span of that many milliseconds.
 ---@param milliseconds number
 ---@return Runtime.TimeSpan
 function Runtime.TimeSpan.FromMilliseconds(milliseconds) end
+--- A span of that many seconds.
 ---@param seconds number
 ---@return Runtime.TimeSpan
 function Runtime.TimeSpan.FromSeconds(seconds) end
+--- A span of no time, or of the days, hours, minutes and seconds given, added up.
 ---@return Runtime.TimeSpan
 ---@overload fun(days: number, hours: number, minutes: number, seconds: number): Runtime.TimeSpan
 function Runtime.TimeSpan.New() end
@@ -6260,35 +6266,40 @@ function Runtime.Files.Directory.Move(from, to) end
 Runtime.Diagnostics = {}
 
 ---@class Runtime.Diagnostics.Stopwatch
----@field elapsed Runtime.TimeSpan @read-only
+---@field elapsed Runtime.TimeSpan @read-only; A span of that many seconds.
 ---@field elapsedMilliseconds number @read-only
----@field elapsedSeconds number @read-only
----@field isRunning boolean @read-only
+---@field elapsedSeconds number @read-only; The time counted, in seconds.
+---@field isRunning boolean @read-only; Whether it counts now.
 Runtime.Diagnostics.Stopwatch = {}
 --- Measures what work really costs, so unlike the engine's clocks it is never stepped.
 ---@return Runtime.Diagnostics.Stopwatch
 function Runtime.Diagnostics.Stopwatch.New() end
+--- Stops, and counts from 0 again.
 function Runtime.Diagnostics.Stopwatch:Reset() end
+--- Counts from 0, running.
 function Runtime.Diagnostics.Stopwatch:Restart() end
 --- Goes on from the time that it has counted so far.
 function Runtime.Diagnostics.Stopwatch:Start() end
+--- A stopwatch that is already running from 0.
 ---@return Runtime.Diagnostics.Stopwatch
 function Runtime.Diagnostics.Stopwatch.StartNew() end
+--- Stands still, keeping the time counted.
 function Runtime.Diagnostics.Stopwatch:Stop() end
 
 ---@class Runtime.Diagnostics.Process : Runtime.Components.Component
 ---@field arguments string @See SplitArguments.
----@field errorReceived Runtime.Diagnostics.DataReceivedHandler|Delegate
+---@field errorReceived Runtime.Diagnostics.DataReceivedHandler|Delegate @These are called with each line that the program writes to its output and to its errors.
 ---@field exitCode number @read-only; These throw StateError before Start and after Dispose.
----@field exited Runtime.EventHandler|Delegate
+---@field exited Runtime.EventHandler|Delegate @Called once the program has ended.
 ---@field hasExited boolean @read-only; These throw StateError before Start and after Dispose.
 ---@field id number @read-only; These throw StateError before Start and after Dispose.
----@field outputReceived Runtime.Diagnostics.DataReceivedHandler|Delegate
----@field program string
----@field workingFolder string
+---@field outputReceived Runtime.Diagnostics.DataReceivedHandler|Delegate @These are called with each line that the program writes to its output and to its errors.
+---@field program string @The path of the program to run.
+---@field workingFolder string @Where it runs; empty for the current folder.
 Runtime.Diagnostics.Process = {}
 --- These throw StateError before Start and after Dispose.
 function Runtime.Diagnostics.Process:Kill() end
+--- A process not started yet, of the program at `path` with the arguments in `line`.
 ---@param path? string
 ---@param line? string
 ---@return Runtime.Diagnostics.Process
