@@ -3177,13 +3177,13 @@ Engine.MeshFilter = {}
 ---@field bounds Engine.Bounds @read-only; Those of the present pose.
 ---@field isVisible boolean @read-only; Whether a camera saw it in the latest frame.
 ---@field lightmapIndex number @Into RenderSettings::lightmaps.
----@field lightmapScaleOffset Vector4
+---@field lightmapScaleOffset Vector4 @How its texture coordinates map into the lightmap: scale x, y, then offset.
 ---@field material Engine.Material @On first use, a copy under the same name takes the shared one's place. Empty where there is none.
----@field materials Engine.Material[]|Array<Engine.Material>
+---@field materials Engine.Material[]|Array<Engine.Material> @Each shared one replaced by its own copy.
 ---@field sharedMaterial Engine.Material @The assets themselves: a change shows on everything that uses them. Without one it draws magenta.
----@field sharedMaterials Engine.Material[]|Array<Engine.Material>
+---@field sharedMaterials Engine.Material[]|Array<Engine.Material> @The materials it draws with, one for each part of its mesh, shared with whatever else uses them.
 ---@field sortingLayer string
----@field sortingOrder number
+---@field sortingOrder number @Within its sorting layer, a higher one draws later.
 Engine.Renderer = {}
 
 ---@class Engine.SkinnedMeshRenderer : Engine.Renderer
@@ -3349,9 +3349,9 @@ Engine.WrapMode = {}
 function Engine.WrapMode.IntToEnum(number) end
 
 ---@class Engine.AnimationEvent
----@field message string
+---@field message string @The name of the function that the message calls.
 ---@field text string @The message's argument.
----@field time number
+---@field time number @In seconds from the clip's start.
 Engine.AnimationEvent = {}
 --- A message that the animated object gets (see SceneObject::SendMessage) when a clip passes its time.
 ---@param time number
@@ -7000,24 +7000,25 @@ function WebView.OrientationChanged(func, self) end
 function WebView.ContentProcessTerminated(func, self) end
 
 ---@class Engine.AnimationClip : Engine.Object
----@field events Array<Engine.AnimationEvent> @read-only
+---@field events Array<Engine.AnimationEvent> @read-only; The events, in the order they were added.
 ---@field length number @read-only; The time of its last key.
----@field wrapMode Engine.WrapMode
+---@field wrapMode Engine.WrapMode @What happens at its end: stop, loop, go back and forth...
 Engine.AnimationClip = {}
 --- Its time is clamped to the clip.
 ---@param event Engine.AnimationEvent
 function Engine.AnimationClip:AddEvent(event) end
+--- Removes every event.
 function Engine.AnimationClip:ClearEvents() end
 
 ---@class Engine.AnimationState
----@field clip Engine.AnimationClip @read-only
----@field isPlaying boolean @read-only
----@field length number @read-only
----@field name string @read-only
+---@field clip Engine.AnimationClip @read-only; The clip it plays.
+---@field isPlaying boolean @read-only; Whether it plays now.
+---@field length number @read-only; The clip's length, in seconds.
+---@field name string @read-only; What the animation calls the clip.
 ---@field normalizedTime number @In lengths of the clip. A clip without length is always at its end.
 ---@field speed number @Below 0 it plays backwards.
 ---@field time number @Seconds on the clip's time axis. It goes on counting past the end of a clip that repeats or holds.
----@field wrapMode Engine.WrapMode
+---@field wrapMode Engine.WrapMode @What happens at the end of the clip: stop, loop, go back and forth...
 Engine.AnimationState = {}
 
 ---@class Engine.BlendWeights
