@@ -1637,24 +1637,24 @@ function uPreLoadAsset.StartPreLoadAssets() end
 function uPreLoadAsset.StopPreLoadAssets() end
 
 ---@class uLoadAssetDefine
----@field ASSETBUNDLE_EXT string @Kept for the scripts.
----@field BUNDLE_EXIST_TIME number @An archive unused for longer is idle.
----@field CALL_UnloadUnused boolean @Allows the sweep of unreferenced assets.
----@field CHECK_MAIN_UNLOAD boolean @Only main archives idle out, with their dependencies.
----@field CHECK_UNLOAD_TIME number @Seconds between idle checks; below 0, never.
----@field CREATE_AB_ASYNC boolean @False: the queue's pass blocks on that work.
----@field IS_LOADING_SCENE boolean @Nothing queued advances, and nothing idles out.
+---@field ASSETBUNDLE_EXT string
+---@field BUNDLE_EXIST_TIME number
+---@field CALL_UnloadUnused boolean
+---@field CHECK_MAIN_UNLOAD boolean
+---@field CHECK_UNLOAD_TIME number
+---@field CREATE_AB_ASYNC boolean
+---@field IS_LOADING_SCENE boolean
 ---@field LOAD_ASSET_ASYNC boolean
 ---@field LOAD_CACHE_ASSET boolean
----@field LOAD_CHECK_EXIST boolean @Whether the file system is asked for an archive before it is opened.
+---@field LOAD_CHECK_EXIST boolean
 ---@field LOAD_CHECK_EXIST_ASYNC boolean
----@field LOAD_FINISH_UNLOAD boolean @An archive goes as soon as its load is done.
----@field LOG_INSTANTIATE_TIME number @Milliseconds.
+---@field LOAD_FINISH_UNLOAD boolean
+---@field LOG_INSTANTIATE_TIME number
 ---@field LOG_LOAD_LEVEL number
----@field LOG_LOAD_TIME number @Milliseconds.
----@field MAX_AB_TASK number @Archives being opened at once.
----@field MAX_ASSET_TASK number @Assets being loaded at once.
----@field UNLOADUNUSED_VALUE number @The unloads that a sweep waits for.
+---@field LOG_LOAD_TIME number
+---@field MAX_AB_TASK number
+---@field MAX_ASSET_TASK number
+---@field UNLOADUNUSED_VALUE number
 uLoadAssetDefine = {}
 
 ---@class ManualFps : Engine.Behaviour
@@ -3174,7 +3174,7 @@ function Engine.Mesh:SetTriangles(indices, subMesh) end
 Engine.MeshFilter = {}
 
 ---@class Engine.Renderer : Engine.Behaviour
----@field bounds Engine.Bounds @read-only; Those of the present pose.
+---@field bounds Engine.Bounds @read-only; It must call no script, and neither must GeometryFor.
 ---@field isVisible boolean @read-only; Whether a camera saw it in the latest frame.
 ---@field lightmapIndex number @Into RenderSettings::lightmaps.
 ---@field lightmapScaleOffset Vector4 @How its texture coordinates map into the lightmap: scale x, y, then offset.
@@ -3951,10 +3951,10 @@ function Engine.RectUtility.WorldToScreen(point, camera) end
 ---@class Engine.Canvas : Engine.Behaviour
 ---@field camera Engine.Camera
 ---@field cameraDistance number
----@field fitCamera boolean
+---@field fitCamera boolean @Sizes an orthographic camera so that the canvas has a world scale of 1.
 ---@field mode Engine.CanvasMode
 ---@field ownSorting boolean
----@field pixelPerfect boolean
+---@field pixelPerfect boolean @Each graphic begins at a whole pixel.
 ---@field root Engine.Canvas @read-only
 ---@field scaleFactor number @read-only; Pixels for one unit.
 ---@field sortingLayerName string
@@ -4031,7 +4031,7 @@ function Engine.TextAlignment.IntToEnum(number) end
 ---@field font Engine.Font
 ---@field fontSize number
 ---@field text string
----@field worldSize number
+---@field worldSize number @The font size in units of the scene.
 Engine.TextMesh = {}
 Engine.UI = {}
 
@@ -4065,10 +4065,11 @@ Engine.UI.MaskableGraphic = {}
 ---@class Engine.UI.Image : Engine.UI.MaskableGraphic
 ---@field fillAmount number
 ---@field fillReversed boolean
----@field keepAspect boolean
+---@field keepAspect boolean @For a simple or a filling image.
 ---@field mode Engine.UI.ImageMode
 ---@field sprite Engine.Sprite
 Engine.UI.Image = {}
+--- Gives the rectangle the sprite's size.
 function Engine.UI.Image:TakePictureSize() end
 
 ---@class Engine.UI.ImageMode
@@ -4098,7 +4099,7 @@ function Engine.UI.RawImage:TakePictureSize() end
 ---@field lineSpacing number
 ---@field text string
 ---@field truncate boolean
----@field wrap boolean
+---@field wrap boolean @Whether lines break to fit the width, and whether those after the first must fit the height.
 Engine.UI.Text = {}
 
 ---@class Engine.UI.Mask : Engine.EventSystem.Element
@@ -4148,10 +4149,10 @@ function Engine.UI.MeshEffect:ModifyMesh(stream) end
 Engine.UI.Shadow = {}
 
 ---@class Engine.UI.CanvasScaler : Engine.EventSystem.Element
----@field match number
+---@field match number @0 keeps the reference width, 1 its height.
 ---@field referenceResolution Vector2
 ---@field scaleFactor number
----@field scaleWithScreen boolean
+---@field scaleWithScreen boolean @The reference resolution counts, and not `scaleFactor`.
 Engine.UI.CanvasScaler = {}
 
 ---@class Engine.UI.GraphicRaycaster : Engine.EventSystem.Raycaster
@@ -4170,7 +4171,7 @@ Engine.UI.GraphicRaycaster = {}
 ---@field normalColor Color
 ---@field pressedColor Color
 ---@field rightNeighbor Engine.UI.Selectable
----@field tintedGraphic Engine.UI.Graphic
+---@field tintedGraphic Engine.UI.Graphic @The graphic on its own object when there is none.
 ---@field upperNeighbor Engine.UI.Selectable
 ---@field usable boolean @read-only; It is running, and neither its switch nor a canvas group locks it.
 Engine.UI.Selectable = {}
@@ -4191,7 +4192,7 @@ Engine.UI.Button = {}
 function Engine.UI.Button:OnPointerClick(data) end
 
 ---@class Engine.UI.Toggle : Engine.UI.Selectable
----@field graphic Engine.UI.Graphic
+---@field graphic Engine.UI.Graphic @The mark, shown while it is on.
 ---@field group Engine.UI.ToggleGroup @The group that it is one of, if any.
 ---@field isOn boolean @Whether it is on; switching one of a group on switches the others off.
 ---@field onValueChanged Engine.UI.Toggle.ChangeEvent @read-only; With the new state, when it changes.
@@ -4206,7 +4207,7 @@ Engine.UI.ToggleGroup = {}
 function Engine.UI.ToggleGroup:SetAllOff() end
 
 ---@class Engine.UI.Slider : Engine.UI.Selectable
----@field fill Engine.RectTransform
+---@field fill Engine.RectTransform @Stretched up to the value. An image that fills is filled instead.
 ---@field handle Engine.RectTransform
 ---@field maxValue number
 ---@field minValue number
@@ -4257,7 +4258,7 @@ function Engine.UI.ScrollView:StopMovement() end
 ---@field onSubmit Engine.UI.InputField.SubmitEvent @read-only; Enter, in a single line.
 ---@field onValidateInput Engine.UI.InputField.ValidateInput|Delegate @Takes the place of the content type's rule.
 ---@field onValueChanged Engine.UI.InputField.ChangeEvent @read-only; With the new text, after each change.
----@field placeholder Engine.UI.Graphic
+---@field placeholder Engine.UI.Graphic @Enabled while the text is empty.
 ---@field readOnly boolean @Whether typing and deleting leave the text alone.
 ---@field text string @A text that is set is cut to the limit, but not validated.
 ---@field textComponent Engine.UI.Text
@@ -4270,7 +4271,7 @@ function Engine.UI.InputField:EndEditing() end
 ---@class Engine.UI.LayoutElement : Engine.EventSystem.Element
 ---@field flexibleHeight number
 ---@field flexibleWidth number
----@field ignoreLayout boolean
+---@field ignoreLayout boolean @The parent's group leaves the object alone.
 ---@field minHeight number
 ---@field minWidth number
 ---@field preferredHeight number
@@ -4308,10 +4309,10 @@ Engine.UI.SizeFitter = {}
 
 ---@class Engine.UI.StackLayout : Engine.EventSystem.Element
 ---@field alignment Engine.TextAlignment
----@field controlHeight boolean
----@field controlWidth boolean
----@field expandHeight boolean
----@field expandWidth boolean
+---@field controlHeight boolean @Children are sized by their wishes.
+---@field controlWidth boolean @Children are sized by their wishes.
+---@field expandHeight boolean @All children count as flexible.
+---@field expandWidth boolean @All children count as flexible.
 ---@field padding Vector4
 ---@field spacing number
 ---@field vertical boolean
@@ -4320,7 +4321,7 @@ Engine.UI.StackLayout = {}
 ---@class Engine.UI.GridLayout : Engine.EventSystem.Element
 ---@field alignment Engine.TextAlignment
 ---@field cellSize Vector2
----@field columns number
+---@field columns number @Below 1: as many as fit.
 ---@field padding Vector4
 ---@field spacing Vector2
 Engine.UI.GridLayout = {}
@@ -4743,10 +4744,10 @@ function Engine.RectTransform.ReapplyCallback(func, self) end
 function Engine.Canvas.WillRenderCallback(func, self) end
 
 ---@class ScaleManager.AnimScaleParam
----@field animOriginOffset number @The distance that the animation was made for.
----@field lastTime number @Milliseconds of real time.
----@field rotateTran string @A bone that looks at the target.
----@field scaleTrans string @The bones whose local z is multiplied, separated by ";".
+---@field animOriginOffset number
+---@field lastTime number
+---@field rotateTran string
+---@field scaleTrans string
 ScaleManager.AnimScaleParam = {}
 --- A stretch keeps it, so later changes of the time and the distance take effect.
 ---@return ScaleManager.AnimScaleParam
@@ -5371,15 +5372,15 @@ function Telvar.XxteaCipher.New() end
 ---@class Telvar.UIWrapContent : Engine.Behaviour
 ---@field count number
 ---@field cs_onInitializeItem Telvar.UIWrapContent.OnInitializeItem|Delegate
----@field cs_onScrollToBegin Runtime.Action|Delegate @These follow the normalized position: the begin is the top, or the right edge.
----@field cs_onScrollToEnd Runtime.Action|Delegate @These follow the normalized position: the begin is the top, or the right edge.
+---@field cs_onScrollToBegin Runtime.Action|Delegate
+---@field cs_onScrollToEnd Runtime.Action|Delegate
 ---@field cullContent boolean
 ---@field itemSize number
 ---@field maxIndex number
 ---@field minIndex number
 ---@field onInitializeItem function @write-only
----@field onScrollToBegin function @write-only; These follow the normalized position: the begin is the top, or the right edge.
----@field onScrollToEnd function @write-only; These follow the normalized position: the begin is the top, or the right edge.
+---@field onScrollToBegin function @write-only
+---@field onScrollToEnd function @write-only
 Telvar.UIWrapContent = {}
 --- Reads the items from the children again, and hangs each by the edge at which the content begins. Does nothing until the scroll view has been looked for.
 function Telvar.UIWrapContent:CacheChild() end

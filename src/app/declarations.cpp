@@ -342,7 +342,10 @@ private:
         if (std::regex_search(code, match, kAlias)) {
             Declarations::Declared alias{match[1], {}, {}, "", false};
             alias.aliasOf = SimpleName(match[2].str());
-            members_.emplace("using " + alias.name, alias);
+            // One of a source file or of a class stays there: `using Text = std::string;` in one source
+            // names no other file's Text.
+            const bool inClass = std::ranges::any_of(scopes_, [](const Scope& scope) { return !scope.name.empty(); });
+            if (file_.ends_with(".h") && !inClass) members_.emplace("using " + alias.name, alias);
             members_.emplace("using " + file_ + ":" + alias.name, alias);
         }
         if (atMembers) Member(code);
@@ -493,7 +496,7 @@ std::string RegistrationComment(const std::string& text, std::size_t start, std:
 void ReadRegistrations(const std::string& file, const std::string& text,
                        std::vector<Declarations::Registered>& registered) {
     static const std::regex kMember(
-        R"(\.(Method|Static|Property|StaticProperty|Variable|ReadOnly|Event|Value|Constant|Constructor)\s*(<|\())");
+        R"(\.(Method|Static|Property|StaticProperty|Variable|ReadOnly|Event|Value|Constant|Constructor|Add)\s*(<|\())");
     static const std::regex kFunction(R"(\bRegisterFunction\s*\()");
     static const std::regex kOwner(
         R"re(\b(?:Class|HiddenClass|Enum|ClassBuilder|RegisterList)\s*<|\bStaticClass\s*\(\s*"(\w+)"|\bOpenNamespace\s*\(\s*"([\w.]*)"|\b\w+<([\w:]+)>\s*\(\s*state\b)re");
@@ -548,6 +551,13 @@ void ReadRegistrations(const std::string& file, const std::string& text,
         if (one.kind == "Constructor") {
             one.scriptName = "New";
             one.text = templateArguments;
+        } else if (one.kind == "Add") {
+            // A field named by its template argument: `.Add<&Canvas::mode>("mode")`.
+            const std::vector<std::string> parts = SplitTopLevel(arguments);
+            if (parts.empty() || !parts[0].starts_with('"') || templateArguments.empty()) continue;
+            one.kind = "Variable";
+            one.scriptName = parts[0].substr(1, parts[0].size() - 2);
+            one.text = parts[0] + ", " + templateArguments;
         } else {
             const std::vector<std::string> parts = SplitTopLevel(arguments);
             if (parts.empty() || !parts[0].starts_with('"')) continue;
