@@ -1213,9 +1213,9 @@ DynamicLuaBehaviour = {}
 function DynamicLuaBehaviour:RegisterEvent(name, func) end
 
 ---@class UIFollowModel : Engine.Behaviour
----@field isForbitUpdate boolean
----@field mCacheCamera Engine.Camera
----@field offset Vector3
+---@field isForbitUpdate boolean @Leaves it to the scripts to call UpdatePosition.
+---@field mCacheCamera Engine.Camera @None for the main camera.
+---@field offset Vector3 @From the target, in the world.
 ---@field target Engine.Transform
 UIFollowModel = {}
 function UIFollowModel:LateUpdate() end
@@ -1223,9 +1223,9 @@ function UIFollowModel:LateUpdate() end
 function UIFollowModel:UpdatePosition() end
 
 ---@class FollowModel : Engine.Behaviour
----@field isForbitUpdate boolean
----@field mCacheCamera Engine.Camera
----@field offset Vector3
+---@field isForbitUpdate boolean @Leaves it to the scripts to call UpdatePosition.
+---@field mCacheCamera Engine.Camera @None for the main camera.
+---@field offset Vector3 @From the target, in the world.
 ---@field target Engine.Transform
 FollowModel = {}
 function FollowModel:LateUpdate() end
@@ -1620,19 +1620,24 @@ uPreLoadAsset = {}
 ---@param mayUnload boolean
 ---@return boolean
 function uPreLoadAsset.AddMapLoadAssetFileName(archive, mayUnload) end
+--- Without `mayUnload` the archive is also kept, with its dependencies.
 ---@param archive string
 ---@param mayUnload boolean
 ---@return boolean
 function uPreLoadAsset.AddPreLoadAssetFileName(archive, mayUnload) end
+--- Dependencies are looked up under the name as it is given.
 ---@param archive string
 function uPreLoadAsset.AddSaveLoadAssetFileAndDepend(archive) end
 ---@param archive string
 ---@return boolean
 function uPreLoadAsset.AddSaveLoadAssetFileName(archive) end
 function uPreLoadAsset.CheckPreLoadAssets() end
+--- Empties all lists, and lets go of the preloaded assets.
 function uPreLoadAsset.ClearAssetFileList() end
+--- Only kept for the scripts.
 ---@return List<string>
 function uPreLoadAsset.GetMapLoadAssets() end
+--- From the first name, on SceneLogic::Instance.
 function uPreLoadAsset.StartPreLoadAssets() end
 function uPreLoadAsset.StopPreLoadAssets() end
 
@@ -1796,7 +1801,7 @@ function TweenSettings.ToInt(setter, start, end_, time) end
 
 ---@class TweenPosition : Engine.Behaviour
 ---@field delay number
----@field dulation number
+---@field dulation number @The seconds of one loop.
 ---@field ease any
 ---@field end Vector3
 ---@field loopType any
@@ -1810,7 +1815,7 @@ function TweenPosition:Restart() end
 
 ---@class TweenRotate : Engine.Behaviour
 ---@field delay number
----@field dulation number
+---@field dulation number @The seconds of one loop.
 ---@field ease any
 ---@field end Vector3
 ---@field loopType any
@@ -1824,7 +1829,7 @@ function TweenRotate:Restart() end
 
 ---@class TweenScale : Engine.Behaviour
 ---@field delay number
----@field dulation number
+---@field dulation number @The seconds of one loop.
 ---@field ease any
 ---@field end Vector3
 ---@field loopType any
@@ -1838,7 +1843,7 @@ function TweenScale:Restart() end
 
 ---@class TweenAlpha : Engine.Behaviour
 ---@field delay number
----@field dulation number
+---@field dulation number @The seconds of one loop.
 ---@field ease any
 ---@field end number
 ---@field loopType any
@@ -2725,7 +2730,7 @@ function Engine.Object.IsAlive(object) end
 ---@field activeInHierarchy boolean @read-only; Whether it takes part in the frame: active, in a scene, and under active parents.
 ---@field layer number @Its layer, 0 to 31, which cameras' culling masks and ray casts test.
 ---@field scene Engine.Scenes.Scene @read-only; The scene that it is in.
----@field tag string
+---@field tag string @Free text that scripts and scenes may use to find it.
 ---@field transform Engine.Transform @read-only
 Engine.SceneObject = {}
 --- A type derived from Transform takes the place of the object's plain transform, which is destroyed.
@@ -2753,15 +2758,18 @@ function Engine.SceneObject.FindComponents(type) end
 ---@param tag string
 ---@return Engine.SceneObject
 function Engine.SceneObject.FindWithTag(tag) end
+--- The first component of that type on the same scene object.
 ---@generic T : Engine.Component
 ---@param type T
 ---@return T
 function Engine.SceneObject:GetComponent(type) end
+--- These look at the object itself too, whether or not it is active.
 ---@generic T : Engine.Component
 ---@param type T
 ---@param all? boolean
 ---@return T
 function Engine.SceneObject:GetComponentInChildren(type, all) end
+--- These look at the object itself too, whether or not it is active.
 ---@generic T : Engine.Component
 ---@param type T
 ---@return T
@@ -2770,6 +2778,7 @@ function Engine.SceneObject:GetComponentInParent(type) end
 ---@param type T
 ---@return Array<T>
 function Engine.SceneObject:GetComponents(type) end
+--- These look at the object itself too, whether or not it is active.
 ---@generic T : Engine.Component
 ---@param type T
 ---@param all? boolean
@@ -2781,6 +2790,7 @@ function Engine.SceneObject:KeepAcrossLoads() end
 ---@param name? string
 ---@return Engine.SceneObject
 function Engine.SceneObject.New(name) end
+--- Calls the message of that name (see Fields::Message) on each component that has it. False when none has, or the object is inactive. A receiver's error reaches the caller.
 ---@param name string
 ---@param argument? any
 ---@return boolean
@@ -2791,18 +2801,21 @@ function Engine.SceneObject:SetActive(active) end
 
 ---@class Engine.Component : Engine.Object
 ---@field sceneObject Engine.SceneObject @read-only; These throw NullReferenceError once the component has been destroyed.
----@field tag string
----@field transform Engine.Transform @read-only
+---@field tag string @Free text that scripts and scenes may use to find it.
+---@field transform Engine.Transform @read-only; These throw NullReferenceError once the component has been destroyed.
 Engine.Component = {}
+--- The first component of that type on the same scene object.
 ---@generic T : Engine.Component
 ---@param type T
 ---@return T
 function Engine.Component:GetComponent(type) end
+--- These look at the object itself too, whether or not it is active.
 ---@generic T : Engine.Component
 ---@param type T
 ---@param all? boolean
 ---@return T
 function Engine.Component:GetComponentInChildren(type, all) end
+--- These look at the object itself too, whether or not it is active.
 ---@generic T : Engine.Component
 ---@param type T
 ---@return T
@@ -2811,11 +2824,13 @@ function Engine.Component:GetComponentInParent(type) end
 ---@param type T
 ---@return Array<T>
 function Engine.Component:GetComponents(type) end
+--- These look at the object itself too, whether or not it is active.
 ---@generic T : Engine.Component
 ---@param type T
 ---@param all? boolean
 ---@return Array<T>
 function Engine.Component:GetComponentsInChildren(type, all) end
+--- Calls the message of that name (see Fields::Message) on each component that has it. False when none has, or the object is inactive. A receiver's error reaches the caller.
 ---@param name string
 ---@param argument? any
 ---@return boolean
@@ -4214,7 +4229,7 @@ function Engine.UI.ToggleGroup:SetAllOff() end
 ---@field normalizedValue number
 ---@field onValueChanged Engine.Events.NumberEvent @read-only
 ---@field reversed boolean
----@field value number
+---@field value number @Clamped.
 ---@field vertical boolean
 ---@field wholeNumbers boolean
 Engine.UI.Slider = {}
@@ -4224,7 +4239,7 @@ Engine.UI.Slider = {}
 ---@field onValueChanged Engine.Events.NumberEvent @read-only
 ---@field reversed boolean
 ---@field size number @Both are clamped to 0..1. The size is the handle's share of the way.
----@field value number
+---@field value number @Both are clamped to 0..1. The size is the handle's share of the way.
 ---@field vertical boolean
 Engine.UI.ScrollBar = {}
 
@@ -4744,10 +4759,10 @@ function Engine.RectTransform.ReapplyCallback(func, self) end
 function Engine.Canvas.WillRenderCallback(func, self) end
 
 ---@class ScaleManager.AnimScaleParam
----@field animOriginOffset number
----@field lastTime number
----@field rotateTran string
----@field scaleTrans string
+---@field animOriginOffset number @The distance that the animation was made for.
+---@field lastTime number @Milliseconds of real time.
+---@field rotateTran string @A bone that looks at the target.
+---@field scaleTrans string @The bones whose local z is multiplied, separated by ";".
 ScaleManager.AnimScaleParam = {}
 --- A stretch keeps it, so later changes of the time and the distance take effect.
 ---@return ScaleManager.AnimScaleParam
@@ -5372,15 +5387,15 @@ function Telvar.XxteaCipher.New() end
 ---@class Telvar.UIWrapContent : Engine.Behaviour
 ---@field count number
 ---@field cs_onInitializeItem Telvar.UIWrapContent.OnInitializeItem|Delegate
----@field cs_onScrollToBegin Runtime.Action|Delegate
----@field cs_onScrollToEnd Runtime.Action|Delegate
+---@field cs_onScrollToBegin Runtime.Action|Delegate @These follow the normalized position: the begin is the top, or the right edge.
+---@field cs_onScrollToEnd Runtime.Action|Delegate @These follow the normalized position: the begin is the top, or the right edge.
 ---@field cullContent boolean
 ---@field itemSize number
 ---@field maxIndex number
 ---@field minIndex number
 ---@field onInitializeItem function @write-only
----@field onScrollToBegin function @write-only
----@field onScrollToEnd function @write-only
+---@field onScrollToBegin function @write-only; These follow the normalized position: the begin is the top, or the right edge.
+---@field onScrollToEnd function @write-only; These follow the normalized position: the begin is the top, or the right edge.
 Telvar.UIWrapContent = {}
 --- Reads the items from the children again, and hangs each by the edge at which the content begins. Does nothing until the scroll view has been looked for.
 function Telvar.UIWrapContent:CacheChild() end
@@ -5792,7 +5807,7 @@ Telvar.AutoPlaySequence = {}
 function Telvar.AutoPlaySequence:CreateGameObject(path) end
 
 ---@class Telvar.GameObjectUtil
----@field gPositionVec3 Vector3
+---@field gPositionVec3 Vector3 @The last coordinates that a setter was given.
 Telvar.GameObjectUtil = {}
 --- A new root of the active scene. The answer is always 0.
 ---@param name string
@@ -5849,7 +5864,7 @@ function Telvar.GameObjectUtil.SetTransformParent(s, parent) end
 function Telvar.GameObjectUtil.SetTransformParentObj(s, parent) end
 
 ---@class Telvar.TransfromUtil
----@field gPositionVec3 Vector3
+---@field gPositionVec3 Vector3 @The last coordinates that a setter was given.
 Telvar.TransfromUtil = {}
 --- The position relative to the parent, as three numbers.
 ---@param s Engine.Transform
@@ -7043,7 +7058,7 @@ Engine.BoxCollider = {}
 ---@field boundsMax Vector3 @read-only
 ---@field boundsMin Vector3 @read-only
 ---@field center Vector3 @In the object's space.
----@field height number
+---@field height number @With both caps.
 ---@field radius number
 Engine.CapsuleCollider = {}
 
@@ -7051,7 +7066,7 @@ Engine.CapsuleCollider = {}
 ---@field boundsMax Vector3 @read-only
 ---@field boundsMin Vector3 @read-only
 ---@field center Vector3 @In the object's space.
----@field height number
+---@field height number @With both caps.
 ---@field isGrounded boolean @read-only; These tell of the latest move.
 ---@field radius number
 ---@field slopeLimit number @In degrees.

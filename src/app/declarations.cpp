@@ -866,6 +866,25 @@ std::string Declarations::CalledDescription(const std::string& owner, const std:
         if (const Declared* called = FindMember(owner, (*it)[1], -1); called && !called->description.empty())
             return called->description;
     }
+    // A call on what a helper gives: `ObjectOf(self).GetComponent(type)`, of the owner or else of the one
+    // class that declares a function of that name with a comment.
+    static const std::regex kResultUse(R"(\)\s*(?:\.|->)\s*(\w+)\s*\()");
+    for (auto it = std::sregex_iterator(body.begin(), body.end(), kResultUse); it != std::sregex_iterator();
+         ++it) {
+        const std::string name = (*it)[1];
+        if (const Declared* called = FindMember(owner, name, -1); called && !called->description.empty())
+            return called->description;
+        const Declared* only = nullptr;
+        int count = 0;
+        for (const auto& [key, declared] : members_) {
+            if (declared.isFunction && !declared.description.empty() && key.ends_with("::" + name) &&
+                !key.starts_with("using ")) {
+                only = &declared;
+                ++count;
+            }
+        }
+        if (count == 1) return only->description;
+    }
     return {};
 }
 
@@ -978,7 +997,8 @@ Member Declarations::Linked(const script::ClassRecord* record, const std::string
                 continue;
             }
             for (const auto& [memberScope, member] : NamedMembers(arguments)) {
-                const std::string in = memberScope.empty() ? resolved.owner : memberScope;
+                // A template names its class by a parameter: `&T::GetTransform`.
+                const std::string in = memberScope.empty() || !IsClass(memberScope) ? resolved.owner : memberScope;
                 if (const Declared* declared = FindMember(in, member, -1)) {
                     if (!declared->description.empty()) return {{}, declared->description, declared->where};
                     if (where.empty()) where = declared->where;
