@@ -1642,24 +1642,24 @@ function uPreLoadAsset.StartPreLoadAssets() end
 function uPreLoadAsset.StopPreLoadAssets() end
 
 ---@class uLoadAssetDefine
----@field ASSETBUNDLE_EXT string
----@field BUNDLE_EXIST_TIME number
----@field CALL_UnloadUnused boolean
----@field CHECK_MAIN_UNLOAD boolean
----@field CHECK_UNLOAD_TIME number
----@field CREATE_AB_ASYNC boolean
----@field IS_LOADING_SCENE boolean
+---@field ASSETBUNDLE_EXT string @Kept for the scripts.
+---@field BUNDLE_EXIST_TIME number @An archive unused for longer is idle.
+---@field CALL_UnloadUnused boolean @Allows the sweep of unreferenced assets.
+---@field CHECK_MAIN_UNLOAD boolean @Only main archives idle out, with their dependencies.
+---@field CHECK_UNLOAD_TIME number @Seconds between idle checks; below 0, never.
+---@field CREATE_AB_ASYNC boolean @False: the queue's pass blocks on that work.
+---@field IS_LOADING_SCENE boolean @Nothing queued advances, and nothing idles out.
 ---@field LOAD_ASSET_ASYNC boolean
 ---@field LOAD_CACHE_ASSET boolean
----@field LOAD_CHECK_EXIST boolean
+---@field LOAD_CHECK_EXIST boolean @Whether the file system is asked for an archive before it is opened.
 ---@field LOAD_CHECK_EXIST_ASYNC boolean
----@field LOAD_FINISH_UNLOAD boolean
----@field LOG_INSTANTIATE_TIME number
+---@field LOAD_FINISH_UNLOAD boolean @An archive goes as soon as its load is done.
+---@field LOG_INSTANTIATE_TIME number @Milliseconds.
 ---@field LOG_LOAD_LEVEL number
----@field LOG_LOAD_TIME number
----@field MAX_AB_TASK number
----@field MAX_ASSET_TASK number
----@field UNLOADUNUSED_VALUE number
+---@field LOG_LOAD_TIME number @Milliseconds.
+---@field MAX_AB_TASK number @Archives being opened at once.
+---@field MAX_ASSET_TASK number @Assets being loaded at once.
+---@field UNLOADUNUSED_VALUE number @The unloads that a sweep waits for.
 uLoadAssetDefine = {}
 
 ---@class ManualFps : Engine.Behaviour

@@ -997,8 +997,11 @@ Member Declarations::Linked(const script::ClassRecord* record, const std::string
                 continue;
             }
             for (const auto& [memberScope, member] : NamedMembers(arguments)) {
-                // A template names its class by a parameter: `&T::GetTransform`.
-                const std::string in = memberScope.empty() || !IsClass(memberScope) ? resolved.owner : memberScope;
+                // A template names its class by a parameter: `&T::GetTransform`; a file by a local alias.
+                std::string in = memberScope;
+                if (const auto alias = members_.find("using " + resolved.file + ":" + in); alias != members_.end())
+                    in = alias->second.aliasOf;
+                if (in.empty() || !IsClass(in)) in = resolved.owner;
                 if (const Declared* declared = FindMember(in, member, -1)) {
                     if (!declared->description.empty()) return {{}, declared->description, declared->where};
                     if (where.empty()) where = declared->where;
