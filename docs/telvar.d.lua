@@ -3029,14 +3029,14 @@ Engine.Light = {}
 Engine.Projector = {}
 
 ---@class Engine.RenderSettings
----@field ambientLight Color
----@field fog boolean
----@field fogColor Color
----@field fogDensity number
----@field fogEnd number
----@field fogMode Engine.FogMode
----@field fogStart number
----@field skybox Engine.Material
+---@field ambientLight Color @The light that reaches every surface from all around.
+---@field fog boolean @Whether the scene draws with fog.
+---@field fogColor Color @What the fog turns far things into.
+---@field fogDensity number @How thick exponential fog is, for each unit.
+---@field fogEnd number @Where linear fog hides everything, in units from the camera.
+---@field fogMode Engine.FogMode @How the fog thickens with the distance.
+---@field fogStart number @Where linear fog begins, in units from the camera.
+---@field skybox Engine.Material @What cameras that clear to the sky draw behind the scene.
 Engine.RenderSettings = {}
 
 ---@class Engine.FogMode
@@ -4328,7 +4328,7 @@ Engine.UI.SizeFitter = {}
 ---@field controlWidth boolean @Children are sized by their wishes.
 ---@field expandHeight boolean @All children count as flexible.
 ---@field expandWidth boolean @All children count as flexible.
----@field padding Vector4
+---@field padding Vector4 @Left, bottom, right, top.
 ---@field spacing number
 ---@field vertical boolean
 Engine.UI.StackLayout = {}
@@ -4337,7 +4337,7 @@ Engine.UI.StackLayout = {}
 ---@field alignment Engine.TextAlignment
 ---@field cellSize Vector2
 ---@field columns number @Below 1: as many as fit.
----@field padding Vector4
+---@field padding Vector4 @Left, bottom, right, top.
 ---@field spacing Vector2
 Engine.UI.GridLayout = {}
 
@@ -6019,9 +6019,9 @@ Runtime = {}
 ---@class Runtime.TimeSpan
 ---@field days number @read-only; These are its parts, as a countdown shows them. All have the sign of the whole.
 ---@field hours number @read-only; These are its parts, as a countdown shows them. All have the sign of the whole.
----@field milliseconds number @read-only
+---@field milliseconds number @read-only; These are its parts, as a countdown shows them. All have the sign of the whole.
 ---@field minutes number @read-only; These are its parts, as a countdown shows them. All have the sign of the whole.
----@field seconds number @read-only
+---@field seconds number @read-only; These are its parts, as a countdown shows them. All have the sign of the whole.
 ---@field totalMilliseconds number @read-only
 ---@field totalSeconds number @read-only
 Runtime.TimeSpan = {}
@@ -6373,8 +6373,9 @@ function Runtime.Collections.Typed.List_int:ForEach(action) end
 ---@param item number
 ---@return number
 function Runtime.Collections.Typed.List_int:IndexOf(item) end
+--- A list of int that scripts can lengthen and shorten: empty when made with nothing, else holding a copy of the items given.
 ---@return Runtime.Collections.Typed.List_int
----@overload fun(p: number[]|Array<number>): Runtime.Collections.Typed.List_int
+---@overload fun(arg1: number[]|Array<number>): Runtime.Collections.Typed.List_int
 function Runtime.Collections.Typed.List_int.New() end
 --- Removes the first item equal to the one given; whether there was one.
 ---@param item number
@@ -6435,8 +6436,9 @@ function Runtime.Collections.Typed.List_Vector3:ForEach(action) end
 ---@param item Vector3
 ---@return number
 function Runtime.Collections.Typed.List_Vector3:IndexOf(item) end
+--- A list of Vector3 that scripts can lengthen and shorten: empty when made with nothing, else holding a copy of the items given.
 ---@return Runtime.Collections.Typed.List_Vector3
----@overload fun(p: Vector3[]|Array<Vector3>): Runtime.Collections.Typed.List_Vector3
+---@overload fun(arg1: Vector3[]|Array<Vector3>): Runtime.Collections.Typed.List_Vector3
 function Runtime.Collections.Typed.List_Vector3.New() end
 --- Removes the first item equal to the one given; whether there was one.
 ---@param item Vector3
@@ -6496,8 +6498,9 @@ function Runtime.Collections.Typed.List_Engine_EventSystem_PointerEventData:ForE
 ---@param item Engine.EventSystem.PointerEventData
 ---@return number
 function Runtime.Collections.Typed.List_Engine_EventSystem_PointerEventData:IndexOf(item) end
+--- A list of PointerEventData that scripts can lengthen and shorten: empty when made with nothing, else holding a copy of the items given.
 ---@return Runtime.Collections.Typed.List_Engine_EventSystem_PointerEventData
----@overload fun(p: Engine.EventSystem.PointerEventData[]|Array<Engine.EventSystem.PointerEventData>): Runtime.Collections.Typed.List_Engine_EventSystem_PointerEventData
+---@overload fun(arg1: Engine.EventSystem.PointerEventData[]|Array<Engine.EventSystem.PointerEventData>): Runtime.Collections.Typed.List_Engine_EventSystem_PointerEventData
 function Runtime.Collections.Typed.List_Engine_EventSystem_PointerEventData.New() end
 --- Removes the first item equal to the one given; whether there was one.
 ---@param item Engine.EventSystem.PointerEventData
@@ -6557,8 +6560,9 @@ function Runtime.Collections.Typed.List_PKAreaInfo_PKAreaUnit:ForEach(action) en
 ---@param item PKAreaInfo.PKAreaUnit
 ---@return number
 function Runtime.Collections.Typed.List_PKAreaInfo_PKAreaUnit:IndexOf(item) end
+--- A list of PKAreaUnit that scripts can lengthen and shorten: empty when made with nothing, else holding a copy of the items given.
 ---@return Runtime.Collections.Typed.List_PKAreaInfo_PKAreaUnit
----@overload fun(p: PKAreaInfo.PKAreaUnit[]|Array<PKAreaInfo.PKAreaUnit>): Runtime.Collections.Typed.List_PKAreaInfo_PKAreaUnit
+---@overload fun(arg1: PKAreaInfo.PKAreaUnit[]|Array<PKAreaInfo.PKAreaUnit>): Runtime.Collections.Typed.List_PKAreaInfo_PKAreaUnit
 function Runtime.Collections.Typed.List_PKAreaInfo_PKAreaUnit.New() end
 --- Removes the first item equal to the one given; whether there was one.
 ---@param item PKAreaInfo.PKAreaUnit

@@ -51,6 +51,12 @@ bool IsWordChar(char c) {
     return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
 }
 
+/// Whether a text or a character opens at `at`: `'` after a digit separates digits, as in 60'000.
+bool OpensText(std::string_view code, std::size_t at) {
+    return code[at] == '"' ||
+           (code[at] == '\'' && (at == 0 || !std::isdigit(static_cast<unsigned char>(code[at - 1]))));
+}
+
 /// The closing bracket that matches the opening one at `at`, skipping texts; npos when there is none.
 std::size_t Matching(std::string_view text, std::size_t at) {
     const char open = text[at];
@@ -58,7 +64,7 @@ std::size_t Matching(std::string_view text, std::size_t at) {
     int depth = 0;
     for (std::size_t i = at; i < text.size(); ++i) {
         const char c = text[i];
-        if (c == '"' || c == '\'') {
+        if (OpensText(text, i)) {
             for (++i; i < text.size() && text[i] != c; ++i) {
                 if (text[i] == '\\') ++i;
             }
@@ -78,7 +84,7 @@ std::vector<std::string> SplitTopLevel(std::string_view text) {
     std::size_t start = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
-        if (c == '"' || c == '\'') {
+        if (OpensText(text, i)) {
             for (++i; i < text.size() && text[i] != c; ++i) {
                 if (text[i] == '\\') ++i;
             }
@@ -157,7 +163,7 @@ std::string CommentText(std::string_view line) {
 std::pair<std::string, std::string> SplitComment(const std::string& line) {
     for (std::size_t i = 0; i + 1 < line.size(); ++i) {
         const char c = line[i];
-        if (c == '"' || c == '\'') {
+        if (OpensText(line, i)) {
             for (++i; i < line.size() && line[i] != c; ++i) {
                 if (line[i] == '\\') ++i;
             }
@@ -173,7 +179,7 @@ int CountBraces(std::string_view code) {
     int balance = 0;
     for (std::size_t i = 0; i < code.size(); ++i) {
         const char c = code[i];
-        if (c == '"' || c == '\'') {
+        if (OpensText(code, i)) {
             for (++i; i < code.size() && code[i] != c; ++i) {
                 if (code[i] == '\\') ++i;
             }
@@ -496,7 +502,7 @@ std::string RegistrationComment(const std::string& text, std::size_t start, std:
 void ReadRegistrations(const std::string& file, const std::string& text,
                        std::vector<Declarations::Registered>& registered) {
     static const std::regex kMember(
-        R"(\.(Method|Static|Property|StaticProperty|Variable|ReadOnly|Event|Value|Constant|Constructor|Add)\s*(<|\())");
+        R"(\.(?:template\s+)?(Method|Static|Property|StaticProperty|Variable|ReadOnly|Event|Value|Constant|Constructor|Add)\s*(<|\())");
     static const std::regex kFunction(R"(\bRegisterFunction\s*\()");
     static const std::regex kOwner(
         R"re(\b(?:Class|HiddenClass|Enum|ClassBuilder|RegisterList)\s*<|\bStaticClass\s*\(\s*"(\w+)"|\bOpenNamespace\s*\(\s*"([\w.]*)"|\b\w+<([\w:]+)>\s*\(\s*state\b)re");
@@ -995,6 +1001,19 @@ Member Declarations::Linked(const script::ClassRecord* record, const std::string
                 if (std::string called = CalledDescription(resolved.owner, lambda->second); !called.empty())
                     return {{}, called};
                 continue;
+            }
+            // A field of an object that the registration holds: `RenderSettings& settings = ...;` and
+            // `&settings.fog`.
+            static const std::regex kHeld(R"(^\s*&(\w+)\.(\w+)\s*$)");
+            if (std::smatch held; std::regex_match(arguments, held, kHeld)) {
+                const std::string& text = registrationSources_.at(resolved.file);
+                const std::regex declared(R"((\w+)\s*&\s*)" + held[1].str() + R"(\s*=)");
+                if (std::smatch type; std::regex_search(text, type, declared)) {
+                    if (const Declared* field = FindMember(type[1], held[2], -1)) {
+                        if (!field->description.empty()) return {{}, field->description, field->where};
+                        if (where.empty()) where = field->where;
+                    }
+                }
             }
             for (const auto& [memberScope, member] : NamedMembers(arguments)) {
                 // A template names its class by a parameter: `&T::GetTransform`; a file by a local alias.
