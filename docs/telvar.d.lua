@@ -363,10 +363,13 @@ function Quaternion.Slerp(from, to, t) end
 ---@class ScriptLog
 ---@field enabled boolean
 ScriptLog = {}
+--- Writes the line as an error, to stderr.
 ---@param line string
 function ScriptLog.Error(line) end
+--- Writes the line as information, to stdout.
 ---@param line string
 function ScriptLog.Info(line) end
+--- Writes the line as a warning, to stderr.
 ---@param line string
 function ScriptLog.Warning(line) end
 
@@ -2006,10 +2009,12 @@ Script = {}
 
 ---@class Script.InjectionStation
 Script.InjectionStation = {}
+--- Throws ArgumentError: the host has no injection points.
 ---@param method string
 ---@param injectionType Script.InjectionType
 ---@param function_ function
 function Script.InjectionStation.Inject(method, injectionType, function_) end
+--- How a method is injected: always None here.
 ---@param method string
 ---@return Script.InjectionType
 function Script.InjectionStation.TypeAt(method) end
@@ -2721,6 +2726,7 @@ function Engine.Object.Clone(original) end
 function Engine.Object.Destroy(object, delay) end
 ---@param object Engine.Object
 function Engine.Object.DestroyNow(object) end
+--- Whether the object is there and not destroyed.
 ---@param object Engine.Object
 ---@return boolean
 function Engine.Object.IsAlive(object) end
@@ -2774,6 +2780,7 @@ function Engine.SceneObject:GetComponentInChildren(type, all) end
 ---@param type T
 ---@return T
 function Engine.SceneObject:GetComponentInParent(type) end
+--- Every component of the class on the object, in their order.
 ---@generic T : Engine.Component
 ---@param type T
 ---@return Array<T>
@@ -2820,6 +2827,7 @@ function Engine.Component:GetComponentInChildren(type, all) end
 ---@param type T
 ---@return T
 function Engine.Component:GetComponentInParent(type) end
+--- Every component of the class on the object, in their order.
 ---@generic T : Engine.Component
 ---@param type T
 ---@return Array<T>
@@ -2845,8 +2853,10 @@ Engine.Behaviour = {}
 ---@param delay number
 ---@param interval? number
 function Engine.Behaviour:CallLater(message, delay, interval) end
+--- Cancels the CallLater calls of the message that are still due.
 ---@overload fun(message: string)
 function Engine.Behaviour:CancelCalls() end
+--- Whether a CallLater of the message is still due.
 ---@param message string
 ---@return boolean
 function Engine.Behaviour:HasPendingCall(message) end
@@ -3151,6 +3161,7 @@ function Engine.Texture2D:ReadPixels(source) end
 ---@param y number
 ---@param color Color
 function Engine.Texture2D:SetPixel(x, y, color) end
+--- Writes all of them, row by row; Apply shows the change. Another count is an ArgumentError.
 ---@param colors Color[]|Array<Color>
 function Engine.Texture2D:SetPixels(colors) end
 
@@ -3306,8 +3317,8 @@ function Engine.AudioSource:Stop() end
 Engine.AudioListener = {}
 
 ---@class Engine.AudioMixer
----@field level number @read-only
----@field playingCount number @read-only
+---@field level number @read-only; The loudest sample of the latest frame, from 0 to 1 and beyond when it clips.
+---@field playingCount number @read-only; How many voices of the mixer play now.
 ---@field mostVoices number @constant
 ---@field rate number @constant
 Engine.AudioMixer = {}
@@ -3503,7 +3514,7 @@ function Engine.Physics.RaycastAll(origin, direction, distance, layerMask) end
 ---@field distance number @read-only
 ---@field normal Vector3 @read-only; Of length 1, facing the ray.
 ---@field point Vector3 @read-only
----@field transform Engine.Transform @read-only
+---@field transform Engine.Transform @read-only; The transform of the collider hit; nil when there is none.
 Engine.RaycastHit = {}
 
 ---@class Engine.ParticleSystem : Engine.Behaviour
@@ -3928,6 +3939,7 @@ function Engine.RectOffset.New(l, r, t, b) end
 ---@field rect Engine.Rect @read-only; In its own space.
 ---@field sizeDelta Vector2 @Each leaves the other four as they are. Numbers that are not finite are an ArgumentError.
 Engine.RectTransform = {}
+--- The corners in the world, bottom left, top left, top right, bottom right.
 ---@return Array<Vector3>
 function Engine.RectTransform:GetWorldCorners() end
 --- Chooses the size delta that gives this length with the anchors as they are.
@@ -4133,6 +4145,7 @@ function Engine.UI.VertexStream:AddQuad(area, color) end
 ---@param b number
 ---@param c number
 function Engine.UI.VertexStream:AddTriangle(a, b, c) end
+--- Adds a vertex at the end, for AddTriangle to use by its index.
 ---@param position Vector3
 ---@param color Color
 ---@param uv Vector2
@@ -4148,6 +4161,7 @@ function Engine.UI.VertexStream:GetVertex(index) end
 --- The mesh of a graphic while it is built, in the graphic's own space.
 ---@return Engine.UI.VertexStream
 function Engine.UI.VertexStream.New() end
+--- Replaces the vertices and triangles with the stream, three vertices to a triangle; the rest is left out.
 ---@param list List
 function Engine.UI.VertexStream:SetTriangles(list) end
 
@@ -4436,11 +4450,11 @@ Engine.Scenes = {}
 ---@class Engine.Scenes.SceneManager
 ---@field activeScene Engine.Scenes.Scene @The one that new objects go to.
 ---@field activeSceneChanged Engine.Events.Callback_Engine_Scenes_Scene_Engine_Scenes_Scene|Delegate @From, to.
----@field additiveMode Enum @read-only
+---@field additiveMode Enum @read-only; The mode that loads a scene beside those that are open.
 ---@field loadedScenes Array<Engine.Scenes.Scene> @read-only; The scenes loaded now.
 ---@field sceneLoaded Engine.Events.Callback_Engine_Scenes_Scene_Engine_Scenes_LoadMode|Delegate @Called when a scene has been loaded.
 ---@field sceneUnloaded Engine.Events.Callback_Engine_Scenes_Scene|Delegate @Called when a scene has been unloaded.
----@field singleMode Enum @read-only
+---@field singleMode Enum @read-only; The mode that loads a scene in place of those that are open.
 Engine.Scenes.SceneManager = {}
 --- Loads at the beginning of the next frame. An unknown name is an ArgumentError at once; a bad file is logged then, and leaves the loaded scenes as they are.
 ---@param name string
@@ -6051,6 +6065,7 @@ function Runtime.Convert.FromDigits(digits, radix) end
 ---@param text string
 ---@return Array<number>
 function Runtime.Convert.FromHex(text) end
+--- The bytes as Base64 text.
 ---@param bytes number[]|Array<number>
 ---@return string
 function Runtime.Convert.ToBase64(bytes) end
@@ -6058,6 +6073,7 @@ function Runtime.Convert.ToBase64(bytes) end
 ---@param radix? number
 ---@return string
 function Runtime.Convert.ToDigits(value, radix) end
+--- The bytes as hexadecimal digits, two for each.
 ---@param bytes number[]|Array<number>
 ---@return string
 function Runtime.Convert.ToHex(bytes) end
@@ -6067,9 +6083,10 @@ function Runtime.Convert.ToHex(bytes) end
 function Runtime.Convert.ToNumber(text) end
 
 ---@class Runtime.GarbageCollector
----@field bytesInUse number @read-only
+---@field bytesInUse number @read-only; The memory that the scripts use, in bytes.
 ---@field collectionCount number @read-only; How often the scripts' memory has been collected since the first call.
 Runtime.GarbageCollector = {}
+--- Runs a full garbage collection of the scripts now.
 function Runtime.GarbageCollector.Collect() end
 
 ---@class Runtime.SharedObject
@@ -6241,6 +6258,7 @@ function Runtime.Files.File.ReadBytes(path) end
 ---@param path string
 ---@return string
 function Runtime.Files.File.ReadText(path) end
+--- The size of the file, in bytes.
 ---@param path string
 ---@return number
 function Runtime.Files.File.Size(path) end
@@ -7052,23 +7070,23 @@ Engine.BlendWeights = {}
 function Engine.BlendWeights.IntToEnum(number) end
 
 ---@class Engine.BoxCollider : Engine.Behaviour
----@field boundsMax Vector3 @read-only
----@field boundsMin Vector3 @read-only
+---@field boundsMax Vector3 @read-only; The highest corner of its box in the world.
+---@field boundsMin Vector3 @read-only; The lowest corner of its box in the world.
 ---@field center Vector3 @In the object's space.
 ---@field size Vector3
 Engine.BoxCollider = {}
 
 ---@class Engine.CapsuleCollider : Engine.Behaviour
----@field boundsMax Vector3 @read-only
----@field boundsMin Vector3 @read-only
+---@field boundsMax Vector3 @read-only; The highest corner of its box in the world.
+---@field boundsMin Vector3 @read-only; The lowest corner of its box in the world.
 ---@field center Vector3 @In the object's space.
 ---@field height number @With both caps.
 ---@field radius number
 Engine.CapsuleCollider = {}
 
 ---@class Engine.CharacterController : Engine.Behaviour
----@field boundsMax Vector3 @read-only
----@field boundsMin Vector3 @read-only
+---@field boundsMax Vector3 @read-only; The highest corner of its box in the world.
+---@field boundsMin Vector3 @read-only; The lowest corner of its box in the world.
 ---@field center Vector3 @In the object's space.
 ---@field height number @With both caps.
 ---@field isGrounded boolean @read-only; These tell of the latest move.
@@ -7115,8 +7133,8 @@ function Engine.ClipAnimation:Sample() end
 function Engine.ClipAnimation:Stop() end
 
 ---@class Engine.MeshCollider : Engine.Behaviour
----@field boundsMax Vector3 @read-only
----@field boundsMin Vector3 @read-only
+---@field boundsMax Vector3 @read-only; The highest corner of its box in the world.
+---@field boundsMin Vector3 @read-only; The lowest corner of its box in the world.
 ---@field center Vector3 @In the object's space.
 ---@field sharedMesh Engine.Mesh
 Engine.MeshCollider = {}
@@ -7162,8 +7180,8 @@ function Engine.RigidBody:AddForce(force) end
 function Engine.RigidBody:AddImpulse(impulse) end
 
 ---@class Engine.SphereCollider : Engine.Behaviour
----@field boundsMax Vector3 @read-only
----@field boundsMin Vector3 @read-only
+---@field boundsMax Vector3 @read-only; The highest corner of its box in the world.
+---@field boundsMin Vector3 @read-only; The lowest corner of its box in the world.
 ---@field center Vector3 @In the object's space.
 ---@field radius number
 Engine.SphereCollider = {}

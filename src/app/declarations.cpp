@@ -1021,7 +1021,10 @@ Member Declarations::Linked(const script::ClassRecord* record, const std::string
                 if (const auto alias = members_.find("using " + resolved.file + ":" + in); alias != members_.end())
                     in = alias->second.aliasOf;
                 if (in.empty() || !IsClass(in)) in = resolved.owner;
-                if (const Declared* declared = FindMember(in, member, -1)) {
+                const Declared* declared = FindMember(in, member, -1);
+                // A function of the file's own, given by its bare name.
+                if (!declared && memberScope.empty()) declared = FindMember("", member, -1);
+                if (declared) {
                     if (!declared->description.empty()) return {{}, declared->description, declared->where};
                     if (where.empty()) where = declared->where;
                 }

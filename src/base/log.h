@@ -16,8 +16,11 @@ class Log {
 public:
     static void Write(LogLevel level, std::string_view line);
 
+    /// Writes the line as information, to stdout.
     static void Info(std::string_view line) { Write(LogLevel::Info, line); }
+    /// Writes the line as a warning, to stderr.
     static void Warning(std::string_view line) { Write(LogLevel::Warning, line); }
+    /// Writes the line as an error, to stderr.
     static void Error(std::string_view line) { Write(LogLevel::Error, line); }
 
     template <class A, class... B>

@@ -128,8 +128,8 @@ void Engine_Scenes_SceneManagerWrap::Register(script::State& state) {
         .Static("Unload", &SceneManager::Unload)
         .StaticProperty("loadedScenes", &SceneManager::Loaded)
         .StaticProperty("activeScene", &SceneManager::Active, &SceneManager::SetActive)
-        .StaticProperty("singleMode", [] { return LoadMode::Single; })
-        .StaticProperty("additiveMode", [] { return LoadMode::Additive; })
+        .StaticProperty("singleMode", [] { return LoadMode::Single; })  ///< The mode that loads a scene in place of those that are open.
+        .StaticProperty("additiveMode", [] { return LoadMode::Additive; })  ///< The mode that loads a scene beside those that are open.
         .Event("sceneLoaded", &SceneManager::sceneLoaded)
         .Event("sceneUnloaded", &SceneManager::sceneUnloaded)
         .Event("activeSceneChanged", &SceneManager::activeSceneChanged);

@@ -17,8 +17,8 @@ template <class T>
 script::ClassBuilder<T> ColliderClass(script::State& state) {
     auto members = state.Class<T, Behaviour>();
     members.Property("center", &Collider::Center, &Collider::SetCenter)
-        .Property("boundsMin", [](const Collider& self) { return self.GetBounds().Min(); })
-        .Property("boundsMax", [](const Collider& self) { return self.GetBounds().Max(); });
+        .Property("boundsMin", [](const Collider& self) { return self.GetBounds().Min(); })  ///< The lowest corner of its box in the world.
+        .Property("boundsMax", [](const Collider& self) { return self.GetBounds().Max(); });  ///< The highest corner of its box in the world.
     return members;
 }
 
@@ -50,7 +50,7 @@ void Engine_RaycastHitWrap::Register(script::State& state) {
         .ReadOnly("collider", &RaycastHit::collider)
         .Property(
             "transform",
-            [](const RaycastHit& hit) { return hit.collider ? &hit.collider->GetTransform() : nullptr; })
+            [](const RaycastHit& hit) { return hit.collider ? &hit.collider->GetTransform() : nullptr; })  ///< The transform of the collider hit; nil when there is none.
         .ReadOnly("point", &RaycastHit::point)
         .ReadOnly("normal", &RaycastHit::normal)
         .ReadOnly("distance", &RaycastHit::distance);
