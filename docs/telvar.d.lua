@@ -6393,7 +6393,7 @@ function Runtime.Collections.Typed.List_int:ForEach(action) end
 function Runtime.Collections.Typed.List_int:IndexOf(item) end
 --- A list of int that scripts can lengthen and shorten: empty when made with nothing, else holding a copy of the items given.
 ---@return Runtime.Collections.Typed.List_int
----@overload fun(arg1: number[]|Array<number>): Runtime.Collections.Typed.List_int
+---@overload fun(initial: number[]|Array<number>): Runtime.Collections.Typed.List_int
 function Runtime.Collections.Typed.List_int.New() end
 --- Removes the first item equal to the one given; whether there was one.
 ---@param item number
@@ -6456,7 +6456,7 @@ function Runtime.Collections.Typed.List_Vector3:ForEach(action) end
 function Runtime.Collections.Typed.List_Vector3:IndexOf(item) end
 --- A list of Vector3 that scripts can lengthen and shorten: empty when made with nothing, else holding a copy of the items given.
 ---@return Runtime.Collections.Typed.List_Vector3
----@overload fun(arg1: Vector3[]|Array<Vector3>): Runtime.Collections.Typed.List_Vector3
+---@overload fun(initial: Vector3[]|Array<Vector3>): Runtime.Collections.Typed.List_Vector3
 function Runtime.Collections.Typed.List_Vector3.New() end
 --- Removes the first item equal to the one given; whether there was one.
 ---@param item Vector3
@@ -6518,7 +6518,7 @@ function Runtime.Collections.Typed.List_Engine_EventSystem_PointerEventData:ForE
 function Runtime.Collections.Typed.List_Engine_EventSystem_PointerEventData:IndexOf(item) end
 --- A list of PointerEventData that scripts can lengthen and shorten: empty when made with nothing, else holding a copy of the items given.
 ---@return Runtime.Collections.Typed.List_Engine_EventSystem_PointerEventData
----@overload fun(arg1: Engine.EventSystem.PointerEventData[]|Array<Engine.EventSystem.PointerEventData>): Runtime.Collections.Typed.List_Engine_EventSystem_PointerEventData
+---@overload fun(initial: Engine.EventSystem.PointerEventData[]|Array<Engine.EventSystem.PointerEventData>): Runtime.Collections.Typed.List_Engine_EventSystem_PointerEventData
 function Runtime.Collections.Typed.List_Engine_EventSystem_PointerEventData.New() end
 --- Removes the first item equal to the one given; whether there was one.
 ---@param item Engine.EventSystem.PointerEventData
@@ -6580,7 +6580,7 @@ function Runtime.Collections.Typed.List_PKAreaInfo_PKAreaUnit:ForEach(action) en
 function Runtime.Collections.Typed.List_PKAreaInfo_PKAreaUnit:IndexOf(item) end
 --- A list of PKAreaUnit that scripts can lengthen and shorten: empty when made with nothing, else holding a copy of the items given.
 ---@return Runtime.Collections.Typed.List_PKAreaInfo_PKAreaUnit
----@overload fun(arg1: PKAreaInfo.PKAreaUnit[]|Array<PKAreaInfo.PKAreaUnit>): Runtime.Collections.Typed.List_PKAreaInfo_PKAreaUnit
+---@overload fun(initial: PKAreaInfo.PKAreaUnit[]|Array<PKAreaInfo.PKAreaUnit>): Runtime.Collections.Typed.List_PKAreaInfo_PKAreaUnit
 function Runtime.Collections.Typed.List_PKAreaInfo_PKAreaUnit.New() end
 --- Removes the first item equal to the one given; whether there was one.
 ---@param item PKAreaInfo.PKAreaUnit

@@ -808,6 +808,14 @@ Member Declarations::FromRegistration(const Registered& registered, bool takesSe
 Member Declarations::Constructor(const std::string& owner, int count) const {
     if (const Declared* made = FindMember(owner, owner, count); made && made->isFunction)
         return {Inputs(made->parameters, made->types, 0, count), made->description, made->where};
+    // Constructors that a class takes over from its base: `using detail::Items<T, AnyList>::Items;`.
+    if (const auto bases = bases_.find(owner); bases != bases_.end() && count > 0) {
+        for (const std::string& base : bases->second) {
+            if (const Declared* made = FindMember(base, base, count);
+                made && made->isFunction && static_cast<int>(made->parameters.size()) == count)
+                return {Inputs(made->parameters, made->types, 0, count), "", made->where};
+        }
+    }
     // An aggregate takes its fields in order.
     std::vector<const Declared*> fields;
     for (const auto& [key, declared] : members_) {
