@@ -241,14 +241,16 @@ function List:Insert(index, item) end
 function List:RemoveAt(index) end
 
 ---@class Dictionary
----@field Count number @read-only
+---@field Count number @read-only; How many keys it holds.
 ---@field Keys Array<string> @read-only; Sorted.
 local Dictionary = {}
 --- As Set, but a key that is there already is an ArgumentError.
 ---@param key string
 ---@param value any
 function Dictionary:Add(key, value) end
+--- Removes every key.
 function Dictionary:Clear() end
+--- Whether the key is there.
 ---@param key string
 ---@return boolean
 function Dictionary:ContainsKey(key) end
@@ -260,6 +262,7 @@ function Dictionary:Get(key) end
 ---@param key string
 ---@return boolean
 function Dictionary:Remove(key) end
+--- Puts the value under the key, in place of any that was there.
 ---@param key string
 ---@param value any
 function Dictionary:Set(key, value) end
@@ -2300,8 +2303,8 @@ Motion.Tweens.PathMode = {}
 function Motion.Tweens.PathMode.IntToEnum(number) end
 
 ---@class Motion.Tweens.PathType
----@field CatmullRom Motion.Tweens.PathType @read-only
----@field Linear Motion.Tweens.PathType @read-only
+---@field CatmullRom Motion.Tweens.PathType @read-only; How a path goes through its points: in straight lines, or in a smooth curve.
+---@field Linear Motion.Tweens.PathType @read-only; How a path goes through its points: in straight lines, or in a smooth curve.
 Motion.Tweens.PathType = {}
 --- The value that has that number.
 ---@param number number
@@ -2511,9 +2514,9 @@ function Motion.Tweens.Controls.Restart(tween, includeDelay) end
 function Motion.Tweens.Controls.Rewind(tween, includeDelay) end
 
 ---@class Motion.Tweens.AxisConstraint
----@field X Motion.Tweens.AxisConstraint @read-only
----@field Y Motion.Tweens.AxisConstraint @read-only
----@field Z Motion.Tweens.AxisConstraint @read-only
+---@field X Motion.Tweens.AxisConstraint @read-only; The one axis that a tween may change.
+---@field Y Motion.Tweens.AxisConstraint @read-only; The one axis that a tween may change.
+---@field Z Motion.Tweens.AxisConstraint @read-only; The one axis that a tween may change.
 Motion.Tweens.AxisConstraint = {}
 --- The value that has that number.
 ---@param number number
@@ -2930,8 +2933,8 @@ function Engine.Transform:TransformPoint(point) end
 function Engine.Transform:Translate(offset, space) end
 
 ---@class Engine.Space
----@field Self Engine.Space @read-only
----@field World Engine.Space @read-only
+---@field Self Engine.Space @read-only; Whether a move or a turn is along the world's axes or the transform's own.
+---@field World Engine.Space @read-only; Whether a move or a turn is along the world's axes or the transform's own.
 Engine.Space = {}
 --- The value that has that number.
 ---@param number number
@@ -3023,8 +3026,8 @@ Engine.ClearMode = {}
 function Engine.ClearMode.IntToEnum(number) end
 
 ---@class Engine.Light : Engine.Behaviour
----@field color Color
----@field intensity number
+---@field color Color @The colour of its light.
+---@field intensity number @How bright it is; 1 gives its colour as it is.
 Engine.Light = {}
 
 ---@class Engine.Projector : Engine.Behaviour
@@ -3050,9 +3053,9 @@ Engine.Projector = {}
 Engine.RenderSettings = {}
 
 ---@class Engine.FogMode
----@field Exponential Engine.FogMode @read-only
----@field ExponentialSquared Engine.FogMode @read-only
----@field Linear Engine.FogMode @read-only
+---@field Exponential Engine.FogMode @read-only; How fog thickens with the distance: linearly from fogStart to fogEnd, or exponentially by fogDensity.
+---@field ExponentialSquared Engine.FogMode @read-only; How fog thickens with the distance: linearly from fogStart to fogEnd, or exponentially by fogDensity.
+---@field Linear Engine.FogMode @read-only; How fog thickens with the distance: linearly from fogStart to fogEnd, or exponentially by fogDensity.
 Engine.FogMode = {}
 --- The value that has that number.
 ---@param number number
@@ -3269,10 +3272,10 @@ function Engine.Ray:At(distance) end
 function Engine.Ray.New(origin, way) end
 
 ---@class Engine.AudioClip : Engine.Object
----@field channels number @read-only
----@field frameCount number @read-only
----@field length number @read-only
----@field rate number @read-only
+---@field channels number @read-only; 1 for mono, 2 for stereo.
+---@field frameCount number @read-only; How many samples each channel has.
+---@field length number @read-only; In seconds.
+---@field rate number @read-only; Samples a second, for each channel.
 Engine.AudioClip = {}
 --- A stream is read bit by bit while it plays, always on the main thread; any other clip is read whole, now. Throws ArgumentError without a reader, or for numbers out of range.
 ---@param name string
@@ -3289,8 +3292,8 @@ function Engine.AudioClip.Create(name, frames, channels, rate, stream, read, set
 ---@field clip Engine.AudioClip @Another clip stops the one that plays.
 ---@field isPlaying boolean @read-only; Whether it is sounding: not paused, with something left to play.
 ---@field loop boolean @Plays the clip again and again.
----@field maxDistance number
----@field minDistance number
+---@field maxDistance number @In units from the listener: see spatialBlend.
+---@field minDistance number @In units from the listener: see spatialBlend.
 ---@field mute boolean @Silences it, and it plays on.
 ---@field pitch number @0 to 3; it is the speed too.
 ---@field playOnEnable boolean @Plays its clip when it is enabled.
@@ -3490,7 +3493,7 @@ Engine.ParameterKind = {}
 function Engine.ParameterKind.IntToEnum(number) end
 
 ---@class Engine.Physics
----@field gravity Vector3
+---@field gravity Vector3 @The pull on every rigid body that uses it, in units a second squared.
 Engine.Physics = {}
 --- The nearest hit. The direction may have any length but 0.
 ---@param origin Vector3
@@ -3511,9 +3514,9 @@ function Engine.Physics.RaycastAll(origin, direction, distance, layerMask) end
 
 ---@class Engine.RaycastHit
 ---@field collider Engine.Behaviour @read-only; Empty when nothing was hit.
----@field distance number @read-only
+---@field distance number @read-only; From the ray's origin to the point.
 ---@field normal Vector3 @read-only; Of length 1, facing the ray.
----@field point Vector3 @read-only
+---@field point Vector3 @read-only; Where the ray met the collider, in the world.
 ---@field transform Engine.Transform @read-only; The transform of the collider hit; nil when there is none.
 Engine.RaycastHit = {}
 
@@ -3596,8 +3599,8 @@ Engine.Platform = {}
 function Engine.Platform.IntToEnum(number) end
 
 ---@class Engine.AsyncOperation
----@field completed Runtime.Action_Engine_AsyncOperation|Delegate
----@field isDone boolean @read-only
+---@field completed Runtime.Action_Engine_AsyncOperation|Delegate @Called with it once, when it is done.
+---@field isDone boolean @read-only; Whether it has ended, well or not.
 ---@field progress number @read-only; From 0 to 1.
 Engine.AsyncOperation = {}
 
@@ -3645,10 +3648,10 @@ Engine.Screen = {}
 function Engine.Screen.SetResolution(width, height, fullScreen) end
 
 ---@class Engine.Orientation
----@field LandscapeLeft Engine.Orientation @read-only
----@field LandscapeRight Engine.Orientation @read-only
----@field Portrait Engine.Orientation @read-only
----@field PortraitUpsideDown Engine.Orientation @read-only
+---@field LandscapeLeft Engine.Orientation @read-only; Which way up the screen is held.
+---@field LandscapeRight Engine.Orientation @read-only; Which way up the screen is held.
+---@field Portrait Engine.Orientation @read-only; Which way up the screen is held.
+---@field PortraitUpsideDown Engine.Orientation @read-only; Which way up the screen is held.
 Engine.Orientation = {}
 --- The value that has that number.
 ---@param number number
@@ -3884,9 +3887,9 @@ function Engine.Preferences.SetInt(key, value) end
 function Engine.Preferences.SetString(key, value) end
 
 ---@class Engine.LogType
----@field Error Engine.LogType @read-only
----@field Info Engine.LogType @read-only
----@field Warning Engine.LogType @read-only
+---@field Error Engine.LogType @read-only; How much a log line matters: information, a warning or an error.
+---@field Info Engine.LogType @read-only; How much a log line matters: information, a warning or an error.
+---@field Warning Engine.LogType @read-only; How much a log line matters: information, a warning or an error.
 Engine.LogType = {}
 --- The value that has that number.
 ---@param number number
@@ -7168,8 +7171,8 @@ function Engine.RenderTexture.ReleaseTemporary(texture) end
 ---@class Engine.RigidBody : Engine.Behaviour
 ---@field drag number @The part of its speed that it loses in a second, roughly.
 ---@field isKinematic boolean @On: it only moves when its transform is set.
----@field mass number
----@field useGravity boolean
+---@field mass number @Its mass, against that of the bodies it meets.
+---@field useGravity boolean @Whether Physics.gravity pulls it.
 ---@field velocity Vector3 @These throw ArgumentError when the velocity would not be finite. A force acts for one physics step.
 Engine.RigidBody = {}
 --- These throw ArgumentError when the velocity would not be finite. A force acts for one physics step.

@@ -8,6 +8,7 @@
 
 namespace Telvar {
 
+/// How much a log line matters: information, a warning or an error.
 enum class LogLevel { Info, Warning, Error };
 
 /// The program's one log: information goes to stdout, warnings and errors to stderr. Any thread may

@@ -13,8 +13,8 @@ public:
     /// The strongest running light, which alone lights the scene; null when there is none.
     static const Light* Main();
 
-    Color color = kWhite;
-    float intensity = 1;
+    Color color = kWhite;  ///< The colour of its light.
+    float intensity = 1;   ///< How bright it is; 1 gives its colour as it is.
 
 private:
     void EnableStep() override;
@@ -46,6 +46,7 @@ private:
     void DisableStep() override;
 };
 
+/// How fog thickens with the distance: linearly from fogStart to fogEnd, or exponentially by fogDensity.
 enum class FogMode { Linear = 1, Exponential = 2, ExponentialSquared = 3 };
 
 /// Baked light. Lightmaps are non-directional, so only the colour map is drawn.
