@@ -2037,7 +2037,7 @@ Motion.Tweens = {}
 
 ---@class Motion.Tweens.Tweening
 Motion.Tweens.Tweening = {}
---- The active tweens that are no part of a sequence: all, or those with that target.
+--- These give the active tweens that are no part of a sequence: all, or those with that target.
 ---@return Array<Motion.Tweens.Tween>
 function Motion.Tweens.Tweening.All() end
 --- From a start that is given, not read.
@@ -2047,11 +2047,14 @@ function Motion.Tweens.Tweening.All() end
 ---@param duration number
 ---@return Motion.Tweens.Tweener
 function Motion.Tweens.Tweening.Between(set, start, end_, duration) end
+--- Ends the tweens of the target for good, completing them first when `complete` is true.
 ---@param target Object
 ---@param complete? boolean
 function Motion.Tweens.Tweening.Kill(target, complete) end
+--- Ends every active tween for good, completing them first when `complete` is true.
 ---@param complete? boolean
 function Motion.Tweens.Tweening.KillAll(complete) end
+--- These give the active tweens that are no part of a sequence: all, or those with that target.
 ---@param target Object
 ---@return Array<Motion.Tweens.Tween>
 function Motion.Tweens.Tweening.Of(target) end
@@ -2064,6 +2067,7 @@ function Motion.Tweens.Tweening.Of(target) end
 ---@param elasticity? number
 ---@return Motion.Tweens.Tweener
 function Motion.Tweens.Tweening.Punch(get, set, direction, duration, vibrato, elasticity) end
+--- Rewinds and pauses the tweens of the target, to before their delay unless `includeDelay` is false.
 ---@param target Object
 ---@param includeDelay? boolean
 function Motion.Tweens.Tweening.Rewind(target, includeDelay) end
@@ -3170,13 +3174,13 @@ function Engine.Texture2D:SetPixels(colors) end
 
 ---@class Engine.Mesh : Engine.Object
 ---@field bounds Engine.Bounds @read-only; Of the vertices, at all times.
----@field colors Color[]|Array<Color>
----@field normals Vector3[]|Array<Vector3>
+---@field colors Color[]|Array<Color> @One for each vertex, or none.
+---@field normals Vector3[]|Array<Vector3> @One for each vertex, or none.
 ---@field subMeshCount number @At least 1.
 ---@field triangles number[]|Array<number> @Three indices for each triangle.
----@field uv Vector2[]|Array<Vector2>
+---@field uv Vector2[]|Array<Vector2> @Texture coordinates, one for each vertex, or none.
 ---@field uv2 Vector2[]|Array<Vector2> @For lightmaps; without it, Uv serves.
----@field vertexCount number @read-only
+---@field vertexCount number @read-only; How many vertices it has.
 ---@field vertices Vector3[]|Array<Vector3> @Another count than before drops the other attributes, and the triangles that lose a vertex.
 Engine.Mesh = {}
 --- Leaves no vertices and one empty sub-mesh.
@@ -3474,18 +3478,18 @@ function Engine.OverrideController.New(base) end
 function Engine.OverrideController:SetClip(name, clip) end
 
 ---@class Engine.AnimatorParameter
----@field initial number @read-only
----@field kind Engine.ParameterKind @read-only
----@field name string @read-only
+---@field initial number @read-only; Its value when the animator starts.
+---@field kind Engine.ParameterKind @read-only; What it holds.
+---@field name string @read-only; What transitions and scripts call it.
 Engine.AnimatorParameter = {}
 ---@return Engine.AnimatorParameter
 function Engine.AnimatorParameter.New() end
 
 ---@class Engine.ParameterKind
----@field Bool Engine.ParameterKind @read-only; A trigger is a switch that the transition it fires turns off again.
----@field Float Engine.ParameterKind @read-only; A trigger is a switch that the transition it fires turns off again.
----@field Int Engine.ParameterKind @read-only; A trigger is a switch that the transition it fires turns off again.
----@field Trigger Engine.ParameterKind @read-only; A trigger is a switch that the transition it fires turns off again.
+---@field Bool Engine.ParameterKind @read-only; A trigger is a switch that the transition it fires turns off again. What an animator parameter holds: a number, a whole number, a switch, or a trigger that resets once used.
+---@field Float Engine.ParameterKind @read-only; A trigger is a switch that the transition it fires turns off again. What an animator parameter holds: a number, a whole number, a switch, or a trigger that resets once used.
+---@field Int Engine.ParameterKind @read-only; A trigger is a switch that the transition it fires turns off again. What an animator parameter holds: a number, a whole number, a switch, or a trigger that resets once used.
+---@field Trigger Engine.ParameterKind @read-only; A trigger is a switch that the transition it fires turns off again. What an animator parameter holds: a number, a whole number, a switch, or a trigger that resets once used.
 Engine.ParameterKind = {}
 --- The value that has that number.
 ---@param number number
@@ -7107,14 +7111,15 @@ function Engine.CharacterController:Walk(speed) end
 
 ---@class Engine.ClipAnimation : Engine.Behaviour
 ---@field clip Engine.AnimationClip @The clip that the empty name stands for. Setting it adds it under its own name.
----@field isPlaying boolean @read-only
+---@field isPlaying boolean @read-only; Whether any state plays.
 ---@field playOnEnable boolean @Starts the default clip.
----@field states Array<Engine.AnimationState> @read-only
+---@field states Array<Engine.AnimationState> @read-only; In the order they were added.
 Engine.ClipAnimation = {}
 --- Adds a state, in place of one of the same name. The empty name is the clip's own.
 ---@param clip Engine.AnimationClip
 ---@param name? string
 function Engine.ClipAnimation:AddClip(clip, name) end
+--- As Play, blending from what plays over `seconds`.
 ---@param name string
 ---@param seconds number
 ---@return boolean
@@ -7127,6 +7132,7 @@ function Engine.ClipAnimation:GetState(name) end
 ---@param name? string
 ---@return boolean
 function Engine.ClipAnimation:Play(name) end
+--- Removes the state of that name, if there is one.
 ---@param name string
 function Engine.ClipAnimation:RemoveClip(name) end
 --- Writes the pose now, without waiting for the animation phase.
