@@ -3983,10 +3983,10 @@ function Engine.RectUtility.ScreenToLocal(rectangle, point, camera) end
 function Engine.RectUtility.WorldToScreen(point, camera) end
 
 ---@class Engine.Canvas : Engine.Behaviour
----@field camera Engine.Camera
----@field cameraDistance number
+---@field camera Engine.Camera @The camera whose view it fills, in the Camera mode.
+---@field cameraDistance number @How far in front of its camera it stands, in the Camera mode.
 ---@field fitCamera boolean @Sizes an orthographic camera so that the canvas has a world scale of 1.
----@field mode Engine.CanvasMode
+---@field mode Engine.CanvasMode @Where it draws.
 ---@field ownSorting boolean
 ---@field pixelPerfect boolean @Each graphic begins at a whole pixel.
 ---@field root Engine.Canvas @read-only
@@ -4033,10 +4033,10 @@ function Engine.Sprite.New(texture, area, border) end
 Engine.Font = {}
 
 ---@class Engine.FontStyle
----@field Bold Engine.FontStyle @read-only
----@field BoldAndItalic Engine.FontStyle @read-only
----@field Italic Engine.FontStyle @read-only
----@field Normal Engine.FontStyle @read-only
+---@field Bold Engine.FontStyle @read-only; How a text's letters are drawn.
+---@field BoldAndItalic Engine.FontStyle @read-only; How a text's letters are drawn.
+---@field Italic Engine.FontStyle @read-only; How a text's letters are drawn.
+---@field Normal Engine.FontStyle @read-only; How a text's letters are drawn.
 Engine.FontStyle = {}
 --- The value that has that number.
 ---@param number number
@@ -4110,9 +4110,9 @@ function Engine.UI.Image:TakePictureSize() end
 ---@field FillHorizontal Engine.UI.ImageMode @read-only; These show a share of the sprite: from the left,
 ---@field FillRadial Engine.UI.ImageMode @read-only; or clockwise from the top.
 ---@field FillVertical Engine.UI.ImageMode @read-only; from the bottom,
----@field Simple Engine.UI.ImageMode @read-only
+---@field Simple Engine.UI.ImageMode @read-only; How an image fills its rectangle with its sprite.
 ---@field Sliced Engine.UI.ImageMode @read-only; The sprite's border keeps its size.
----@field Tiled Engine.UI.ImageMode @read-only
+---@field Tiled Engine.UI.ImageMode @read-only; How an image fills its rectangle with its sprite.
 Engine.UI.ImageMode = {}
 --- The value that has that number.
 ---@param number number
@@ -6061,6 +6061,7 @@ function Runtime.TimeSpan.New() end
 
 ---@class Runtime.Convert
 Runtime.Convert = {}
+--- The bytes that Base64 text stands for; FormatError for text that is not Base64.
 ---@param text string
 ---@return Array<number>
 function Runtime.Convert.FromBase64(text) end
@@ -6244,7 +6245,7 @@ Runtime.Files.File = {}
 ---@param path string
 ---@param content number[]|Array<number>
 function Runtime.Files.File.Append(path, content) end
---- Neither replaces what is there. Move takes a file or a folder.
+--- Both copy or move `from` to `to` and replace nothing there. Move takes a file or a folder.
 ---@param from string
 ---@param to string
 function Runtime.Files.File.Copy(from, to) end
@@ -6252,12 +6253,15 @@ function Runtime.Files.File.Copy(from, to) end
 ---@param path string
 ---@return boolean
 function Runtime.Files.File.Delete(path) end
+--- Whether a file is at the path.
 ---@param path string
 ---@return boolean
 function Runtime.Files.File.Exists(path) end
+--- Both copy or move `from` to `to` and replace nothing there. Move takes a file or a folder.
 ---@param from string
 ---@param to string
 function Runtime.Files.File.Move(from, to) end
+--- The whole file.
 ---@param path string
 ---@return Array<number>
 function Runtime.Files.File.ReadBytes(path) end
@@ -6265,7 +6269,7 @@ function Runtime.Files.File.ReadBytes(path) end
 ---@param path string
 ---@return string
 function Runtime.Files.File.ReadText(path) end
---- The size of the file, in bytes.
+--- In bytes.
 ---@param path string
 ---@return number
 function Runtime.Files.File.Size(path) end
@@ -6291,16 +6295,19 @@ function Runtime.Files.Directory.Create(path) end
 ---@param path string
 ---@param withContent? boolean
 function Runtime.Files.Directory.Delete(path, withContent) end
+--- Whether a folder is at the path.
 ---@param path string
 ---@return boolean
 function Runtime.Files.Directory.Exists(path) end
---- The names of what lies directly in the folder, sorted.
+--- These give the names of the files, or of the folders, that lie directly in the folder, sorted.
 ---@param folder string
 ---@return Array<string>
 function Runtime.Files.Directory.Files(folder) end
+--- These give the names of the files, or of the folders, that lie directly in the folder, sorted.
 ---@param folder string
 ---@return Array<string>
 function Runtime.Files.Directory.Folders(folder) end
+--- Both copy or move `from` to `to` and replace nothing there. Move takes a file or a folder.
 ---@param from string
 ---@param to string
 function Runtime.Files.Directory.Move(from, to) end

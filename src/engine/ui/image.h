@@ -5,6 +5,7 @@
 
 namespace Telvar::engine::ui {
 
+/// How an image fills its rectangle with its sprite.
 enum class ImageMode {
     Simple,
     Sliced,  ///< The sprite's border keeps its size.
