@@ -4011,8 +4011,8 @@ function Engine.CanvasMode.IntToEnum(number) end
 ---@class Engine.CanvasGroup : Engine.Behaviour
 ---@field alpha number @Clamped to 0..1.
 ---@field independent boolean @The groups above it do not count.
----@field interactable boolean
----@field takesPointer boolean
+---@field interactable boolean @Whether the selectables below it may be used; every group above must allow it too.
+---@field takesPointer boolean @Whether the graphics below it take the pointer; every group above must allow it too.
 Engine.CanvasGroup = {}
 
 ---@class Engine.Sprite : Engine.Object
@@ -4097,11 +4097,11 @@ function Engine.UI.Graphic:SetVerticesDirty() end
 Engine.UI.MaskableGraphic = {}
 
 ---@class Engine.UI.Image : Engine.UI.MaskableGraphic
----@field fillAmount number
----@field fillReversed boolean
+---@field fillAmount number @The share of the sprite that a fill mode shows, from 0 to 1; others are clamped.
+---@field fillReversed boolean @Whether the fill starts from the other end.
 ---@field keepAspect boolean @For a simple or a filling image.
----@field mode Engine.UI.ImageMode
----@field sprite Engine.Sprite
+---@field mode Engine.UI.ImageMode @How it fills its rectangle with the sprite.
+---@field sprite Engine.Sprite @What it draws; nothing without one.
 Engine.UI.Image = {}
 --- Gives the rectangle the sprite's size.
 function Engine.UI.Image:TakePictureSize() end
@@ -4609,12 +4609,12 @@ Engine.EventSystem.ColliderRaycaster = {}
 Engine.EventSystem.InputModule = {}
 
 ---@class Engine.EventSystem.EventTrigger : Engine.EventSystem.Element
----@field triggers Engine.EventSystem.TriggerEntry[]|List<Engine.EventSystem.TriggerEntry>
+---@field triggers Engine.EventSystem.TriggerEntry[]|List<Engine.EventSystem.TriggerEntry> @Its entries; those of an event's kind are called in their order.
 Engine.EventSystem.EventTrigger = {}
 
 ---@class Engine.EventSystem.TriggerEntry
----@field callback Engine.Events.TriggerEvent
----@field kind Engine.EventSystem.EventKind
+---@field callback Engine.Events.TriggerEvent @Called with the event's data.
+---@field kind Engine.EventSystem.EventKind @The event that it answers.
 Engine.EventSystem.TriggerEntry = {}
 ---@return Engine.EventSystem.TriggerEntry
 function Engine.EventSystem.TriggerEntry.New() end
