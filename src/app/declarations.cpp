@@ -314,8 +314,8 @@ private:
             if (!comment_.empty())
                 members_.emplace(name, Declarations::Declared{name, {}, {}, comment_, false});
             depth_ += change;
-            // A class whose braces close on the same line, as `struct ScrollEvent final : Event<Vector2> {};`,
-            // holds no members.
+            // A class whose braces close on the same line, as `struct ScrollEvent final : Event<Vector2>
+            // {};`, holds no members.
             if (change > 0) scopes_.push_back({name, depth_, false});
             Close();
             return;
@@ -350,7 +350,8 @@ private:
             alias.aliasOf = SimpleName(match[2].str());
             // One of a source file or of a class stays there: `using Text = std::string;` in one source
             // names no other file's Text.
-            const bool inClass = std::ranges::any_of(scopes_, [](const Scope& scope) { return !scope.name.empty(); });
+            const bool inClass =
+                std::ranges::any_of(scopes_, [](const Scope& scope) { return !scope.name.empty(); });
             if (file_.ends_with(".h") && !inClass) members_.emplace("using " + alias.name, alias);
             members_.emplace("using " + file_ + ":" + alias.name, alias);
         }
@@ -387,7 +388,9 @@ private:
         // "These ...", "Both ...", "Each ..." speak for the declarations that follow, up to a blank line.
         static const std::regex kForAGroup(R"(^(These|Both|Each|All of these)\b)");
         if (!comment_.empty() && std::regex_search(comment_, kForAGroup)) group_ = comment_;
-        const std::string description = !comment_.empty() ? comment_ : !trailing_.empty() ? trailing_ : group_;
+        const std::string description = !comment_.empty()    ? comment_
+                                        : !trailing_.empty() ? trailing_
+                                                             : group_;
         const std::size_t bracket = FunctionBracket(code);
         std::string qualifier;
         Declarations::Declared declared;
@@ -482,8 +485,10 @@ private:
 /// where it ends, or `///` lines right above the line where it starts.
 std::string RegistrationComment(const std::string& text, std::size_t start, std::size_t end) {
     const std::size_t lineEnd = text.find('\n', end);
-    const std::string last = text.substr(end, lineEnd == std::string::npos ? std::string::npos : lineEnd - end);
-    if (const std::size_t at = last.find("///<"); at != std::string::npos) return CommentText(last.substr(at));
+    const std::string last =
+        text.substr(end, lineEnd == std::string::npos ? std::string::npos : lineEnd - end);
+    if (const std::size_t at = last.find("///<"); at != std::string::npos)
+        return CommentText(last.substr(at));
     std::string description;
     std::size_t above = text.rfind('\n', start);
     while (above != std::string::npos && above > 0) {
@@ -552,8 +557,8 @@ void ReadRegistrations(const std::string& file, const std::string& text,
         const std::size_t close = Matching(text, open);
         if (close == std::string::npos) continue;
         const std::string arguments = text.substr(open + 1, close - open - 1);
-        Declarations::Registered one{OwnerAt(at), match[1], "", arguments, file,
-                                     RegistrationComment(text, at, close)};
+        Declarations::Registered one{OwnerAt(at), match[1], "",
+                                     arguments,   file,     RegistrationComment(text, at, close)};
         if (one.kind == "Constructor") {
             one.scriptName = "New";
             one.text = templateArguments;
@@ -581,8 +586,9 @@ void ReadRegistrations(const std::string& file, const std::string& text,
         const std::size_t open = text.find('(', it->position(1));
         const std::size_t close = Matching(text, open);
         if (close == std::string::npos) continue;
-        registered.push_back({OwnerAt(it->position(0)), "Call", (*it)[2], text.substr(open + 1, close - open - 1),
-                              file, RegistrationComment(text, it->position(0), close)});
+        registered.push_back({OwnerAt(it->position(0)), "Call", (*it)[2],
+                              text.substr(open + 1, close - open - 1), file,
+                              RegistrationComment(text, it->position(0), close)});
     }
     for (auto it = std::sregex_iterator(text.begin(), text.end(), kFunction); it != std::sregex_iterator();
          ++it) {
@@ -788,7 +794,8 @@ Member Declarations::FromRegistration(const Registered& registered, bool takesSe
         // A helper of the registration's own file before a namesake elsewhere.
         const Declared* local = nullptr;
         for (auto [it, last] = members_.equal_range(name); it != last; ++it) {
-            if (it->second.isFunction && it->second.where.starts_with(registered.file + ":")) local = &it->second;
+            if (it->second.isFunction && it->second.where.starts_with(registered.file + ":"))
+                local = &it->second;
         }
         if (local) {
             Member member{Inputs(local->parameters, local->types, self, parameters), local->description,
@@ -965,7 +972,8 @@ Member Declarations::Describe(const script::ClassRecord* record, const std::stri
         const std::string cpp = record->type->Name();
         const std::size_t open = cpp.find('<');
         if (open != std::string::npos && cpp.ends_with('>')) {
-            // Scripts know the element by the last word of the class's name: List_Engine_..._PointerEventData.
+            // Scripts know the element by the last word of the class's name:
+            // List_Engine_..._PointerEventData.
             std::string element = record->fullName.substr(record->fullName.find_last_of("._") + 1);
             if (record->fullName.find('_') == std::string::npos)
                 element = SimpleName(cpp.substr(open + 1, cpp.size() - open - 2));
@@ -1026,7 +1034,8 @@ Member Declarations::Linked(const script::ClassRecord* record, const std::string
             for (const auto& [memberScope, member] : NamedMembers(arguments)) {
                 // A template names its class by a parameter: `&T::GetTransform`; a file by a local alias.
                 std::string in = memberScope;
-                if (const auto alias = members_.find("using " + resolved.file + ":" + in); alias != members_.end())
+                if (const auto alias = members_.find("using " + resolved.file + ":" + in);
+                    alias != members_.end())
                     in = alias->second.aliasOf;
                 if (in.empty() || !IsClass(in)) in = resolved.owner;
                 const Declared* declared = FindMember(in, member, -1);

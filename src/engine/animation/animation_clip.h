@@ -32,7 +32,7 @@ struct ClipTrack {
 
 /// A message that the animated object gets (see SceneObject::SendMessage) when a clip passes its time.
 struct AnimationEvent {
-    float time = 0;        ///< In seconds from the clip's start.
+    float time = 0;       ///< In seconds from the clip's start.
     std::string message;  ///< The name of the function that the message calls.
     std::string text;     ///< The message's argument.
 };
@@ -49,8 +49,9 @@ public:
     float Length() const { return length_; }
     const std::vector<ClipTrack>& Tracks() const { return tracks_; }
 
-    const std::vector<AnimationEvent>& Events() const { return events_; }  ///< The events, in the order they were added.
-    void AddEvent(AnimationEvent event);  ///< Its time is clamped to the clip.
+    /// The events, in the order they were added.
+    const std::vector<AnimationEvent>& Events() const { return events_; }
+    void AddEvent(AnimationEvent event);     ///< Its time is clamped to the clip.
     void ClearEvents() { events_.clear(); }  ///< Removes every event.
 
     /// For each track the transform below `root` that it moves; empty where there is none.

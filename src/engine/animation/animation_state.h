@@ -16,8 +16,8 @@ public:
 
     const std::string& Name() const { return name_; }  ///< What the animation calls the clip.
     AnimationClip& Clip() const { return *clip_; }     ///< The clip it plays.
-    float Length() const { return clip_->Length(); }  ///< The clip's length, in seconds.
-    bool IsPlaying() const { return playing_; }       ///< Whether it plays now.
+    float Length() const { return clip_->Length(); }   ///< The clip's length, in seconds.
+    bool IsPlaying() const { return playing_; }        ///< Whether it plays now.
 
     /// Seconds on the clip's time axis. It goes on counting past the end of a clip that repeats or holds.
     float Time() const { return static_cast<float>(time_); }

@@ -16,9 +16,9 @@ namespace Telvar::engine {
 enum class ParameterKind { Float, Int, Bool, Trigger };
 
 struct AnimatorParameter {
-    std::string name;  ///< What transitions and scripts call it.
+    std::string name;                           ///< What transitions and scripts call it.
     ParameterKind kind = ParameterKind::Float;  ///< What it holds.
-    double initial = 0;  ///< Its value when the animator starts.
+    double initial = 0;                         ///< Its value when the animator starts.
 };
 
 /// The states of an animator and the ways between them. The first state is the one it starts in.

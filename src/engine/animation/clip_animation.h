@@ -25,7 +25,8 @@ public:
 
     /// Empty when there is no such state.
     Ref<AnimationState> GetState(std::string_view name = {}) const;
-    const std::vector<Ref<AnimationState>>& States() const { return states_; }  ///< In the order they were added.
+    /// In the order they were added.
+    const std::vector<Ref<AnimationState>>& States() const { return states_; }
 
     /// The state goes on from its time, and the others stop. False when there is no such state.
     bool Play(std::string_view name = {}) { return CrossFade(name, 0); }

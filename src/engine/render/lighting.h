@@ -60,13 +60,14 @@ struct RenderSettings {
     static RenderSettings& Current() { return Immortal<RenderSettings>(); }
 
     Color ambientLight{0.4f, 0.4f, 0.4f, 1};  ///< The light that reaches every surface from all around.
-    bool fog = false;                          ///< Whether the scene draws with fog.
-    Color fogColor{0.5f, 0.5f, 0.5f, 1};       ///< What the fog turns far things into.
-    FogMode fogMode = FogMode::Linear;         ///< How the fog thickens with the distance.
-    float fogStart = 0;                        ///< Where linear fog begins, in units from the camera.
-    float fogEnd = 300;                        ///< Where linear fog hides everything, in units from the camera.
-    float fogDensity = 0.01f;                  ///< How thick exponential fog is, for each unit.
-    Ref<Material> skybox;                      ///< What cameras that clear to the sky draw behind the scene.
+    bool fog = false;                         ///< Whether the scene draws with fog.
+    Color fogColor{0.5f, 0.5f, 0.5f, 1};      ///< What the fog turns far things into.
+    FogMode fogMode = FogMode::Linear;        ///< How the fog thickens with the distance.
+    float fogStart = 0;                       ///< Where linear fog begins, in units from the camera.
+    /// Where linear fog hides everything, in units from the camera.
+    float fogEnd = 300;
+    float fogDensity = 0.01f;         ///< How thick exponential fog is, for each unit.
+    Ref<Material> skybox;             ///< What cameras that clear to the sky draw behind the scene.
     std::vector<Lightmap> lightmaps;  ///< See Renderer::lightmapIndex.
 };
 

@@ -22,8 +22,8 @@ public:
     Bounds WorldBounds() const override;
     Geometry GeometryFor(const Camera& camera) override;
 
-    float startWidth = 1;  ///< At the first point, in units.
-    float endWidth = 1;    ///< At the last point, in units.
+    float startWidth = 1;       ///< At the first point, in units.
+    float endWidth = 1;         ///< At the last point, in units.
     Color startColor = kWhite;  ///< At the first point; the colours blend along the line.
     Color endColor = kWhite;    ///< At the last point.
     bool useWorldSpace = true;  ///< Whether the points are in the world; else in the object's own space.

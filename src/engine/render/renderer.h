@@ -61,9 +61,10 @@ public:
     virtual Bounds WorldBounds() const = 0;
     virtual Geometry GeometryFor(const Camera& camera) = 0;
 
-    int sortingOrder = 0;  ///< Within its sorting layer, a higher one draws later.
+    int sortingOrder = 0;    ///< Within its sorting layer, a higher one draws later.
     int lightmapIndex = -1;  ///< Into RenderSettings::lightmaps.
-    Vector4 lightmapScaleOffset{1, 1, 0, 0};  ///< How its texture coordinates map into the lightmap: scale x, y, then offset.
+    /// How its texture coordinates map into the lightmap: scale x, y, then offset.
+    Vector4 lightmapScaleOffset{1, 1, 0, 0};
 
 protected:
     void Release() override;

@@ -35,7 +35,8 @@ Ref<Tweener> Move(Transform& transform, const Vector3& end, float duration, bool
     return Position(transform, &Transform::Position, &Transform::SetPosition, end, duration, snapping);
 }
 
-/// Moves the transform to a position in its parent over `duration` seconds; `snapping` keeps it on whole units.
+/// Moves the transform to a position in its parent over `duration` seconds; `snapping` keeps it on whole
+/// units.
 Ref<Tweener> LocalMove(Transform& transform, const Vector3& end, float duration, bool snapping) {
     return Position(transform, &Transform::LocalPosition, &Transform::SetLocalPosition, end, duration,
                     snapping);
@@ -63,7 +64,8 @@ Ref<Tweener> UniformScale(Transform& transform, float end, float duration) {
     return Scale(transform, Vector3(end), duration);
 }
 
-/// Moves the rectangle's anchored position to `end` over `duration` seconds; `snapping` keeps it on whole units.
+/// Moves the rectangle's anchored position to `end` over `duration` seconds; `snapping` keeps it on whole
+/// units.
 Ref<Tweener> AnchoredMove(RectTransform& transform, const Vector2& end, float duration, bool snapping) {
     return Position(transform, &RectTransform::AnchoredPosition, &RectTransform::SetAnchoredPosition, end,
                     duration, snapping);

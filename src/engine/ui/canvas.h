@@ -30,8 +30,8 @@ public:
     static inline WillRenderCallback willRender;  ///< Begins every rebuild.
 
     CanvasMode mode = CanvasMode::Overlay;  ///< Where it draws.
-    Ref<Camera> camera;  ///< The camera whose view it fills, in the Camera mode.
-    float cameraDistance = 100;  ///< How far in front of its camera it stands, in the Camera mode.
+    Ref<Camera> camera;                     ///< The camera whose view it fills, in the Camera mode.
+    float cameraDistance = 100;             ///< How far in front of its camera it stands, in the Camera mode.
     bool fitCamera = false;    ///< Sizes an orthographic camera so that the canvas has a world scale of 1.
     bool pixelPerfect = true;  ///< Each graphic begins at a whole pixel.
     bool ownSorting = false;

@@ -20,7 +20,8 @@ public:
     bool IsIndependent() const { return independent_; }
     void SetIndependent(bool independent);
 
-    bool takesPointer = true;  ///< Whether the graphics below it take the pointer; every group above must allow it too.
+    /// Whether the graphics below it take the pointer; every group above must allow it too.
+    bool takesPointer = true;
 
     /// What the groups on and above an object say together.
     static float AlphaOf(const SceneObject* object);

@@ -11,7 +11,7 @@ using TriggerEvent = Event<Ref<EventData>>;
 struct TriggerEntry final : RefCounted {
     static void Describe(Fields<TriggerEntry>& fields);
 
-    EventKind kind = EventKind::PointerClick;  ///< The event that it answers.
+    EventKind kind = EventKind::PointerClick;              ///< The event that it answers.
     Ref<TriggerEvent> callback = MakeRef<TriggerEvent>();  ///< Called with the event's data.
 };
 
@@ -22,7 +22,8 @@ public:
 
     static void Describe(Fields<EventTrigger>& fields);
 
-    Ref<Entries> triggers = MakeRef<Entries>();  ///< Its entries; those of an event's kind are called in their order.
+    /// Its entries; those of an event's kind are called in their order.
+    Ref<Entries> triggers = MakeRef<Entries>();
 
     bool Wants(EventKind kind) const override;
     void Receive(EventKind kind, EventData& data) override;

@@ -27,7 +27,7 @@ public:
     ContentType contentType = ContentType::Standard;
     LineType lineType = LineType::SingleLine;
     int characterLimit = 0;  ///< Below 1: none.
-    bool readOnly = false;  ///< Whether typing and deleting leave the text alone.
+    bool readOnly = false;   ///< Whether typing and deleting leave the text alone.
 
     ValidateInput onValidateInput;  ///< Takes the place of the content type's rule.
     Ref<ChangeEvent> onValueChanged = MakeRef<ChangeEvent>();  ///< With the new text, after each change.

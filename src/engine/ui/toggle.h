@@ -35,8 +35,8 @@ public:
 
     static void Describe(Fields<Toggle>& fields);
 
-    Ref<Graphic> graphic;  ///< The mark, shown while it is on.
-    Transition transition = Transition::Fade;  ///< How the mark comes and goes.
+    Ref<Graphic> graphic;                                      ///< The mark, shown while it is on.
+    Transition transition = Transition::Fade;                  ///< How the mark comes and goes.
     Ref<ChangeEvent> onValueChanged = MakeRef<ChangeEvent>();  ///< With the new state, when it changes.
 
     /// Whether it is on; switching one of a group on switches the others off.

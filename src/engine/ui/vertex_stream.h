@@ -36,7 +36,8 @@ public:
 
     /// The triangle stream has three vertices of its own for each triangle.
     void GetTriangles(std::vector<Vertex>& stream) const;
-    /// Replaces the vertices and triangles with the stream, three vertices to a triangle; the rest is left out.
+    /// Replaces the vertices and triangles with the stream, three vertices to a triangle; the rest is left
+    /// out.
     void SetTriangles(std::span<const Vertex> stream);
 
 private:

@@ -38,8 +38,10 @@ script::ClassBuilder<List<T>> RegisterList(script::State& state, const char* nam
         .Method("AddRange", &AddRange<T>)
         .Method("Remove", &Remove<T>)
         .Method("IndexOf", &IndexOf<T>)
-        .Method("Contains", [](const List<T>& list, const T& item) { return IndexOf(list, item) >= 0; })  ///< Whether an item equal to the one given is in the list.
-        .Method("Reverse", [](List<T>& list) { std::ranges::reverse(list.items); })  ///< Turns the order of the items around.
+        /// Whether an item equal to the one given is in the list.
+        .Method("Contains", [](const List<T>& list, const T& item) { return IndexOf(list, item) >= 0; })
+        /// Turns the order of the items around.
+        .Method("Reverse", [](List<T>& list) { std::ranges::reverse(list.items); })
         .Method("Exists", &Algorithms::Exists)
         .Method("Find", &Algorithms::Find)
         .Method("FindAll", &Algorithms::FindAll)
@@ -56,7 +58,9 @@ script::ClassBuilder<List<T>> RegisterList(script::State& state, const char* nam
 
 void Runtime_Collections_Typed_List_intWrap::Register(script::State& state) {
     /// Without a comparison, sorts the numbers from the smallest up.
-    RegisterList<int>(state, "List_int").Method("Sort", [](List<int>& list) { std::ranges::sort(list.items); });
+    RegisterList<int>(state, "List_int").Method("Sort", [](List<int>& list) {
+        std::ranges::sort(list.items);
+    });
 }
 
 void Runtime_Collections_Typed_List_Vector3Wrap::Register(script::State& state) {

@@ -73,10 +73,13 @@ void Runtime_TimeSpanWrap::Register(script::State& state) {
 }
 
 void Runtime_ConvertWrap::Register(script::State& state) {
-    state.StaticClass("Convert")
-        .Static("ToBase64", [](const Bytes& bytes) { return ToBase64(bytes); })  ///< The bytes as Base64 text.
+    state
+        .StaticClass("Convert")
+        /// The bytes as Base64 text.
+        .Static("ToBase64", [](const Bytes& bytes) { return ToBase64(bytes); })
         .Static("FromBase64", &FromBase64)
-        .Static("ToHex", [](const Bytes& bytes) { return ToHex(bytes); })  ///< The bytes as hexadecimal digits, two for each.
+        /// The bytes as hexadecimal digits, two for each.
+        .Static("ToHex", [](const Bytes& bytes) { return ToHex(bytes); })
         .Static("FromHex", &FromHex)
         .Static("ToDigits", &ToDigits, {10})
         .Static("FromDigits", &FromDigits, {10})
@@ -84,9 +87,12 @@ void Runtime_ConvertWrap::Register(script::State& state) {
 }
 
 void Runtime_GarbageCollectorWrap::Register(script::State& state) {
-    state.StaticClass("GarbageCollector")
-        .Static("Collect", [] { GameScripts()->CollectGarbage(); })  ///< Runs a full garbage collection of the scripts now.
-        .StaticProperty("bytesInUse", [] { return script::BytesInUse(*GameScripts()); })  ///< The memory that the scripts use, in bytes.
+    state
+        .StaticClass("GarbageCollector")
+        /// Runs a full garbage collection of the scripts now.
+        .Static("Collect", [] { GameScripts()->CollectGarbage(); })
+        /// The memory that the scripts use, in bytes.
+        .StaticProperty("bytesInUse", [] { return script::BytesInUse(*GameScripts()); })
         .StaticProperty("collectionCount", &Common::GetGCCount);
 }
 
@@ -97,7 +103,8 @@ void Runtime_SharedObjectWrap::Register(script::State& state) {
 void Runtime_Files_FileWrap::Register(script::State& state) {
     state.StaticClass("File")
         .Static("Exists", &files::IsFile)
-        .Static("Size", [](std::string_view path) { return static_cast<double>(files::SizeOf(path)); })  ///< The size of the file, in bytes.
+        /// The size of the file, in bytes.
+        .Static("Size", [](std::string_view path) { return static_cast<double>(files::SizeOf(path)); })
         .Static("ReadText", &files::ReadText)
         .Static("ReadBytes", &files::ReadBytes)
         .Static("Write", [](std::string_view path, const Bytes& content) { files::Replace(path, content); })

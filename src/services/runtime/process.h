@@ -24,8 +24,8 @@ public:
     explicit Process(std::string path = {}, std::string line = {})
         : program(std::move(path)), arguments(std::move(line)) {}
 
-    std::string program;  ///< The path of the program to run.
-    std::string arguments;  ///< See SplitArguments.
+    std::string program;        ///< The path of the program to run.
+    std::string arguments;      ///< See SplitArguments.
     std::string workingFolder;  ///< Where it runs; empty for the current folder.
 
     /// Only once. Throws IoError when the program cannot be started.
