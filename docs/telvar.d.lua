@@ -222,7 +222,7 @@ Color = {}
 
 ---@class Array<T>
 ---@field [integer] T @from 0 to Count - 1
----@field Count number @read-only
+---@field Count number @read-only; How many items it holds.
 local Array = {}
 ---@return T[]
 function Array:ToTable() end
@@ -231,22 +231,26 @@ function Array:ToTable() end
 local List = {}
 ---@param item T
 function List:Add(item) end
+--- Takes out every item.
 function List:Clear() end
 ---@param index number
 ---@param item T
 function List:Insert(index, item) end
+--- Takes out the item at the index, moving the later items down.
 ---@param index number
 function List:RemoveAt(index) end
 
 ---@class Dictionary
----@field Count number @read-only
+---@field Count number @read-only; How many keys it holds.
 ---@field Keys Array<string> @read-only; Sorted.
 local Dictionary = {}
 --- As Set, but a key that is there already is an ArgumentError.
 ---@param key string
 ---@param value any
 function Dictionary:Add(key, value) end
+--- Removes every key.
 function Dictionary:Clear() end
+--- Whether the key is there.
 ---@param key string
 ---@return boolean
 function Dictionary:ContainsKey(key) end
@@ -258,6 +262,7 @@ function Dictionary:Get(key) end
 ---@param key string
 ---@return boolean
 function Dictionary:Remove(key) end
+--- Puts the value under the key, in place of any that was there.
 ---@param key string
 ---@param value any
 function Dictionary:Set(key, value) end
@@ -367,10 +372,13 @@ function Quaternion.Slerp(from, to, t) end
 ---@class ScriptLog
 ---@field enabled boolean
 ScriptLog = {}
+--- Writes the line as an error, to stderr.
 ---@param line string
 function ScriptLog.Error(line) end
+--- Writes the line as information, to stdout.
 ---@param line string
 function ScriptLog.Info(line) end
+--- Writes the line as a warning, to stderr.
 ---@param line string
 function ScriptLog.Warning(line) end
 
@@ -1238,9 +1246,9 @@ DynamicLuaBehaviour = {}
 function DynamicLuaBehaviour:RegisterEvent(name, func) end
 
 ---@class UIFollowModel : Engine.Behaviour
----@field isForbitUpdate boolean
----@field mCacheCamera Engine.Camera
----@field offset Vector3
+---@field isForbitUpdate boolean @Leaves it to the scripts to call UpdatePosition.
+---@field mCacheCamera Engine.Camera @None for the main camera.
+---@field offset Vector3 @From the target, in the world.
 ---@field target Engine.Transform
 UIFollowModel = {}
 function UIFollowModel:LateUpdate() end
@@ -1248,9 +1256,9 @@ function UIFollowModel:LateUpdate() end
 function UIFollowModel:UpdatePosition() end
 
 ---@class FollowModel : Engine.Behaviour
----@field isForbitUpdate boolean
----@field mCacheCamera Engine.Camera
----@field offset Vector3
+---@field isForbitUpdate boolean @Leaves it to the scripts to call UpdatePosition.
+---@field mCacheCamera Engine.Camera @None for the main camera.
+---@field offset Vector3 @From the target, in the world.
 ---@field target Engine.Transform
 FollowModel = {}
 function FollowModel:LateUpdate() end
@@ -1672,10 +1680,12 @@ uPreLoadAsset = {}
 ---@param mayUnload boolean
 ---@return boolean
 function uPreLoadAsset.AddMapLoadAssetFileName(archive, mayUnload) end
+--- Without `mayUnload` the archive is also kept, with its dependencies.
 ---@param archive string
 ---@param mayUnload boolean
 ---@return boolean
 function uPreLoadAsset.AddPreLoadAssetFileName(archive, mayUnload) end
+--- Dependencies are looked up under the name as it is given.
 ---@param archive string
 function uPreLoadAsset.AddSaveLoadAssetFileAndDepend(archive) end
 ---@param archive string
@@ -1683,9 +1693,12 @@ function uPreLoadAsset.AddSaveLoadAssetFileAndDepend(archive) end
 function uPreLoadAsset.AddSaveLoadAssetFileName(archive) end
 --- Calls `funCheckPreLoadAssets`, if set.
 function uPreLoadAsset.CheckPreLoadAssets() end
+--- Empties all lists, and lets go of the preloaded assets.
 function uPreLoadAsset.ClearAssetFileList() end
+--- Only kept for the scripts.
 ---@return List<string>
 function uPreLoadAsset.GetMapLoadAssets() end
+--- From the first name, on SceneLogic::Instance.
 function uPreLoadAsset.StartPreLoadAssets() end
 function uPreLoadAsset.StopPreLoadAssets() end
 
@@ -1851,7 +1864,7 @@ function TweenSettings.ToInt(setter, start, end_, time) end
 
 ---@class TweenPosition : Engine.Behaviour
 ---@field delay number
----@field dulation number
+---@field dulation number @The seconds of one loop.
 ---@field ease any
 ---@field end Vector3
 ---@field loopType any
@@ -1867,7 +1880,7 @@ function TweenPosition:Restart() end
 
 ---@class TweenRotate : Engine.Behaviour
 ---@field delay number
----@field dulation number
+---@field dulation number @The seconds of one loop.
 ---@field ease any
 ---@field end Vector3
 ---@field loopType any
@@ -1883,7 +1896,7 @@ function TweenRotate:Restart() end
 
 ---@class TweenScale : Engine.Behaviour
 ---@field delay number
----@field dulation number
+---@field dulation number @The seconds of one loop.
 ---@field ease any
 ---@field end Vector3
 ---@field loopType any
@@ -1899,7 +1912,7 @@ function TweenScale:Restart() end
 
 ---@class TweenAlpha : Engine.Behaviour
 ---@field delay number
----@field dulation number
+---@field dulation number @The seconds of one loop.
 ---@field ease any
 ---@field end number
 ---@field loopType any
@@ -2055,11 +2068,11 @@ function WebView:Show(from, seconds, done) end
 function WebView:Stop() end
 
 ---@class WebViewEdge
----@field Bottom WebViewEdge @read-only
----@field Left WebViewEdge @read-only
+---@field Bottom WebViewEdge @read-only; The side of the screen at which a web view slides in or out.
+---@field Left WebViewEdge @read-only; The side of the screen at which a web view slides in or out.
 ---@field None WebViewEdge @read-only; The side of the screen at which a web view slides in or out.
----@field Right WebViewEdge @read-only
----@field Top WebViewEdge @read-only
+---@field Right WebViewEdge @read-only; The side of the screen at which a web view slides in or out.
+---@field Top WebViewEdge @read-only; The side of the screen at which a web view slides in or out.
 WebViewEdge = {}
 --- The value that has that number.
 ---@param number number
@@ -2083,10 +2096,12 @@ Script = {}
 
 ---@class Script.InjectionStation
 Script.InjectionStation = {}
+--- Throws ArgumentError: the host has no injection points.
 ---@param method string
 ---@param injectionType Script.InjectionType
 ---@param function_ function
 function Script.InjectionStation.Inject(method, injectionType, function_) end
+--- How a method is injected: always None here.
 ---@param method string
 ---@return Script.InjectionType
 function Script.InjectionStation.TypeAt(method) end
@@ -2106,7 +2121,7 @@ Motion.Tweens = {}
 
 ---@class Motion.Tweens.Tweening
 Motion.Tweens.Tweening = {}
---- The active tweens that are no part of a sequence: all, or those with that target.
+--- These give the active tweens that are no part of a sequence: all, or those with that target.
 ---@return Array<Motion.Tweens.Tween>
 function Motion.Tweens.Tweening.All() end
 --- From a start that is given, not read.
@@ -2116,11 +2131,14 @@ function Motion.Tweens.Tweening.All() end
 ---@param duration number
 ---@return Motion.Tweens.Tweener
 function Motion.Tweens.Tweening.Between(set, start, end_, duration) end
+--- Ends the tweens of the target for good, completing them first when `complete` is true.
 ---@param target Object
 ---@param complete? boolean
 function Motion.Tweens.Tweening.Kill(target, complete) end
+--- Ends every active tween for good, completing them first when `complete` is true.
 ---@param complete? boolean
 function Motion.Tweens.Tweening.KillAll(complete) end
+--- These give the active tweens that are no part of a sequence: all, or those with that target.
 ---@param target Object
 ---@return Array<Motion.Tweens.Tween>
 function Motion.Tweens.Tweening.Of(target) end
@@ -2133,6 +2151,7 @@ function Motion.Tweens.Tweening.Of(target) end
 ---@param elasticity? number
 ---@return Motion.Tweens.Tweener
 function Motion.Tweens.Tweening.Punch(get, set, direction, duration, vibrato, elasticity) end
+--- Rewinds and pauses the tweens of the target, to before their delay unless `includeDelay` is false.
 ---@param target Object
 ---@param includeDelay? boolean
 function Motion.Tweens.Tweening.Rewind(target, includeDelay) end
@@ -2372,8 +2391,8 @@ Motion.Tweens.PathMode = {}
 function Motion.Tweens.PathMode.IntToEnum(number) end
 
 ---@class Motion.Tweens.PathType
----@field CatmullRom Motion.Tweens.PathType @read-only
----@field Linear Motion.Tweens.PathType @read-only
+---@field CatmullRom Motion.Tweens.PathType @read-only; How a path goes through its points: in straight lines, or in a smooth curve.
+---@field Linear Motion.Tweens.PathType @read-only; How a path goes through its points: in straight lines, or in a smooth curve.
 Motion.Tweens.PathType = {}
 --- The value that has that number.
 ---@param number number
@@ -2391,18 +2410,21 @@ function Motion.Tweens.RotateMode.IntToEnum(number) end
 
 ---@class Motion.Tweens.Shortcuts
 Motion.Tweens.Shortcuts = {}
+--- Moves the transform to a position in its parent over `duration` seconds; `snapping` keeps it on whole units.
 ---@param transform Engine.Transform
 ---@param end_ Vector3
 ---@param duration number
 ---@param snapping? boolean
 ---@return Motion.Tweens.Tweener
 function Motion.Tweens.Shortcuts.LocalMove(transform, end_, duration, snapping) end
+--- Turns the transform to angles in its parent, in degrees, over `duration` seconds.
 ---@param transform Engine.Transform
 ---@param degrees Vector3
 ---@param duration number
 ---@param mode? Motion.Tweens.RotateMode
 ---@return Motion.Tweens.Tweener
 function Motion.Tweens.Shortcuts.LocalRotate(transform, degrees, duration, mode) end
+--- Moves the transform to a world position over `duration` seconds; `snapping` keeps it on whole units.
 ---@param transform Engine.Transform
 ---@param end_ Vector3
 ---@param duration number
@@ -2418,12 +2440,14 @@ function Motion.Tweens.Shortcuts.Move(transform, end_, duration, snapping) end
 ---@param resolution? number
 ---@return Motion.Tweens.Tweener
 function Motion.Tweens.Shortcuts.Path(transform, points, duration, type, mode, resolution) end
+--- Turns the transform to world angles, in degrees, over `duration` seconds.
 ---@param transform Engine.Transform
 ---@param degrees Vector3
 ---@param duration number
 ---@param mode? Motion.Tweens.RotateMode
 ---@return Motion.Tweens.Tweener
 function Motion.Tweens.Shortcuts.Rotate(transform, degrees, duration, mode) end
+--- Scales the transform to `end`, in its parent, over `duration` seconds.
 ---@param transform Engine.Transform
 ---@param end_ Vector3
 ---@param duration number
@@ -2433,6 +2457,7 @@ function Motion.Tweens.Shortcuts.Scale(transform, end_, duration) end
 
 ---@class Motion.Tweens.UiShortcuts
 Motion.Tweens.UiShortcuts = {}
+--- Moves the rectangle's anchored position to `end` over `duration` seconds; `snapping` keeps it on whole units.
 ---@param transform Engine.RectTransform
 ---@param end_ Vector2
 ---@param duration number
@@ -2446,6 +2471,7 @@ function Motion.Tweens.UiShortcuts.AnchoredMove(transform, end_, duration, snapp
 ---@return Motion.Tweens.Tweener
 ---@overload fun(graphic: Engine.UI.Graphic, alpha: number, duration: number): Motion.Tweens.Tweener
 function Motion.Tweens.UiShortcuts.Fade(graphic, alpha, duration) end
+--- Changes the graphic's colour to `end` over `duration` seconds.
 ---@param graphic Engine.UI.Graphic
 ---@param end_ Color
 ---@param duration number
@@ -2576,9 +2602,9 @@ function Motion.Tweens.Controls.Restart(tween, includeDelay) end
 function Motion.Tweens.Controls.Rewind(tween, includeDelay) end
 
 ---@class Motion.Tweens.AxisConstraint
----@field X Motion.Tweens.AxisConstraint @read-only
----@field Y Motion.Tweens.AxisConstraint @read-only
----@field Z Motion.Tweens.AxisConstraint @read-only
+---@field X Motion.Tweens.AxisConstraint @read-only; The one axis that a tween may change.
+---@field Y Motion.Tweens.AxisConstraint @read-only; The one axis that a tween may change.
+---@field Z Motion.Tweens.AxisConstraint @read-only; The one axis that a tween may change.
 Motion.Tweens.AxisConstraint = {}
 --- The value that has that number.
 ---@param number number
@@ -2586,42 +2612,42 @@ Motion.Tweens.AxisConstraint = {}
 function Motion.Tweens.AxisConstraint.IntToEnum(number) end
 
 ---@class Motion.Tweens.Ease
----@field Flash Motion.Tweens.Ease @read-only
----@field InBack Motion.Tweens.Ease @read-only
----@field InBounce Motion.Tweens.Ease @read-only
----@field InCirc Motion.Tweens.Ease @read-only
----@field InCubic Motion.Tweens.Ease @read-only
----@field InElastic Motion.Tweens.Ease @read-only
----@field InExpo Motion.Tweens.Ease @read-only
----@field InFlash Motion.Tweens.Ease @read-only
----@field InOutBack Motion.Tweens.Ease @read-only
----@field InOutBounce Motion.Tweens.Ease @read-only
----@field InOutCirc Motion.Tweens.Ease @read-only
----@field InOutCubic Motion.Tweens.Ease @read-only
----@field InOutElastic Motion.Tweens.Ease @read-only
----@field InOutExpo Motion.Tweens.Ease @read-only
----@field InOutFlash Motion.Tweens.Ease @read-only
----@field InOutQuad Motion.Tweens.Ease @read-only
----@field InOutQuart Motion.Tweens.Ease @read-only
----@field InOutQuint Motion.Tweens.Ease @read-only
----@field InOutSine Motion.Tweens.Ease @read-only
----@field InQuad Motion.Tweens.Ease @read-only
----@field InQuart Motion.Tweens.Ease @read-only
----@field InQuint Motion.Tweens.Ease @read-only
----@field InSine Motion.Tweens.Ease @read-only
----@field Linear Motion.Tweens.Ease @read-only
----@field OutBack Motion.Tweens.Ease @read-only
----@field OutBounce Motion.Tweens.Ease @read-only
----@field OutCirc Motion.Tweens.Ease @read-only
----@field OutCubic Motion.Tweens.Ease @read-only
----@field OutElastic Motion.Tweens.Ease @read-only
----@field OutExpo Motion.Tweens.Ease @read-only
----@field OutFlash Motion.Tweens.Ease @read-only
----@field OutQuad Motion.Tweens.Ease @read-only
----@field OutQuart Motion.Tweens.Ease @read-only
----@field OutQuint Motion.Tweens.Ease @read-only
----@field OutSine Motion.Tweens.Ease @read-only
----@field Unset Motion.Tweens.Ease @read-only
+---@field Flash Motion.Tweens.Ease @read-only; There, back and there again.
+---@field InBack Motion.Tweens.Ease @read-only; Scripts and scenes know these by number. Unset, like any number beyond the list, is OutQuad.
+---@field InBounce Motion.Tweens.Ease @read-only; Scripts and scenes know these by number. Unset, like any number beyond the list, is OutQuad.
+---@field InCirc Motion.Tweens.Ease @read-only; Scripts and scenes know these by number. Unset, like any number beyond the list, is OutQuad.
+---@field InCubic Motion.Tweens.Ease @read-only; Scripts and scenes know these by number. Unset, like any number beyond the list, is OutQuad.
+---@field InElastic Motion.Tweens.Ease @read-only; Scripts and scenes know these by number. Unset, like any number beyond the list, is OutQuad.
+---@field InExpo Motion.Tweens.Ease @read-only; Scripts and scenes know these by number. Unset, like any number beyond the list, is OutQuad.
+---@field InFlash Motion.Tweens.Ease @read-only; Scripts and scenes know these by number. Unset, like any number beyond the list, is OutQuad.
+---@field InOutBack Motion.Tweens.Ease @read-only; Scripts and scenes know these by number. Unset, like any number beyond the list, is OutQuad.
+---@field InOutBounce Motion.Tweens.Ease @read-only; Scripts and scenes know these by number. Unset, like any number beyond the list, is OutQuad.
+---@field InOutCirc Motion.Tweens.Ease @read-only; Scripts and scenes know these by number. Unset, like any number beyond the list, is OutQuad.
+---@field InOutCubic Motion.Tweens.Ease @read-only; Scripts and scenes know these by number. Unset, like any number beyond the list, is OutQuad.
+---@field InOutElastic Motion.Tweens.Ease @read-only; Scripts and scenes know these by number. Unset, like any number beyond the list, is OutQuad.
+---@field InOutExpo Motion.Tweens.Ease @read-only; Scripts and scenes know these by number. Unset, like any number beyond the list, is OutQuad.
+---@field InOutFlash Motion.Tweens.Ease @read-only; Scripts and scenes know these by number. Unset, like any number beyond the list, is OutQuad.
+---@field InOutQuad Motion.Tweens.Ease @read-only; Scripts and scenes know these by number. Unset, like any number beyond the list, is OutQuad.
+---@field InOutQuart Motion.Tweens.Ease @read-only; Scripts and scenes know these by number. Unset, like any number beyond the list, is OutQuad.
+---@field InOutQuint Motion.Tweens.Ease @read-only; Scripts and scenes know these by number. Unset, like any number beyond the list, is OutQuad.
+---@field InOutSine Motion.Tweens.Ease @read-only; Scripts and scenes know these by number. Unset, like any number beyond the list, is OutQuad.
+---@field InQuad Motion.Tweens.Ease @read-only; Scripts and scenes know these by number. Unset, like any number beyond the list, is OutQuad.
+---@field InQuart Motion.Tweens.Ease @read-only; Scripts and scenes know these by number. Unset, like any number beyond the list, is OutQuad.
+---@field InQuint Motion.Tweens.Ease @read-only; Scripts and scenes know these by number. Unset, like any number beyond the list, is OutQuad.
+---@field InSine Motion.Tweens.Ease @read-only; Scripts and scenes know these by number. Unset, like any number beyond the list, is OutQuad.
+---@field Linear Motion.Tweens.Ease @read-only; Scripts and scenes know these by number. Unset, like any number beyond the list, is OutQuad.
+---@field OutBack Motion.Tweens.Ease @read-only; Scripts and scenes know these by number. Unset, like any number beyond the list, is OutQuad.
+---@field OutBounce Motion.Tweens.Ease @read-only; Scripts and scenes know these by number. Unset, like any number beyond the list, is OutQuad.
+---@field OutCirc Motion.Tweens.Ease @read-only; Scripts and scenes know these by number. Unset, like any number beyond the list, is OutQuad.
+---@field OutCubic Motion.Tweens.Ease @read-only; Scripts and scenes know these by number. Unset, like any number beyond the list, is OutQuad.
+---@field OutElastic Motion.Tweens.Ease @read-only; Scripts and scenes know these by number. Unset, like any number beyond the list, is OutQuad.
+---@field OutExpo Motion.Tweens.Ease @read-only; Scripts and scenes know these by number. Unset, like any number beyond the list, is OutQuad.
+---@field OutFlash Motion.Tweens.Ease @read-only; Scripts and scenes know these by number. Unset, like any number beyond the list, is OutQuad.
+---@field OutQuad Motion.Tweens.Ease @read-only; Scripts and scenes know these by number. Unset, like any number beyond the list, is OutQuad.
+---@field OutQuart Motion.Tweens.Ease @read-only; Scripts and scenes know these by number. Unset, like any number beyond the list, is OutQuad.
+---@field OutQuint Motion.Tweens.Ease @read-only; Scripts and scenes know these by number. Unset, like any number beyond the list, is OutQuad.
+---@field OutSine Motion.Tweens.Ease @read-only; Scripts and scenes know these by number. Unset, like any number beyond the list, is OutQuad.
+---@field Unset Motion.Tweens.Ease @read-only; Scripts and scenes know these by number. Unset, like any number beyond the list, is OutQuad.
 Motion.Tweens.Ease = {}
 --- The value that has that number.
 ---@param number number
@@ -2791,6 +2817,7 @@ function Engine.Object.Clone(original) end
 function Engine.Object.Destroy(object, delay) end
 ---@param object Engine.Object
 function Engine.Object.DestroyNow(object) end
+--- Whether the object is there and not destroyed.
 ---@param object Engine.Object
 ---@return boolean
 function Engine.Object.IsAlive(object) end
@@ -2800,7 +2827,7 @@ function Engine.Object.IsAlive(object) end
 ---@field activeInHierarchy boolean @read-only; Whether it takes part in the frame: active, in a scene, and under active parents.
 ---@field layer number @Its layer, 0 to 31, which cameras' culling masks and ray casts test.
 ---@field scene Engine.Scenes.Scene @read-only; The scene that it is in.
----@field tag string
+---@field tag string @Free text that scripts and scenes may use to find it.
 ---@field transform Engine.Transform @read-only
 Engine.SceneObject = {}
 --- A type derived from Transform takes the place of the object's plain transform, which is destroyed.
@@ -2828,23 +2855,28 @@ function Engine.SceneObject.FindComponents(type) end
 ---@param tag string
 ---@return Engine.SceneObject
 function Engine.SceneObject.FindWithTag(tag) end
+--- The first component of that type on the same scene object.
 ---@generic T : Engine.Component
 ---@param type T
 ---@return T
 function Engine.SceneObject:GetComponent(type) end
+--- These look at the object itself too, whether or not it is active.
 ---@generic T : Engine.Component
 ---@param type T
 ---@param all? boolean
 ---@return T
 function Engine.SceneObject:GetComponentInChildren(type, all) end
+--- These look at the object itself too, whether or not it is active.
 ---@generic T : Engine.Component
 ---@param type T
 ---@return T
 function Engine.SceneObject:GetComponentInParent(type) end
+--- Every component of the class on the object, in their order.
 ---@generic T : Engine.Component
 ---@param type T
 ---@return Array<T>
 function Engine.SceneObject:GetComponents(type) end
+--- These look at the object itself too, whether or not it is active.
 ---@generic T : Engine.Component
 ---@param type T
 ---@param all? boolean
@@ -2856,6 +2888,7 @@ function Engine.SceneObject:KeepAcrossLoads() end
 ---@param name? string
 ---@return Engine.SceneObject
 function Engine.SceneObject.New(name) end
+--- Calls the message of that name (see Fields::Message) on each component that has it. False when none has, or the object is inactive. A receiver's error reaches the caller.
 ---@param name string
 ---@param argument? any
 ---@return boolean
@@ -2866,31 +2899,37 @@ function Engine.SceneObject:SetActive(active) end
 
 ---@class Engine.Component : Engine.Object
 ---@field sceneObject Engine.SceneObject @read-only; These throw NullReferenceError once the component has been destroyed.
----@field tag string
----@field transform Engine.Transform @read-only
+---@field tag string @Free text that scripts and scenes may use to find it.
+---@field transform Engine.Transform @read-only; These throw NullReferenceError once the component has been destroyed.
 Engine.Component = {}
+--- The first component of that type on the same scene object.
 ---@generic T : Engine.Component
 ---@param type T
 ---@return T
 function Engine.Component:GetComponent(type) end
+--- These look at the object itself too, whether or not it is active.
 ---@generic T : Engine.Component
 ---@param type T
 ---@param all? boolean
 ---@return T
 function Engine.Component:GetComponentInChildren(type, all) end
+--- These look at the object itself too, whether or not it is active.
 ---@generic T : Engine.Component
 ---@param type T
 ---@return T
 function Engine.Component:GetComponentInParent(type) end
+--- Every component of the class on the object, in their order.
 ---@generic T : Engine.Component
 ---@param type T
 ---@return Array<T>
 function Engine.Component:GetComponents(type) end
+--- These look at the object itself too, whether or not it is active.
 ---@generic T : Engine.Component
 ---@param type T
 ---@param all? boolean
 ---@return Array<T>
 function Engine.Component:GetComponentsInChildren(type, all) end
+--- Calls the message of that name (see Fields::Message) on each component that has it. False when none has, or the object is inactive. A receiver's error reaches the caller.
 ---@param name string
 ---@param argument? any
 ---@return boolean
@@ -2905,8 +2944,10 @@ Engine.Behaviour = {}
 ---@param delay number
 ---@param interval? number
 function Engine.Behaviour:CallLater(message, delay, interval) end
+--- Cancels the CallLater calls of the message that are still due.
 ---@overload fun(message: string)
 function Engine.Behaviour:CancelCalls() end
+--- Whether a CallLater of the message is still due.
 ---@param message string
 ---@return boolean
 function Engine.Behaviour:HasPendingCall(message) end
@@ -2980,8 +3021,8 @@ function Engine.Transform:TransformPoint(point) end
 function Engine.Transform:Translate(offset, space) end
 
 ---@class Engine.Space
----@field Self Engine.Space @read-only
----@field World Engine.Space @read-only
+---@field Self Engine.Space @read-only; Whether a move or a turn is along the world's axes or the transform's own.
+---@field World Engine.Space @read-only; Whether a move or a turn is along the world's axes or the transform's own.
 Engine.Space = {}
 --- The value that has that number.
 ---@param number number
@@ -3062,10 +3103,10 @@ function Engine.Camera:WorldToScreenPoint(point) end
 function Engine.Camera:WorldToViewportPoint(point) end
 
 ---@class Engine.ClearMode
----@field Depth Engine.ClearMode @read-only
----@field Nothing Engine.ClearMode @read-only
+---@field Depth Engine.ClearMode @read-only; What a camera does with its viewport before it draws. Without a skybox, Skybox is SolidColor.
+---@field Nothing Engine.ClearMode @read-only; What a camera does with its viewport before it draws. Without a skybox, Skybox is SolidColor.
 ---@field Skybox Engine.ClearMode @read-only; What a camera does with its viewport before it draws. Without a skybox, Skybox is SolidColor.
----@field SolidColor Engine.ClearMode @read-only
+---@field SolidColor Engine.ClearMode @read-only; What a camera does with its viewport before it draws. Without a skybox, Skybox is SolidColor.
 Engine.ClearMode = {}
 --- The value that has that number.
 ---@param number number
@@ -3073,8 +3114,8 @@ Engine.ClearMode = {}
 function Engine.ClearMode.IntToEnum(number) end
 
 ---@class Engine.Light : Engine.Behaviour
----@field color Color
----@field intensity number
+---@field color Color @The colour of its light.
+---@field intensity number @How bright it is; 1 gives its colour as it is.
 Engine.Light = {}
 
 ---@class Engine.Projector : Engine.Behaviour
@@ -3089,20 +3130,20 @@ Engine.Light = {}
 Engine.Projector = {}
 
 ---@class Engine.RenderSettings
----@field ambientLight Color
----@field fog boolean
----@field fogColor Color
----@field fogDensity number
----@field fogEnd number
----@field fogMode Engine.FogMode
----@field fogStart number
----@field skybox Engine.Material
+---@field ambientLight Color @The light that reaches every surface from all around.
+---@field fog boolean @Whether the scene draws with fog.
+---@field fogColor Color @What the fog turns far things into.
+---@field fogDensity number @How thick exponential fog is, for each unit.
+---@field fogEnd number @Where linear fog hides everything, in units from the camera.
+---@field fogMode Engine.FogMode @How the fog thickens with the distance.
+---@field fogStart number @Where linear fog begins, in units from the camera.
+---@field skybox Engine.Material @What cameras that clear to the sky draw behind the scene.
 Engine.RenderSettings = {}
 
 ---@class Engine.FogMode
----@field Exponential Engine.FogMode @read-only
----@field ExponentialSquared Engine.FogMode @read-only
----@field Linear Engine.FogMode @read-only
+---@field Exponential Engine.FogMode @read-only; How fog thickens with the distance: linearly from fogStart to fogEnd, or exponentially by fogDensity.
+---@field ExponentialSquared Engine.FogMode @read-only; How fog thickens with the distance: linearly from fogStart to fogEnd, or exponentially by fogDensity.
+---@field Linear Engine.FogMode @read-only; How fog thickens with the distance: linearly from fogStart to fogEnd, or exponentially by fogDensity.
 Engine.FogMode = {}
 --- The value that has that number.
 ---@param number number
@@ -3211,18 +3252,19 @@ function Engine.Texture2D:ReadPixels(source) end
 ---@param y number
 ---@param color Color
 function Engine.Texture2D:SetPixel(x, y, color) end
+--- Writes all of them, row by row; Apply shows the change. Another count is an ArgumentError.
 ---@param colors Color[]|Array<Color>
 function Engine.Texture2D:SetPixels(colors) end
 
 ---@class Engine.Mesh : Engine.Object
 ---@field bounds Engine.Bounds @read-only; Of the vertices, at all times.
----@field colors Color[]|Array<Color>
----@field normals Vector3[]|Array<Vector3>
+---@field colors Color[]|Array<Color> @One for each vertex, or none.
+---@field normals Vector3[]|Array<Vector3> @One for each vertex, or none.
 ---@field subMeshCount number @At least 1.
 ---@field triangles number[]|Array<number> @Three indices for each triangle.
----@field uv Vector2[]|Array<Vector2>
+---@field uv Vector2[]|Array<Vector2> @Texture coordinates, one for each vertex, or none.
 ---@field uv2 Vector2[]|Array<Vector2> @For lightmaps; without it, Uv serves.
----@field vertexCount number @read-only
+---@field vertexCount number @read-only; How many vertices it has.
 ---@field vertices Vector3[]|Array<Vector3> @Another count than before drops the other attributes, and the triangles that lose a vertex.
 Engine.Mesh = {}
 --- Leaves no vertices and one empty sub-mesh.
@@ -3249,16 +3291,16 @@ function Engine.Mesh:SetTriangles(indices, subMesh) end
 Engine.MeshFilter = {}
 
 ---@class Engine.Renderer : Engine.Behaviour
----@field bounds Engine.Bounds @read-only; Those of the present pose.
+---@field bounds Engine.Bounds @read-only; It must call no script, and neither must GeometryFor.
 ---@field isVisible boolean @read-only; Whether a camera saw it in the latest frame.
 ---@field lightmapIndex number @Into RenderSettings::lightmaps.
----@field lightmapScaleOffset Vector4
+---@field lightmapScaleOffset Vector4 @How its texture coordinates map into the lightmap: scale x, y, then offset.
 ---@field material Engine.Material @On first use, a copy under the same name takes the shared one's place. Empty where there is none.
----@field materials Engine.Material[]|Array<Engine.Material>
+---@field materials Engine.Material[]|Array<Engine.Material> @Each shared one replaced by its own copy.
 ---@field sharedMaterial Engine.Material @The assets themselves: a change shows on everything that uses them. Without one it draws magenta.
----@field sharedMaterials Engine.Material[]|Array<Engine.Material>
+---@field sharedMaterials Engine.Material[]|Array<Engine.Material> @The materials it draws with, one for each part of its mesh, shared with whatever else uses them.
 ---@field sortingLayer string
----@field sortingOrder number
+---@field sortingOrder number @Within its sorting layer, a higher one draws later.
 Engine.Renderer = {}
 
 ---@class Engine.SkinnedMeshRenderer : Engine.Renderer
@@ -3269,16 +3311,18 @@ Engine.Renderer = {}
 Engine.SkinnedMeshRenderer = {}
 
 ---@class Engine.LineRenderer : Engine.Renderer
----@field endColor Color
----@field endWidth number
+---@field endColor Color @At the last point.
+---@field endWidth number @At the last point, in units.
 ---@field positionCount number @2 at first. New points are at the origin. A count or an index out of range is an ArgumentError.
----@field startColor Color
----@field startWidth number
----@field useWorldSpace boolean
+---@field startColor Color @At the first point; the colours blend along the line.
+---@field startWidth number @At the first point, in units.
+---@field useWorldSpace boolean @Whether the points are in the world; else in the object's own space.
 Engine.LineRenderer = {}
+--- The point at the index, from 0.
 ---@param index number
 ---@return Vector3
 function Engine.LineRenderer:GetPosition(index) end
+--- Moves the point at the index, from 0.
 ---@param index number
 ---@param position Vector3
 function Engine.LineRenderer:SetPosition(index, position) end
@@ -3316,10 +3360,10 @@ function Engine.Ray:At(distance) end
 function Engine.Ray.New(origin, way) end
 
 ---@class Engine.AudioClip : Engine.Object
----@field channels number @read-only
----@field frameCount number @read-only
----@field length number @read-only
----@field rate number @read-only
+---@field channels number @read-only; 1 for mono, 2 for stereo.
+---@field frameCount number @read-only; How many samples each channel has.
+---@field length number @read-only; In seconds.
+---@field rate number @read-only; Samples a second, for each channel.
 Engine.AudioClip = {}
 --- A stream is read bit by bit while it plays, always on the main thread; any other clip is read whole, now. Throws ArgumentError without a reader, or for numbers out of range.
 ---@param name string
@@ -3336,8 +3380,8 @@ function Engine.AudioClip.Create(name, frames, channels, rate, stream, read, set
 ---@field clip Engine.AudioClip @Another clip stops the one that plays.
 ---@field isPlaying boolean @read-only; Whether it is sounding: not paused, with something left to play.
 ---@field loop boolean @Plays the clip again and again.
----@field maxDistance number
----@field minDistance number
+---@field maxDistance number @In units from the listener: see spatialBlend.
+---@field minDistance number @In units from the listener: see spatialBlend.
 ---@field mute boolean @Silences it, and it plays on.
 ---@field pitch number @0 to 3; it is the speed too.
 ---@field playOnEnable boolean @Plays its clip when it is enabled.
@@ -3364,8 +3408,8 @@ function Engine.AudioSource:Stop() end
 Engine.AudioListener = {}
 
 ---@class Engine.AudioMixer
----@field level number @read-only
----@field playingCount number @read-only
+---@field level number @read-only; The loudest sample of the latest frame, from 0 to 1 and beyond when it clips.
+---@field playingCount number @read-only; How many voices of the mixer play now.
 ---@field mostVoices number @constant
 ---@field rate number @constant
 Engine.AudioMixer = {}
@@ -3422,9 +3466,9 @@ Engine.WrapMode = {}
 function Engine.WrapMode.IntToEnum(number) end
 
 ---@class Engine.AnimationEvent
----@field message string
+---@field message string @The name of the function that the message calls.
 ---@field text string @The message's argument.
----@field time number
+---@field time number @In seconds from the clip's start.
 Engine.AnimationEvent = {}
 --- A message that the animated object gets (see SceneObject::SendMessage) when a clip passes its time.
 ---@param time number
@@ -3518,18 +3562,18 @@ function Engine.OverrideController.New(base) end
 function Engine.OverrideController:SetClip(name, clip) end
 
 ---@class Engine.AnimatorParameter
----@field initial number @read-only
----@field kind Engine.ParameterKind @read-only
----@field name string @read-only
+---@field initial number @read-only; Its value when the animator starts.
+---@field kind Engine.ParameterKind @read-only; What it holds.
+---@field name string @read-only; What transitions and scripts call it.
 Engine.AnimatorParameter = {}
 ---@return Engine.AnimatorParameter
 function Engine.AnimatorParameter.New() end
 
 ---@class Engine.ParameterKind
----@field Bool Engine.ParameterKind @read-only
----@field Float Engine.ParameterKind @read-only; A trigger is a switch that the transition it fires turns off again.
----@field Int Engine.ParameterKind @read-only
----@field Trigger Engine.ParameterKind @read-only
+---@field Bool Engine.ParameterKind @read-only; A trigger is a switch that the transition it fires turns off again. What an animator parameter holds: a number, a whole number, a switch, or a trigger that resets once used.
+---@field Float Engine.ParameterKind @read-only; A trigger is a switch that the transition it fires turns off again. What an animator parameter holds: a number, a whole number, a switch, or a trigger that resets once used.
+---@field Int Engine.ParameterKind @read-only; A trigger is a switch that the transition it fires turns off again. What an animator parameter holds: a number, a whole number, a switch, or a trigger that resets once used.
+---@field Trigger Engine.ParameterKind @read-only; A trigger is a switch that the transition it fires turns off again. What an animator parameter holds: a number, a whole number, a switch, or a trigger that resets once used.
 Engine.ParameterKind = {}
 --- The value that has that number.
 ---@param number number
@@ -3537,7 +3581,7 @@ Engine.ParameterKind = {}
 function Engine.ParameterKind.IntToEnum(number) end
 
 ---@class Engine.Physics
----@field gravity Vector3
+---@field gravity Vector3 @The pull on every rigid body that uses it, in units a second squared.
 Engine.Physics = {}
 --- The nearest hit. The direction may have any length but 0.
 ---@param origin Vector3
@@ -3558,10 +3602,10 @@ function Engine.Physics.RaycastAll(origin, direction, distance, layerMask) end
 
 ---@class Engine.RaycastHit
 ---@field collider Engine.Behaviour @read-only; Empty when nothing was hit.
----@field distance number @read-only
+---@field distance number @read-only; From the ray's origin to the point.
 ---@field normal Vector3 @read-only; Of length 1, facing the ray.
----@field point Vector3 @read-only
----@field transform Engine.Transform @read-only
+---@field point Vector3 @read-only; Where the ray met the collider, in the world.
+---@field transform Engine.Transform @read-only; The transform of the collider hit; nil when there is none.
 Engine.RaycastHit = {}
 
 ---@class Engine.ParticleSystem : Engine.Behaviour
@@ -3614,7 +3658,7 @@ Engine.ParticleRenderer = {}
 ---@field isPaused boolean @read-only; A change runs the pause or focus steps. Pausing also saves the preferences, since a paused application may be killed without warning.
 ---@field logMessage Engine.Application.LogCallback|Delegate @The listeners of the lines logged (on the main thread only, or on any thread), called with the message, its traceback and its type at the end of the frame. Setting them starts the collecting.
 ---@field logMessageOfAnyThread Engine.Application.LogCallback|Delegate @The listeners of the lines logged (on the main thread only, or on any thread), called with the message, its traceback and its type at the end of the frame. Setting them starts the collecting.
----@field lowMemory Engine.Application.LowMemoryCallback|Delegate
+---@field lowMemory Engine.Application.LowMemoryCallback|Delegate @Called when the system runs short of memory.
 ---@field persistentPath string @read-only; Where the game may write: `telvar run --data`.
 ---@field platform Engine.Platform @read-only; The platform that the game runs as, which `telvar run --platform` chose.
 ---@field quitting Runtime.Action|Delegate @Called once a Quit has been accepted, before the application ends.
@@ -3630,12 +3674,12 @@ function Engine.Application.Quit(exitCode) end
 function Engine.Application.RequestAdvertisingIdentifier(answer) end
 
 ---@class Engine.Platform
----@field Android Engine.Platform @read-only
----@field Ios Engine.Platform @read-only
----@field Mac Engine.Platform @read-only
+---@field Android Engine.Platform @read-only; What the game believes it runs on. It is a value, so every platform's branch runs everywhere.
+---@field Ios Engine.Platform @read-only; What the game believes it runs on. It is a value, so every platform's branch runs everywhere.
+---@field Mac Engine.Platform @read-only; What the game believes it runs on. It is a value, so every platform's branch runs everywhere.
 ---@field MacEditor Engine.Platform @read-only; What the game believes it runs on. It is a value, so every platform's branch runs everywhere.
----@field Windows Engine.Platform @read-only
----@field WindowsEditor Engine.Platform @read-only
+---@field Windows Engine.Platform @read-only; What the game believes it runs on. It is a value, so every platform's branch runs everywhere.
+---@field WindowsEditor Engine.Platform @read-only; What the game believes it runs on. It is a value, so every platform's branch runs everywhere.
 Engine.Platform = {}
 --- The value that has that number.
 ---@param number number
@@ -3643,21 +3687,21 @@ Engine.Platform = {}
 function Engine.Platform.IntToEnum(number) end
 
 ---@class Engine.AsyncOperation
----@field completed Runtime.Action_Engine_AsyncOperation|Delegate
----@field isDone boolean @read-only
+---@field completed Runtime.Action_Engine_AsyncOperation|Delegate @Called with it once, when it is done.
+---@field isDone boolean @read-only; Whether it has ended, well or not.
 ---@field progress number @read-only; From 0 to 1.
 Engine.AsyncOperation = {}
 
 ---@class Engine.Time
----@field deltaTime number @read-only
----@field fixedDeltaTime number
+---@field deltaTime number @read-only; The seconds of game time since the last frame.
+---@field fixedDeltaTime number @The seconds of game time between physics steps.
 ---@field fixedTime number @read-only; The game time of the latest physics step.
 ---@field frameCount number @read-only; 1 during the first frame.
 ---@field realTime number @read-only; Since the program started.
 ---@field time number @read-only; Game time runs at TimeScale. Inside a physics step, DeltaTime is the fixed step.
----@field timeScale number
----@field unscaledDeltaTime number @read-only
----@field unscaledTime number @read-only
+---@field timeScale number @How fast game time runs: 1 as real time, 0 to pause it.
+---@field unscaledDeltaTime number @read-only; The seconds since the last frame, never scaled.
+---@field unscaledTime number @read-only; Like the game time, but never scaled, in seconds.
 Engine.Time = {}
 
 ---@class Engine.Random
@@ -3692,10 +3736,10 @@ Engine.Screen = {}
 function Engine.Screen.SetResolution(width, height, fullScreen) end
 
 ---@class Engine.Orientation
----@field LandscapeLeft Engine.Orientation @read-only
----@field LandscapeRight Engine.Orientation @read-only
----@field Portrait Engine.Orientation @read-only
----@field PortraitUpsideDown Engine.Orientation @read-only
+---@field LandscapeLeft Engine.Orientation @read-only; Which way up the screen is held.
+---@field LandscapeRight Engine.Orientation @read-only; Which way up the screen is held.
+---@field Portrait Engine.Orientation @read-only; Which way up the screen is held.
+---@field PortraitUpsideDown Engine.Orientation @read-only; Which way up the screen is held.
 Engine.Orientation = {}
 --- The value that has that number.
 ---@param number number
@@ -3733,72 +3777,72 @@ function Engine.Input.WasKeyPressed(key) end
 function Engine.Input.WasKeyReleased(key) end
 
 ---@class Engine.Key
----@field A Engine.Key @read-only
----@field Alt Engine.Key @read-only
----@field B Engine.Key @read-only
----@field Backspace Engine.Key @read-only
----@field C Engine.Key @read-only
----@field Control Engine.Key @read-only
----@field D Engine.Key @read-only
----@field Delete Engine.Key @read-only
----@field Digit0 Engine.Key @read-only
----@field Digit1 Engine.Key @read-only
----@field Digit2 Engine.Key @read-only
----@field Digit3 Engine.Key @read-only
----@field Digit4 Engine.Key @read-only
----@field Digit5 Engine.Key @read-only
----@field Digit6 Engine.Key @read-only
----@field Digit7 Engine.Key @read-only
----@field Digit8 Engine.Key @read-only
----@field Digit9 Engine.Key @read-only
----@field Down Engine.Key @read-only
----@field E Engine.Key @read-only
----@field End Engine.Key @read-only
----@field Enter Engine.Key @read-only
----@field Escape Engine.Key @read-only
----@field F Engine.Key @read-only
----@field F1 Engine.Key @read-only
----@field F10 Engine.Key @read-only
----@field F11 Engine.Key @read-only
----@field F12 Engine.Key @read-only
----@field F2 Engine.Key @read-only
----@field F3 Engine.Key @read-only
----@field F4 Engine.Key @read-only
----@field F5 Engine.Key @read-only
----@field F6 Engine.Key @read-only
----@field F7 Engine.Key @read-only
----@field F8 Engine.Key @read-only
----@field F9 Engine.Key @read-only
----@field G Engine.Key @read-only
----@field H Engine.Key @read-only
----@field Home Engine.Key @read-only
----@field I Engine.Key @read-only
----@field J Engine.Key @read-only
----@field K Engine.Key @read-only
----@field L Engine.Key @read-only
----@field Left Engine.Key @read-only
----@field M Engine.Key @read-only
----@field N Engine.Key @read-only
----@field None Engine.Key @read-only
----@field O Engine.Key @read-only
----@field P Engine.Key @read-only
----@field PageDown Engine.Key @read-only
----@field PageUp Engine.Key @read-only
----@field Q Engine.Key @read-only
----@field R Engine.Key @read-only
----@field Right Engine.Key @read-only
----@field S Engine.Key @read-only
----@field Shift Engine.Key @read-only
----@field Space Engine.Key @read-only
----@field T Engine.Key @read-only
----@field Tab Engine.Key @read-only
----@field U Engine.Key @read-only
----@field Up Engine.Key @read-only
----@field V Engine.Key @read-only
----@field W Engine.Key @read-only
----@field X Engine.Key @read-only
----@field Y Engine.Key @read-only
----@field Z Engine.Key @read-only
+---@field A Engine.Key @read-only; A key that types an ASCII character has that character's code, in lower case: see KeyOf.
+---@field Alt Engine.Key @read-only; A key that types an ASCII character has that character's code, in lower case: see KeyOf.
+---@field B Engine.Key @read-only; A key that types an ASCII character has that character's code, in lower case: see KeyOf.
+---@field Backspace Engine.Key @read-only; A key that types an ASCII character has that character's code, in lower case: see KeyOf.
+---@field C Engine.Key @read-only; A key that types an ASCII character has that character's code, in lower case: see KeyOf.
+---@field Control Engine.Key @read-only; A key that types an ASCII character has that character's code, in lower case: see KeyOf.
+---@field D Engine.Key @read-only; A key that types an ASCII character has that character's code, in lower case: see KeyOf.
+---@field Delete Engine.Key @read-only; A key that types an ASCII character has that character's code, in lower case: see KeyOf.
+---@field Digit0 Engine.Key @read-only; A key that types an ASCII character has that character's code, in lower case: see KeyOf.
+---@field Digit1 Engine.Key @read-only; A key that types an ASCII character has that character's code, in lower case: see KeyOf.
+---@field Digit2 Engine.Key @read-only; A key that types an ASCII character has that character's code, in lower case: see KeyOf.
+---@field Digit3 Engine.Key @read-only; A key that types an ASCII character has that character's code, in lower case: see KeyOf.
+---@field Digit4 Engine.Key @read-only; A key that types an ASCII character has that character's code, in lower case: see KeyOf.
+---@field Digit5 Engine.Key @read-only; A key that types an ASCII character has that character's code, in lower case: see KeyOf.
+---@field Digit6 Engine.Key @read-only; A key that types an ASCII character has that character's code, in lower case: see KeyOf.
+---@field Digit7 Engine.Key @read-only; A key that types an ASCII character has that character's code, in lower case: see KeyOf.
+---@field Digit8 Engine.Key @read-only; A key that types an ASCII character has that character's code, in lower case: see KeyOf.
+---@field Digit9 Engine.Key @read-only; A key that types an ASCII character has that character's code, in lower case: see KeyOf.
+---@field Down Engine.Key @read-only; A key that types an ASCII character has that character's code, in lower case: see KeyOf.
+---@field E Engine.Key @read-only; A key that types an ASCII character has that character's code, in lower case: see KeyOf.
+---@field End Engine.Key @read-only; A key that types an ASCII character has that character's code, in lower case: see KeyOf.
+---@field Enter Engine.Key @read-only; A key that types an ASCII character has that character's code, in lower case: see KeyOf.
+---@field Escape Engine.Key @read-only; A key that types an ASCII character has that character's code, in lower case: see KeyOf.
+---@field F Engine.Key @read-only; A key that types an ASCII character has that character's code, in lower case: see KeyOf.
+---@field F1 Engine.Key @read-only; A key that types an ASCII character has that character's code, in lower case: see KeyOf.
+---@field F10 Engine.Key @read-only; A key that types an ASCII character has that character's code, in lower case: see KeyOf.
+---@field F11 Engine.Key @read-only; A key that types an ASCII character has that character's code, in lower case: see KeyOf.
+---@field F12 Engine.Key @read-only; A key that types an ASCII character has that character's code, in lower case: see KeyOf.
+---@field F2 Engine.Key @read-only; A key that types an ASCII character has that character's code, in lower case: see KeyOf.
+---@field F3 Engine.Key @read-only; A key that types an ASCII character has that character's code, in lower case: see KeyOf.
+---@field F4 Engine.Key @read-only; A key that types an ASCII character has that character's code, in lower case: see KeyOf.
+---@field F5 Engine.Key @read-only; A key that types an ASCII character has that character's code, in lower case: see KeyOf.
+---@field F6 Engine.Key @read-only; A key that types an ASCII character has that character's code, in lower case: see KeyOf.
+---@field F7 Engine.Key @read-only; A key that types an ASCII character has that character's code, in lower case: see KeyOf.
+---@field F8 Engine.Key @read-only; A key that types an ASCII character has that character's code, in lower case: see KeyOf.
+---@field F9 Engine.Key @read-only; A key that types an ASCII character has that character's code, in lower case: see KeyOf.
+---@field G Engine.Key @read-only; A key that types an ASCII character has that character's code, in lower case: see KeyOf.
+---@field H Engine.Key @read-only; A key that types an ASCII character has that character's code, in lower case: see KeyOf.
+---@field Home Engine.Key @read-only; A key that types an ASCII character has that character's code, in lower case: see KeyOf.
+---@field I Engine.Key @read-only; A key that types an ASCII character has that character's code, in lower case: see KeyOf.
+---@field J Engine.Key @read-only; A key that types an ASCII character has that character's code, in lower case: see KeyOf.
+---@field K Engine.Key @read-only; A key that types an ASCII character has that character's code, in lower case: see KeyOf.
+---@field L Engine.Key @read-only; A key that types an ASCII character has that character's code, in lower case: see KeyOf.
+---@field Left Engine.Key @read-only; A key that types an ASCII character has that character's code, in lower case: see KeyOf.
+---@field M Engine.Key @read-only; A key that types an ASCII character has that character's code, in lower case: see KeyOf.
+---@field N Engine.Key @read-only; A key that types an ASCII character has that character's code, in lower case: see KeyOf.
+---@field None Engine.Key @read-only; A key that types an ASCII character has that character's code, in lower case: see KeyOf.
+---@field O Engine.Key @read-only; A key that types an ASCII character has that character's code, in lower case: see KeyOf.
+---@field P Engine.Key @read-only; A key that types an ASCII character has that character's code, in lower case: see KeyOf.
+---@field PageDown Engine.Key @read-only; A key that types an ASCII character has that character's code, in lower case: see KeyOf.
+---@field PageUp Engine.Key @read-only; A key that types an ASCII character has that character's code, in lower case: see KeyOf.
+---@field Q Engine.Key @read-only; A key that types an ASCII character has that character's code, in lower case: see KeyOf.
+---@field R Engine.Key @read-only; A key that types an ASCII character has that character's code, in lower case: see KeyOf.
+---@field Right Engine.Key @read-only; A key that types an ASCII character has that character's code, in lower case: see KeyOf.
+---@field S Engine.Key @read-only; A key that types an ASCII character has that character's code, in lower case: see KeyOf.
+---@field Shift Engine.Key @read-only; A key that types an ASCII character has that character's code, in lower case: see KeyOf.
+---@field Space Engine.Key @read-only; A key that types an ASCII character has that character's code, in lower case: see KeyOf.
+---@field T Engine.Key @read-only; A key that types an ASCII character has that character's code, in lower case: see KeyOf.
+---@field Tab Engine.Key @read-only; A key that types an ASCII character has that character's code, in lower case: see KeyOf.
+---@field U Engine.Key @read-only; A key that types an ASCII character has that character's code, in lower case: see KeyOf.
+---@field Up Engine.Key @read-only; A key that types an ASCII character has that character's code, in lower case: see KeyOf.
+---@field V Engine.Key @read-only; A key that types an ASCII character has that character's code, in lower case: see KeyOf.
+---@field W Engine.Key @read-only; A key that types an ASCII character has that character's code, in lower case: see KeyOf.
+---@field X Engine.Key @read-only; A key that types an ASCII character has that character's code, in lower case: see KeyOf.
+---@field Y Engine.Key @read-only; A key that types an ASCII character has that character's code, in lower case: see KeyOf.
+---@field Z Engine.Key @read-only; A key that types an ASCII character has that character's code, in lower case: see KeyOf.
 Engine.Key = {}
 --- The value that has that number.
 ---@param number number
@@ -3813,11 +3857,11 @@ Engine.Gyroscope = {}
 ---@class Engine.Device
 ---@field batteryLevel number @read-only; From 0 to 1; -1 without a battery.
 ---@field clipboard string @The system's while a window is on screen, otherwise the process's own.
----@field memoryMegabytes number @read-only
----@field model string @read-only
----@field name string @read-only
----@field operatingSystem string @read-only
----@field processorCount number @read-only
+---@field memoryMegabytes number @read-only; The machine's memory, in megabytes.
+---@field model string @read-only; The kind of machine.
+---@field name string @read-only; The machine's name, as its owner gave it.
+---@field operatingSystem string @read-only; The operating system's name and version.
+---@field processorCount number @read-only; How many processors the machine has.
 ---@field reachability Engine.Reachability @read-only; By the interfaces that are up; nothing is sent.
 ---@field uniqueIdentifier string @read-only; 32 hexadecimal digits that stay the same on one machine.
 Engine.Device = {}
@@ -3825,9 +3869,9 @@ Engine.Device = {}
 function Engine.Device.Vibrate() end
 
 ---@class Engine.Reachability
----@field NotReachable Engine.Reachability @read-only
----@field ReachableViaCarrierDataNetwork Engine.Reachability @read-only
----@field ReachableViaLocalAreaNetwork Engine.Reachability @read-only
+---@field NotReachable Engine.Reachability @read-only; How the machine reaches the internet: not at all, through a mobile network, or through a local one.
+---@field ReachableViaCarrierDataNetwork Engine.Reachability @read-only; How the machine reaches the internet: not at all, through a mobile network, or through a local one.
+---@field ReachableViaLocalAreaNetwork Engine.Reachability @read-only; How the machine reaches the internet: not at all, through a mobile network, or through a local one.
 Engine.Reachability = {}
 --- The value that has that number.
 ---@param number number
@@ -3859,17 +3903,19 @@ function Engine.Resources.Load(path, type) end
 function Engine.Resources.LoadAsync(path, type) end
 
 ---@class Engine.WebRequest : Engine.AsyncOperation
----@field bytes Array<number> @read-only
+---@field bytes Array<number> @read-only; The body of the answer, as bytes.
 ---@field error string @read-only; Why a request that is done has failed; a status outside the 200s counts. None when it has not.
 ---@field status number @read-only; 0 and empty until it is done, and when no answer came.
----@field text string @read-only
----@field url string @read-only
+---@field text string @read-only; The body of the answer as a text, with what is not UTF-8 replaced.
+---@field url string @read-only; The URL it was made with.
 Engine.WebRequest = {}
 --- Makes it fail soon, unless the answer is already there.
 function Engine.WebRequest:Abort() end
+--- Starts fetching the URL.
 ---@param url string
 ---@return Engine.WebRequest
 function Engine.WebRequest.Get(url) end
+--- Starts sending the body to the URL, a form's Data for instance.
 ---@param url string
 ---@param body number[]|Array<number>
 ---@return Engine.WebRequest
@@ -3879,6 +3925,7 @@ function Engine.WebRequest.Post(url, body) end
 ---@class Engine.WebForm
 ---@field data Array<number> @read-only; The fields in their order, URL-encoded.
 Engine.WebForm = {}
+--- Adds a field at the end; the same name may come more than once.
 ---@param name string
 ---@param value string
 function Engine.WebForm:AddField(name, value) end
@@ -3928,9 +3975,9 @@ function Engine.Preferences.SetInt(key, value) end
 function Engine.Preferences.SetString(key, value) end
 
 ---@class Engine.LogType
----@field Error Engine.LogType @read-only
----@field Info Engine.LogType @read-only
----@field Warning Engine.LogType @read-only
+---@field Error Engine.LogType @read-only; How much a log line matters: information, a warning or an error.
+---@field Info Engine.LogType @read-only; How much a log line matters: information, a warning or an error.
+---@field Warning Engine.LogType @read-only; How much a log line matters: information, a warning or an error.
 Engine.LogType = {}
 --- The value that has that number.
 ---@param number number
@@ -3983,6 +4030,7 @@ function Engine.RectOffset.New(l, r, t, b) end
 ---@field rect Engine.Rect @read-only; In its own space.
 ---@field sizeDelta Vector2 @Each leaves the other four as they are. Numbers that are not finite are an ArgumentError.
 Engine.RectTransform = {}
+--- The corners in the world, bottom left, top left, top right, bottom right.
 ---@return Array<Vector3>
 function Engine.RectTransform:GetWorldCorners() end
 --- Chooses the size delta that gives this length with the anchors as they are.
@@ -4019,12 +4067,12 @@ function Engine.RectUtility.ScreenToLocal(rectangle, point, camera) end
 function Engine.RectUtility.WorldToScreen(point, camera) end
 
 ---@class Engine.Canvas : Engine.Behaviour
----@field camera Engine.Camera
----@field cameraDistance number
----@field fitCamera boolean
----@field mode Engine.CanvasMode
+---@field camera Engine.Camera @The camera whose view it fills, in the Camera mode.
+---@field cameraDistance number @How far in front of its camera it stands, in the Camera mode.
+---@field fitCamera boolean @Sizes an orthographic camera so that the canvas has a world scale of 1.
+---@field mode Engine.CanvasMode @Where it draws.
 ---@field ownSorting boolean
----@field pixelPerfect boolean
+---@field pixelPerfect boolean @Each graphic begins at a whole pixel.
 ---@field root Engine.Canvas @read-only
 ---@field scaleFactor number @read-only; Pixels for one unit.
 ---@field sortingLayerName string
@@ -4047,8 +4095,8 @@ function Engine.CanvasMode.IntToEnum(number) end
 ---@class Engine.CanvasGroup : Engine.Behaviour
 ---@field alpha number @Clamped to 0..1.
 ---@field independent boolean @The groups above it do not count.
----@field interactable boolean
----@field takesPointer boolean
+---@field interactable boolean @Whether the selectables below it may be used; every group above must allow it too.
+---@field takesPointer boolean @Whether the graphics below it take the pointer; every group above must allow it too.
 Engine.CanvasGroup = {}
 
 ---@class Engine.Sprite : Engine.Object
@@ -4069,10 +4117,10 @@ function Engine.Sprite.New(texture, area, border) end
 Engine.Font = {}
 
 ---@class Engine.FontStyle
----@field Bold Engine.FontStyle @read-only
----@field BoldAndItalic Engine.FontStyle @read-only
----@field Italic Engine.FontStyle @read-only
----@field Normal Engine.FontStyle @read-only
+---@field Bold Engine.FontStyle @read-only; How a text's letters are drawn.
+---@field BoldAndItalic Engine.FontStyle @read-only; How a text's letters are drawn.
+---@field Italic Engine.FontStyle @read-only; How a text's letters are drawn.
+---@field Normal Engine.FontStyle @read-only; How a text's letters are drawn.
 Engine.FontStyle = {}
 --- The value that has that number.
 ---@param number number
@@ -4101,7 +4149,7 @@ function Engine.TextAlignment.IntToEnum(number) end
 ---@field font Engine.Font
 ---@field fontSize number
 ---@field text string
----@field worldSize number
+---@field worldSize number @The font size in units of the scene.
 Engine.TextMesh = {}
 Engine.UI = {}
 
@@ -4133,21 +4181,22 @@ function Engine.UI.Graphic:SetVerticesDirty() end
 Engine.UI.MaskableGraphic = {}
 
 ---@class Engine.UI.Image : Engine.UI.MaskableGraphic
----@field fillAmount number
----@field fillReversed boolean
----@field keepAspect boolean
----@field mode Engine.UI.ImageMode
----@field sprite Engine.Sprite
+---@field fillAmount number @The share of the sprite that a fill mode shows, from 0 to 1; others are clamped.
+---@field fillReversed boolean @Whether the fill starts from the other end.
+---@field keepAspect boolean @For a simple or a filling image.
+---@field mode Engine.UI.ImageMode @How it fills its rectangle with the sprite.
+---@field sprite Engine.Sprite @What it draws; nothing without one.
 Engine.UI.Image = {}
+--- Gives the rectangle the sprite's size.
 function Engine.UI.Image:TakePictureSize() end
 
 ---@class Engine.UI.ImageMode
 ---@field FillHorizontal Engine.UI.ImageMode @read-only; These show a share of the sprite: from the left,
 ---@field FillRadial Engine.UI.ImageMode @read-only; or clockwise from the top.
 ---@field FillVertical Engine.UI.ImageMode @read-only; from the bottom,
----@field Simple Engine.UI.ImageMode @read-only
+---@field Simple Engine.UI.ImageMode @read-only; How an image fills its rectangle with its sprite.
 ---@field Sliced Engine.UI.ImageMode @read-only; The sprite's border keeps its size.
----@field Tiled Engine.UI.ImageMode @read-only
+---@field Tiled Engine.UI.ImageMode @read-only; How an image fills its rectangle with its sprite.
 Engine.UI.ImageMode = {}
 --- The value that has that number.
 ---@param number number
@@ -4168,7 +4217,7 @@ function Engine.UI.RawImage:TakePictureSize() end
 ---@field lineSpacing number
 ---@field text string
 ---@field truncate boolean
----@field wrap boolean
+---@field wrap boolean @Whether lines break to fit the width, and whether those after the first must fit the height.
 Engine.UI.Text = {}
 
 ---@class Engine.UI.Mask : Engine.EventSystem.Element
@@ -4187,6 +4236,7 @@ function Engine.UI.VertexStream:AddQuad(area, color) end
 ---@param b number
 ---@param c number
 function Engine.UI.VertexStream:AddTriangle(a, b, c) end
+--- Adds a vertex at the end, for AddTriangle to use by its index.
 ---@param position Vector3
 ---@param color Color
 ---@param uv Vector2
@@ -4202,6 +4252,7 @@ function Engine.UI.VertexStream:GetVertex(index) end
 --- The mesh of a graphic while it is built, in the graphic's own space.
 ---@return Engine.UI.VertexStream
 function Engine.UI.VertexStream.New() end
+--- Replaces the vertices and triangles with the stream, three vertices to a triangle; the rest is left out.
 ---@param list List
 function Engine.UI.VertexStream:SetTriangles(list) end
 
@@ -4218,10 +4269,10 @@ function Engine.UI.MeshEffect:ModifyMesh(stream) end
 Engine.UI.Shadow = {}
 
 ---@class Engine.UI.CanvasScaler : Engine.EventSystem.Element
----@field match number
+---@field match number @0 keeps the reference width, 1 its height.
 ---@field referenceResolution Vector2
 ---@field scaleFactor number
----@field scaleWithScreen boolean
+---@field scaleWithScreen boolean @The reference resolution counts, and not `scaleFactor`.
 Engine.UI.CanvasScaler = {}
 
 ---@class Engine.UI.GraphicRaycaster : Engine.EventSystem.Raycaster
@@ -4240,7 +4291,7 @@ Engine.UI.GraphicRaycaster = {}
 ---@field normalColor Color
 ---@field pressedColor Color
 ---@field rightNeighbor Engine.UI.Selectable
----@field tintedGraphic Engine.UI.Graphic
+---@field tintedGraphic Engine.UI.Graphic @The graphic on its own object when there is none.
 ---@field upperNeighbor Engine.UI.Selectable
 ---@field usable boolean @read-only; It is running, and neither its switch nor a canvas group locks it.
 Engine.UI.Selectable = {}
@@ -4261,28 +4312,29 @@ Engine.UI.Button = {}
 function Engine.UI.Button:OnPointerClick(data) end
 
 ---@class Engine.UI.Toggle : Engine.UI.Selectable
----@field graphic Engine.UI.Graphic
----@field group Engine.UI.ToggleGroup
----@field isOn boolean
----@field onValueChanged Engine.UI.Toggle.ChangeEvent @read-only
----@field transition Engine.UI.Toggle.Transition
+---@field graphic Engine.UI.Graphic @The mark, shown while it is on.
+---@field group Engine.UI.ToggleGroup @The group that it is one of, if any.
+---@field isOn boolean @Whether it is on; switching one of a group on switches the others off.
+---@field onValueChanged Engine.UI.Toggle.ChangeEvent @read-only; With the new state, when it changes.
+---@field transition Engine.UI.Toggle.Transition @How the mark comes and goes.
 Engine.UI.Toggle = {}
 
 ---@class Engine.UI.ToggleGroup : Engine.Behaviour
 ---@field activeToggle Engine.UI.Toggle @read-only; Empty when none is on.
 ---@field allowNone boolean @Whether the one that is on may go off by itself.
 Engine.UI.ToggleGroup = {}
+--- Switches every toggle of the group off, even where allowNone is false.
 function Engine.UI.ToggleGroup:SetAllOff() end
 
 ---@class Engine.UI.Slider : Engine.UI.Selectable
----@field fill Engine.RectTransform
+---@field fill Engine.RectTransform @Stretched up to the value. An image that fills is filled instead.
 ---@field handle Engine.RectTransform
 ---@field maxValue number
 ---@field minValue number
 ---@field normalizedValue number
 ---@field onValueChanged Engine.Events.NumberEvent @read-only
 ---@field reversed boolean
----@field value number
+---@field value number @Clamped.
 ---@field vertical boolean
 ---@field wholeNumbers boolean
 Engine.UI.Slider = {}
@@ -4292,51 +4344,54 @@ Engine.UI.Slider = {}
 ---@field onValueChanged Engine.Events.NumberEvent @read-only
 ---@field reversed boolean
 ---@field size number @Both are clamped to 0..1. The size is the handle's share of the way.
----@field value number
+---@field value number @Both are clamped to 0..1. The size is the handle's share of the way.
 ---@field vertical boolean
 Engine.UI.ScrollBar = {}
 
 ---@class Engine.UI.ScrollView : Engine.EventSystem.Element
----@field content Engine.RectTransform
----@field elasticity number
----@field glide number
----@field horizontal boolean
+---@field content Engine.RectTransform @The rectangle that moves.
+---@field elasticity number @The seconds it takes to spring back; at 0 it never passes its ends.
+---@field glide number @The share of the velocity that is left after a second.
+---@field horizontal boolean @Whether it moves sideways.
 ---@field horizontalNormalizedPosition number
 ---@field horizontalScrollBar Engine.UI.ScrollBar
----@field inertia boolean
+---@field inertia boolean @Whether it glides on after a drag.
 ---@field normalizedPosition Vector2
----@field onValueChanged Engine.UI.ScrollView.ScrollEvent @read-only
+---@field onValueChanged Engine.UI.ScrollView.ScrollEvent @read-only; Gets the normalized position in the late step, when the content has moved or either size changed.
 ---@field velocity Vector2
----@field vertical boolean
+---@field vertical boolean @Whether it moves up and down.
 ---@field verticalNormalizedPosition number
 ---@field verticalScrollBar Engine.UI.ScrollBar
----@field viewport Engine.RectTransform
----@field wheelStep number
+---@field viewport Engine.RectTransform @Its own rectangle when there is none.
+---@field wheelStep number @Units for one notch of the wheel.
 Engine.UI.ScrollView = {}
+--- Ends the glide at once.
 function Engine.UI.ScrollView:StopMovement() end
 
 ---@class Engine.UI.InputField : Engine.UI.Selectable
----@field caretPosition number
----@field characterLimit number
+---@field caretPosition number @In characters.
+---@field characterLimit number @Below 1: none.
 ---@field contentType Engine.UI.InputField.ContentType
----@field isEditing boolean @read-only
+---@field isEditing boolean @read-only; Whether it takes the keys now.
 ---@field lineType Engine.UI.InputField.LineType
----@field onEditingEnded Engine.UI.InputField.SubmitEvent @read-only
----@field onSubmit Engine.UI.InputField.SubmitEvent @read-only
----@field onValidateInput Engine.UI.InputField.ValidateInput|Delegate
----@field onValueChanged Engine.UI.InputField.ChangeEvent @read-only
----@field placeholder Engine.UI.Graphic
----@field readOnly boolean
----@field text string
+---@field onEditingEnded Engine.UI.InputField.SubmitEvent @read-only; However the editing ends.
+---@field onSubmit Engine.UI.InputField.SubmitEvent @read-only; Enter, in a single line.
+---@field onValidateInput Engine.UI.InputField.ValidateInput|Delegate @Takes the place of the content type's rule.
+---@field onValueChanged Engine.UI.InputField.ChangeEvent @read-only; With the new text, after each change.
+---@field placeholder Engine.UI.Graphic @Enabled while the text is empty.
+---@field readOnly boolean @Whether typing and deleting leave the text alone.
+---@field text string @A text that is set is cut to the limit, but not validated.
 ---@field textComponent Engine.UI.Text
 Engine.UI.InputField = {}
+--- Selects it and starts taking the keys, with the caret at the end; nothing while it cannot be used.
 function Engine.UI.InputField:BeginEditing() end
+--- Stops taking the keys, and raises onEditingEnded.
 function Engine.UI.InputField:EndEditing() end
 
 ---@class Engine.UI.LayoutElement : Engine.EventSystem.Element
 ---@field flexibleHeight number
 ---@field flexibleWidth number
----@field ignoreLayout boolean
+---@field ignoreLayout boolean @The parent's group leaves the object alone.
 ---@field minHeight number
 ---@field minWidth number
 ---@field preferredHeight number
@@ -4348,18 +4403,18 @@ Engine.UI.LayoutUtility = {}
 --- Applies the layouts on the object and in the groups below it, at once.
 ---@param root Engine.RectTransform
 function Engine.UI.LayoutUtility.Apply(root) end
----@param element Engine.RectTransform
+---@param rectangle Engine.RectTransform
 ---@return number
-function Engine.UI.LayoutUtility.GetMinHeight(element) end
----@param element Engine.RectTransform
+function Engine.UI.LayoutUtility.GetMinHeight(rectangle) end
+---@param rectangle Engine.RectTransform
 ---@return number
-function Engine.UI.LayoutUtility.GetMinWidth(element) end
----@param element Engine.RectTransform
+function Engine.UI.LayoutUtility.GetMinWidth(rectangle) end
+---@param rectangle Engine.RectTransform
 ---@return number
-function Engine.UI.LayoutUtility.GetPreferredHeight(element) end
----@param element Engine.RectTransform
+function Engine.UI.LayoutUtility.GetPreferredHeight(rectangle) end
+---@param rectangle Engine.RectTransform
 ---@return number
-function Engine.UI.LayoutUtility.GetPreferredWidth(element) end
+function Engine.UI.LayoutUtility.GetPreferredWidth(rectangle) end
 --- The `property` of the object's layout elements, by the rule of Element::Wish.
 ---@param rectangle Engine.RectTransform
 ---@param property Runtime.Func_Engine_EventSystem_Element_float|Delegate
@@ -4374,11 +4429,11 @@ Engine.UI.SizeFitter = {}
 
 ---@class Engine.UI.StackLayout : Engine.EventSystem.Element
 ---@field alignment Engine.TextAlignment
----@field controlHeight boolean
----@field controlWidth boolean
----@field expandHeight boolean
----@field expandWidth boolean
----@field padding Vector4
+---@field controlHeight boolean @Children are sized by their wishes.
+---@field controlWidth boolean @Children are sized by their wishes.
+---@field expandHeight boolean @All children count as flexible.
+---@field expandWidth boolean @All children count as flexible.
+---@field padding Vector4 @Left, bottom, right, top.
 ---@field spacing number
 ---@field vertical boolean
 Engine.UI.StackLayout = {}
@@ -4386,14 +4441,14 @@ Engine.UI.StackLayout = {}
 ---@class Engine.UI.GridLayout : Engine.EventSystem.Element
 ---@field alignment Engine.TextAlignment
 ---@field cellSize Vector2
----@field columns number
----@field padding Vector4
+---@field columns number @Below 1: as many as fit.
+---@field padding Vector4 @Left, bottom, right, top.
 ---@field spacing Vector2
 Engine.UI.GridLayout = {}
 
 ---@class Engine.UI.Toggle.Transition
----@field Fade Engine.UI.Toggle.Transition @read-only
----@field None Engine.UI.Toggle.Transition @read-only
+---@field Fade Engine.UI.Toggle.Transition @read-only; How the mark comes and goes: at once, or fading.
+---@field None Engine.UI.Toggle.Transition @read-only; How the mark comes and goes: at once, or fading.
 Engine.UI.Toggle.Transition = {}
 --- The value that has that number.
 ---@param number number
@@ -4429,11 +4484,11 @@ function Engine.UI.ScrollView.ScrollEvent.New() end
 function Engine.UI.ScrollView.ScrollEvent:RemoveListener(listener) end
 
 ---@class Engine.UI.InputField.ContentType
----@field Alphanumeric Engine.UI.InputField.ContentType @read-only
----@field Decimal Engine.UI.InputField.ContentType @read-only
----@field Integer Engine.UI.InputField.ContentType @read-only
----@field Password Engine.UI.InputField.ContentType @read-only
----@field Standard Engine.UI.InputField.ContentType @read-only
+---@field Alphanumeric Engine.UI.InputField.ContentType @read-only; What may be typed: anything, whole numbers, decimal numbers, letters and digits, or a hidden text.
+---@field Decimal Engine.UI.InputField.ContentType @read-only; What may be typed: anything, whole numbers, decimal numbers, letters and digits, or a hidden text.
+---@field Integer Engine.UI.InputField.ContentType @read-only; What may be typed: anything, whole numbers, decimal numbers, letters and digits, or a hidden text.
+---@field Password Engine.UI.InputField.ContentType @read-only; What may be typed: anything, whole numbers, decimal numbers, letters and digits, or a hidden text.
+---@field Standard Engine.UI.InputField.ContentType @read-only; What may be typed: anything, whole numbers, decimal numbers, letters and digits, or a hidden text.
 Engine.UI.InputField.ContentType = {}
 --- The value that has that number.
 ---@param number number
@@ -4441,8 +4496,8 @@ Engine.UI.InputField.ContentType = {}
 function Engine.UI.InputField.ContentType.IntToEnum(number) end
 
 ---@class Engine.UI.InputField.LineType
----@field MultiLine Engine.UI.InputField.LineType @read-only
----@field SingleLine Engine.UI.InputField.LineType @read-only
+---@field MultiLine Engine.UI.InputField.LineType @read-only; Whether Enter submits (SingleLine) or starts a new line (MultiLine).
+---@field SingleLine Engine.UI.InputField.LineType @read-only; Whether Enter submits (SingleLine) or starts a new line (MultiLine).
 Engine.UI.InputField.LineType = {}
 --- The value that has that number.
 ---@param number number
@@ -4486,11 +4541,11 @@ Engine.Scenes = {}
 ---@class Engine.Scenes.SceneManager
 ---@field activeScene Engine.Scenes.Scene @The one that new objects go to.
 ---@field activeSceneChanged Engine.Events.Callback_Engine_Scenes_Scene_Engine_Scenes_Scene|Delegate @From, to.
----@field additiveMode Enum @read-only
+---@field additiveMode Enum @read-only; The mode that loads a scene beside those that are open.
 ---@field loadedScenes Array<Engine.Scenes.Scene> @read-only; The scenes loaded now.
 ---@field sceneLoaded Engine.Events.Callback_Engine_Scenes_Scene_Engine_Scenes_LoadMode|Delegate @Called when a scene has been loaded.
 ---@field sceneUnloaded Engine.Events.Callback_Engine_Scenes_Scene|Delegate @Called when a scene has been unloaded.
----@field singleMode Enum @read-only
+---@field singleMode Enum @read-only; The mode that loads a scene in place of those that are open.
 Engine.Scenes.SceneManager = {}
 --- Loads at the beginning of the next frame. An unknown name is an ArgumentError at once; a bad file is logged then, and leaves the loaded scenes as they are.
 ---@param name string
@@ -4514,9 +4569,9 @@ function Engine.Scenes.Scene.New() end
 Engine.Rendering = {}
 
 ---@class Engine.Rendering.DepthTextureMode
----@field Both Engine.Rendering.DepthTextureMode @read-only
----@field Depth Engine.Rendering.DepthTextureMode @read-only
----@field DepthNormals Engine.Rendering.DepthTextureMode @read-only
+---@field Both Engine.Rendering.DepthTextureMode @read-only; The pictures of its opaque objects that a camera makes first, for shaders to read.
+---@field Depth Engine.Rendering.DepthTextureMode @read-only; The pictures of its opaque objects that a camera makes first, for shaders to read.
+---@field DepthNormals Engine.Rendering.DepthTextureMode @read-only; The pictures of its opaque objects that a camera makes first, for shaders to read.
 ---@field None Engine.Rendering.DepthTextureMode @read-only; The pictures of its opaque objects that a camera makes first, for shaders to read.
 Engine.Rendering.DepthTextureMode = {}
 --- The value that has that number.
@@ -4547,22 +4602,22 @@ function Engine.EventSystem.EventSystem:IsPointerOverObject() end
 function Engine.EventSystem.EventSystem.RaycastAll(point) end
 
 ---@class Engine.EventSystem.EventKind
----@field BeginDrag Engine.EventSystem.EventKind @read-only
----@field Cancel Engine.EventSystem.EventKind @read-only
----@field Deselect Engine.EventSystem.EventKind @read-only
----@field Drag Engine.EventSystem.EventKind @read-only
----@field Drop Engine.EventSystem.EventKind @read-only
----@field EndDrag Engine.EventSystem.EventKind @read-only
----@field Move Engine.EventSystem.EventKind @read-only
----@field PointerClick Engine.EventSystem.EventKind @read-only
----@field PointerDown Engine.EventSystem.EventKind @read-only
----@field PointerEnter Engine.EventSystem.EventKind @read-only
----@field PointerExit Engine.EventSystem.EventKind @read-only
----@field PointerUp Engine.EventSystem.EventKind @read-only
+---@field BeginDrag Engine.EventSystem.EventKind @read-only; What an event trigger entry answers to: the pointer, dragging, selection, keys, each by its name.
+---@field Cancel Engine.EventSystem.EventKind @read-only; What an event trigger entry answers to: the pointer, dragging, selection, keys, each by its name.
+---@field Deselect Engine.EventSystem.EventKind @read-only; What an event trigger entry answers to: the pointer, dragging, selection, keys, each by its name.
+---@field Drag Engine.EventSystem.EventKind @read-only; What an event trigger entry answers to: the pointer, dragging, selection, keys, each by its name.
+---@field Drop Engine.EventSystem.EventKind @read-only; What an event trigger entry answers to: the pointer, dragging, selection, keys, each by its name.
+---@field EndDrag Engine.EventSystem.EventKind @read-only; What an event trigger entry answers to: the pointer, dragging, selection, keys, each by its name.
+---@field Move Engine.EventSystem.EventKind @read-only; What an event trigger entry answers to: the pointer, dragging, selection, keys, each by its name.
+---@field PointerClick Engine.EventSystem.EventKind @read-only; What an event trigger entry answers to: the pointer, dragging, selection, keys, each by its name.
+---@field PointerDown Engine.EventSystem.EventKind @read-only; What an event trigger entry answers to: the pointer, dragging, selection, keys, each by its name.
+---@field PointerEnter Engine.EventSystem.EventKind @read-only; What an event trigger entry answers to: the pointer, dragging, selection, keys, each by its name.
+---@field PointerExit Engine.EventSystem.EventKind @read-only; What an event trigger entry answers to: the pointer, dragging, selection, keys, each by its name.
+---@field PointerUp Engine.EventSystem.EventKind @read-only; What an event trigger entry answers to: the pointer, dragging, selection, keys, each by its name.
 ---@field PrepareDrag Engine.EventSystem.EventKind @read-only; With the press that may become a drag.
----@field Scroll Engine.EventSystem.EventKind @read-only
----@field Select Engine.EventSystem.EventKind @read-only
----@field Submit Engine.EventSystem.EventKind @read-only
+---@field Scroll Engine.EventSystem.EventKind @read-only; What an event trigger entry answers to: the pointer, dragging, selection, keys, each by its name.
+---@field Select Engine.EventSystem.EventKind @read-only; What an event trigger entry answers to: the pointer, dragging, selection, keys, each by its name.
+---@field Submit Engine.EventSystem.EventKind @read-only; What an event trigger entry answers to: the pointer, dragging, selection, keys, each by its name.
 ---@field UpdateSelected Engine.EventSystem.EventKind @read-only; Every frame, to the selected object.
 Engine.EventSystem.EventKind = {}
 --- The value that has that number.
@@ -4606,9 +4661,9 @@ Engine.EventSystem.PointerEventData = {}
 function Engine.EventSystem.PointerEventData.New() end
 
 ---@class Engine.EventSystem.PointerButton
----@field Left Engine.EventSystem.PointerButton @read-only
----@field Middle Engine.EventSystem.PointerButton @read-only
----@field Right Engine.EventSystem.PointerButton @read-only
+---@field Left Engine.EventSystem.PointerButton @read-only; The button that a pointer event is of; a finger is Left.
+---@field Middle Engine.EventSystem.PointerButton @read-only; The button that a pointer event is of; a finger is Left.
+---@field Right Engine.EventSystem.PointerButton @read-only; The button that a pointer event is of; a finger is Left.
 Engine.EventSystem.PointerButton = {}
 --- The value that has that number.
 ---@param number number
@@ -4638,12 +4693,12 @@ Engine.EventSystem.ColliderRaycaster = {}
 Engine.EventSystem.InputModule = {}
 
 ---@class Engine.EventSystem.EventTrigger : Engine.EventSystem.Element
----@field triggers Engine.EventSystem.TriggerEntry[]|List<Engine.EventSystem.TriggerEntry>
+---@field triggers Engine.EventSystem.TriggerEntry[]|List<Engine.EventSystem.TriggerEntry> @Its entries; those of an event's kind are called in their order.
 Engine.EventSystem.EventTrigger = {}
 
 ---@class Engine.EventSystem.TriggerEntry
----@field callback Engine.Events.TriggerEvent
----@field kind Engine.EventSystem.EventKind
+---@field callback Engine.Events.TriggerEvent @Called with the event's data.
+---@field kind Engine.EventSystem.EventKind @The event that it answers.
 Engine.EventSystem.TriggerEntry = {}
 ---@return Engine.EventSystem.TriggerEntry
 function Engine.EventSystem.TriggerEntry.New() end
@@ -5487,6 +5542,7 @@ function Telvar.UIWrapContent:ResetPosition() end
 --- Sizes the content. Only the first call lays the pool out and fills it.
 ---@param _iCount number
 function Telvar.UIWrapContent:SetCount(_iCount) end
+--- Without a comparison, sorts the numbers from the smallest up.
 function Telvar.UIWrapContent:Sort() end
 --- Fills every item where it is.
 ---@param updateFlags? number
@@ -5510,6 +5566,7 @@ function Telvar.UIWrapAutoContent:CacheChild() end
 function Telvar.UIWrapAutoContent:DisposeLuaFunction() end
 --- Places, fills and measures each item, and sizes the content.
 function Telvar.UIWrapAutoContent:InitWrapAutoContent() end
+--- Without a comparison, sorts the numbers from the smallest up.
 function Telvar.UIWrapAutoContent:Sort() end
 --- Only fills.
 function Telvar.UIWrapAutoContent:UpdateAllItem() end
@@ -5618,7 +5675,6 @@ function Telvar.AssetBundleLoader.Down(archive, type, copy) end
 ---@param instantiate boolean
 ---@return T
 function Telvar.AssetBundleLoader.DownAsset(archive, assetName, type, instantiate) end
---- These call back exactly once with (asset or none, arg), unless a restart comes first. That may happen before they return. An archive of scenes gives the text "scene".
 ---@param archive string
 ---@param callback Runtime.Action_object_object|Delegate
 ---@param arg any
@@ -5901,7 +5957,7 @@ Telvar.AutoPlaySequence = {}
 function Telvar.AutoPlaySequence:CreateGameObject(path) end
 
 ---@class Telvar.GameObjectUtil
----@field gPositionVec3 Vector3
+---@field gPositionVec3 Vector3 @The last coordinates that a setter was given.
 Telvar.GameObjectUtil = {}
 --- A new root of the active scene. The answer is always 0.
 ---@param name string
@@ -5958,7 +6014,7 @@ function Telvar.GameObjectUtil.SetTransformParent(s, parent) end
 function Telvar.GameObjectUtil.SetTransformParentObj(s, parent) end
 
 ---@class Telvar.TransfromUtil
----@field gPositionVec3 Vector3
+---@field gPositionVec3 Vector3 @The last coordinates that a setter was given.
 Telvar.TransfromUtil = {}
 --- The position relative to the parent, as three numbers.
 ---@param s Engine.Transform
@@ -6121,26 +6177,30 @@ function Telvar.MyButton.FollowCheck(func, self) end
 Runtime = {}
 
 ---@class Runtime.TimeSpan
----@field days number @read-only; Its parts, as a countdown shows them. All have the sign of the whole.
----@field hours number @read-only
----@field milliseconds number @read-only
----@field minutes number @read-only
----@field seconds number @read-only
+---@field days number @read-only; These are its parts, as a countdown shows them. All have the sign of the whole.
+---@field hours number @read-only; These are its parts, as a countdown shows them. All have the sign of the whole.
+---@field milliseconds number @read-only; These are its parts, as a countdown shows them. All have the sign of the whole.
+---@field minutes number @read-only; These are its parts, as a countdown shows them. All have the sign of the whole.
+---@field seconds number @read-only; These are its parts, as a countdown shows them. All have the sign of the whole.
 ---@field totalMilliseconds number @read-only
 ---@field totalSeconds number @read-only
 Runtime.TimeSpan = {}
+--- A span of that many milliseconds.
 ---@param milliseconds number
 ---@return Runtime.TimeSpan
 function Runtime.TimeSpan.FromMilliseconds(milliseconds) end
+--- A span of that many seconds.
 ---@param seconds number
 ---@return Runtime.TimeSpan
 function Runtime.TimeSpan.FromSeconds(seconds) end
+--- A span of no time, or of the days, hours, minutes and seconds given, added up.
 ---@return Runtime.TimeSpan
 ---@overload fun(days: number, hours: number, minutes: number, seconds: number): Runtime.TimeSpan
 function Runtime.TimeSpan.New() end
 
 ---@class Runtime.Convert
 Runtime.Convert = {}
+--- The bytes that Base64 text stands for; FormatError for text that is not Base64.
 ---@param text string
 ---@return Array<number>
 function Runtime.Convert.FromBase64(text) end
@@ -6152,6 +6212,7 @@ function Runtime.Convert.FromDigits(digits, radix) end
 ---@param text string
 ---@return Array<number>
 function Runtime.Convert.FromHex(text) end
+--- The bytes as Base64 text.
 ---@param bytes number[]|Array<number>
 ---@return string
 function Runtime.Convert.ToBase64(bytes) end
@@ -6159,6 +6220,7 @@ function Runtime.Convert.ToBase64(bytes) end
 ---@param radix? number
 ---@return string
 function Runtime.Convert.ToDigits(value, radix) end
+--- The bytes as hexadecimal digits, two for each.
 ---@param bytes number[]|Array<number>
 ---@return string
 function Runtime.Convert.ToHex(bytes) end
@@ -6168,9 +6230,10 @@ function Runtime.Convert.ToHex(bytes) end
 function Runtime.Convert.ToNumber(text) end
 
 ---@class Runtime.GarbageCollector
----@field bytesInUse number @read-only
+---@field bytesInUse number @read-only; The memory that the scripts use, in bytes.
 ---@field collectionCount number @read-only; How often the scripts' memory has been collected since the first call.
 Runtime.GarbageCollector = {}
+--- Runs a full garbage collection of the scripts now.
 function Runtime.GarbageCollector.Collect() end
 
 ---@class Runtime.SharedObject
@@ -6321,7 +6384,7 @@ Runtime.Files.File = {}
 ---@param path string
 ---@param content number[]|Array<number>
 function Runtime.Files.File.Append(path, content) end
---- Neither replaces what is there. Move takes a file or a folder.
+--- Both copy or move `from` to `to` and replace nothing there. Move takes a file or a folder.
 ---@param from string
 ---@param to string
 function Runtime.Files.File.Copy(from, to) end
@@ -6329,12 +6392,15 @@ function Runtime.Files.File.Copy(from, to) end
 ---@param path string
 ---@return boolean
 function Runtime.Files.File.Delete(path) end
+--- Whether a file is at the path.
 ---@param path string
 ---@return boolean
 function Runtime.Files.File.Exists(path) end
+--- Both copy or move `from` to `to` and replace nothing there. Move takes a file or a folder.
 ---@param from string
 ---@param to string
 function Runtime.Files.File.Move(from, to) end
+--- The whole file.
 ---@param path string
 ---@return Array<number>
 function Runtime.Files.File.ReadBytes(path) end
@@ -6342,6 +6408,7 @@ function Runtime.Files.File.ReadBytes(path) end
 ---@param path string
 ---@return string
 function Runtime.Files.File.ReadText(path) end
+--- In bytes.
 ---@param path string
 ---@return number
 function Runtime.Files.File.Size(path) end
@@ -6367,51 +6434,59 @@ function Runtime.Files.Directory.Create(path) end
 ---@param path string
 ---@param withContent? boolean
 function Runtime.Files.Directory.Delete(path, withContent) end
+--- Whether a folder is at the path.
 ---@param path string
 ---@return boolean
 function Runtime.Files.Directory.Exists(path) end
---- The names of what lies directly in the folder, sorted.
+--- These give the names of the files, or of the folders, that lie directly in the folder, sorted.
 ---@param folder string
 ---@return Array<string>
 function Runtime.Files.Directory.Files(folder) end
+--- These give the names of the files, or of the folders, that lie directly in the folder, sorted.
 ---@param folder string
 ---@return Array<string>
 function Runtime.Files.Directory.Folders(folder) end
+--- Both copy or move `from` to `to` and replace nothing there. Move takes a file or a folder.
 ---@param from string
 ---@param to string
 function Runtime.Files.Directory.Move(from, to) end
 Runtime.Diagnostics = {}
 
 ---@class Runtime.Diagnostics.Stopwatch
----@field elapsed Runtime.TimeSpan @read-only
+---@field elapsed Runtime.TimeSpan @read-only; A span of that many seconds.
 ---@field elapsedMilliseconds number @read-only
----@field elapsedSeconds number @read-only
----@field isRunning boolean @read-only
+---@field elapsedSeconds number @read-only; The time counted, in seconds.
+---@field isRunning boolean @read-only; Whether it counts now.
 Runtime.Diagnostics.Stopwatch = {}
 --- Measures what work really costs, so unlike the engine's clocks it is never stepped.
 ---@return Runtime.Diagnostics.Stopwatch
 function Runtime.Diagnostics.Stopwatch.New() end
+--- Stops, and counts from 0 again.
 function Runtime.Diagnostics.Stopwatch:Reset() end
+--- Counts from 0, running.
 function Runtime.Diagnostics.Stopwatch:Restart() end
 --- Goes on from the time that it has counted so far.
 function Runtime.Diagnostics.Stopwatch:Start() end
+--- A stopwatch that is already running from 0.
 ---@return Runtime.Diagnostics.Stopwatch
 function Runtime.Diagnostics.Stopwatch.StartNew() end
+--- Stands still, keeping the time counted.
 function Runtime.Diagnostics.Stopwatch:Stop() end
 
 ---@class Runtime.Diagnostics.Process : Runtime.Components.Component
 ---@field arguments string @See SplitArguments.
----@field errorReceived Runtime.Diagnostics.DataReceivedHandler|Delegate
+---@field errorReceived Runtime.Diagnostics.DataReceivedHandler|Delegate @These are called with each line that the program writes to its output and to its errors.
 ---@field exitCode number @read-only; These throw StateError before Start and after Dispose.
----@field exited Runtime.EventHandler|Delegate
+---@field exited Runtime.EventHandler|Delegate @Called once the program has ended.
 ---@field hasExited boolean @read-only; These throw StateError before Start and after Dispose.
 ---@field id number @read-only; These throw StateError before Start and after Dispose.
----@field outputReceived Runtime.Diagnostics.DataReceivedHandler|Delegate
----@field program string
----@field workingFolder string
+---@field outputReceived Runtime.Diagnostics.DataReceivedHandler|Delegate @These are called with each line that the program writes to its output and to its errors.
+---@field program string @The path of the program to run.
+---@field workingFolder string @Where it runs; empty for the current folder.
 Runtime.Diagnostics.Process = {}
 --- These throw StateError before Start and after Dispose.
 function Runtime.Diagnostics.Process:Kill() end
+--- A process not started yet, of the program at `path` with the arguments in `line`.
 ---@param path? string
 ---@param line? string
 ---@return Runtime.Diagnostics.Process
@@ -6431,197 +6506,249 @@ Runtime.Collections.Typed = {}
 
 ---@class Runtime.Collections.Typed.List_int : List<number>
 Runtime.Collections.Typed.List_int = {}
+--- Adds the items given at the end, in their order.
 ---@param items number[]|Array<number>
 function Runtime.Collections.Typed.List_int:AddRange(items) end
+--- Whether an item equal to the one given is in the list.
 ---@param item number
 ---@return boolean
 function Runtime.Collections.Typed.List_int:Contains(item) end
+--- Whether any item matches.
 ---@param match Runtime.Predicate_int|Delegate
 ---@return boolean
 function Runtime.Collections.Typed.List_int:Exists(match) end
+--- The first item that matches; the zero of int when none does.
 ---@param match Runtime.Predicate_int|Delegate
 ---@return number
 function Runtime.Collections.Typed.List_int:Find(match) end
+--- A new list of the items that match, in their order.
 ---@param match Runtime.Predicate_int|Delegate
 ---@return Runtime.Collections.Typed.List_int
 function Runtime.Collections.Typed.List_int:FindAll(match) end
---- -1, or the zero of T, when nothing matches.
+--- Where the first item that matches is, from 0; -1 when none does.
 ---@param match Runtime.Predicate_int|Delegate
 ---@return number
 function Runtime.Collections.Typed.List_int:FindIndex(match) end
+--- The last item that matches; the zero of int when none does.
 ---@param match Runtime.Predicate_int|Delegate
 ---@return number
 function Runtime.Collections.Typed.List_int:FindLast(match) end
+--- Where the last item that matches is, from 0; -1 when none does.
 ---@param match Runtime.Predicate_int|Delegate
 ---@return number
 function Runtime.Collections.Typed.List_int:FindLastIndex(match) end
+--- Calls the function with each item, in order.
 ---@param action Runtime.Action_int|Delegate
 function Runtime.Collections.Typed.List_int:ForEach(action) end
----@param name number
+--- Where the first item equal to the one given is, from 0; -1 when there is none.
+---@param item number
 ---@return number
-function Runtime.Collections.Typed.List_int:IndexOf(name) end
+function Runtime.Collections.Typed.List_int:IndexOf(item) end
+--- A list of int that scripts can lengthen and shorten: empty when made with nothing, else holding a copy of the items given.
 ---@return Runtime.Collections.Typed.List_int
----@overload fun(p: number[]|Array<number>): Runtime.Collections.Typed.List_int
+---@overload fun(initial: number[]|Array<number>): Runtime.Collections.Typed.List_int
 function Runtime.Collections.Typed.List_int.New() end
+--- Removes the first item equal to the one given; whether there was one.
 ---@param item number
 ---@return boolean
 function Runtime.Collections.Typed.List_int:Remove(item) end
---- How many it removed.
+--- Removes the items that match; how many it removed.
 ---@param match Runtime.Predicate_int|Delegate
 ---@return number
 function Runtime.Collections.Typed.List_int:RemoveAll(match) end
+--- Turns the order of the items around.
 function Runtime.Collections.Typed.List_int:Reverse() end
---- Stable. A comparison that contradicts itself gives the same items in some order.
+--- Sorts the items by the comparison, keeping the order of equal ones. A comparison that contradicts itself gives the same items in some order.
 ---@param compare Runtime.Comparison_int|Delegate
 ---@overload fun()
 function Runtime.Collections.Typed.List_int:Sort(compare) end
+--- Whether every item matches; true for an empty list.
 ---@param match Runtime.Predicate_int|Delegate
 ---@return boolean
 function Runtime.Collections.Typed.List_int:TrueForAll(match) end
 
 ---@class Runtime.Collections.Typed.List_Vector3 : List<Vector3>
 Runtime.Collections.Typed.List_Vector3 = {}
+--- Adds the items given at the end, in their order.
 ---@param items Vector3[]|Array<Vector3>
 function Runtime.Collections.Typed.List_Vector3:AddRange(items) end
+--- Whether an item equal to the one given is in the list.
 ---@param item Vector3
 ---@return boolean
 function Runtime.Collections.Typed.List_Vector3:Contains(item) end
+--- Whether any item matches.
 ---@param match Runtime.Predicate_Vector3|Delegate
 ---@return boolean
 function Runtime.Collections.Typed.List_Vector3:Exists(match) end
+--- The first item that matches; the zero of Vector3 when none does.
 ---@param match Runtime.Predicate_Vector3|Delegate
 ---@return Vector3
 function Runtime.Collections.Typed.List_Vector3:Find(match) end
+--- A new list of the items that match, in their order.
 ---@param match Runtime.Predicate_Vector3|Delegate
 ---@return Runtime.Collections.Typed.List_Vector3
 function Runtime.Collections.Typed.List_Vector3:FindAll(match) end
---- -1, or the zero of T, when nothing matches.
+--- Where the first item that matches is, from 0; -1 when none does.
 ---@param match Runtime.Predicate_Vector3|Delegate
 ---@return number
 function Runtime.Collections.Typed.List_Vector3:FindIndex(match) end
+--- The last item that matches; the zero of Vector3 when none does.
 ---@param match Runtime.Predicate_Vector3|Delegate
 ---@return Vector3
 function Runtime.Collections.Typed.List_Vector3:FindLast(match) end
+--- Where the last item that matches is, from 0; -1 when none does.
 ---@param match Runtime.Predicate_Vector3|Delegate
 ---@return number
 function Runtime.Collections.Typed.List_Vector3:FindLastIndex(match) end
+--- Calls the function with each item, in order.
 ---@param action Runtime.Action_Vector3|Delegate
 function Runtime.Collections.Typed.List_Vector3:ForEach(action) end
----@param name Vector3
+--- Where the first item equal to the one given is, from 0; -1 when there is none.
+---@param item Vector3
 ---@return number
-function Runtime.Collections.Typed.List_Vector3:IndexOf(name) end
+function Runtime.Collections.Typed.List_Vector3:IndexOf(item) end
+--- A list of Vector3 that scripts can lengthen and shorten: empty when made with nothing, else holding a copy of the items given.
 ---@return Runtime.Collections.Typed.List_Vector3
----@overload fun(p: Vector3[]|Array<Vector3>): Runtime.Collections.Typed.List_Vector3
+---@overload fun(initial: Vector3[]|Array<Vector3>): Runtime.Collections.Typed.List_Vector3
 function Runtime.Collections.Typed.List_Vector3.New() end
+--- Removes the first item equal to the one given; whether there was one.
 ---@param item Vector3
 ---@return boolean
 function Runtime.Collections.Typed.List_Vector3:Remove(item) end
---- How many it removed.
+--- Removes the items that match; how many it removed.
 ---@param match Runtime.Predicate_Vector3|Delegate
 ---@return number
 function Runtime.Collections.Typed.List_Vector3:RemoveAll(match) end
+--- Turns the order of the items around.
 function Runtime.Collections.Typed.List_Vector3:Reverse() end
---- Stable. A comparison that contradicts itself gives the same items in some order.
+--- Sorts the items by the comparison, keeping the order of equal ones. A comparison that contradicts itself gives the same items in some order.
 ---@param compare Runtime.Comparison_Vector3|Delegate
 function Runtime.Collections.Typed.List_Vector3:Sort(compare) end
+--- Whether every item matches; true for an empty list.
 ---@param match Runtime.Predicate_Vector3|Delegate
 ---@return boolean
 function Runtime.Collections.Typed.List_Vector3:TrueForAll(match) end
 
 ---@class Runtime.Collections.Typed.List_Engine_EventSystem_PointerEventData : List<Engine.EventSystem.PointerEventData>
 Runtime.Collections.Typed.List_Engine_EventSystem_PointerEventData = {}
+--- Adds the items given at the end, in their order.
 ---@param items Engine.EventSystem.PointerEventData[]|Array<Engine.EventSystem.PointerEventData>
 function Runtime.Collections.Typed.List_Engine_EventSystem_PointerEventData:AddRange(items) end
+--- Whether an item equal to the one given is in the list.
 ---@param item Engine.EventSystem.PointerEventData
 ---@return boolean
 function Runtime.Collections.Typed.List_Engine_EventSystem_PointerEventData:Contains(item) end
+--- Whether any item matches.
 ---@param match Runtime.Predicate_Engine_EventSystem_PointerEventData|Delegate
 ---@return boolean
 function Runtime.Collections.Typed.List_Engine_EventSystem_PointerEventData:Exists(match) end
+--- The first item that matches; the zero of PointerEventData when none does.
 ---@param match Runtime.Predicate_Engine_EventSystem_PointerEventData|Delegate
 ---@return Engine.EventSystem.PointerEventData
 function Runtime.Collections.Typed.List_Engine_EventSystem_PointerEventData:Find(match) end
+--- A new list of the items that match, in their order.
 ---@param match Runtime.Predicate_Engine_EventSystem_PointerEventData|Delegate
 ---@return Runtime.Collections.Typed.List_Engine_EventSystem_PointerEventData
 function Runtime.Collections.Typed.List_Engine_EventSystem_PointerEventData:FindAll(match) end
---- -1, or the zero of T, when nothing matches.
+--- Where the first item that matches is, from 0; -1 when none does.
 ---@param match Runtime.Predicate_Engine_EventSystem_PointerEventData|Delegate
 ---@return number
 function Runtime.Collections.Typed.List_Engine_EventSystem_PointerEventData:FindIndex(match) end
+--- The last item that matches; the zero of PointerEventData when none does.
 ---@param match Runtime.Predicate_Engine_EventSystem_PointerEventData|Delegate
 ---@return Engine.EventSystem.PointerEventData
 function Runtime.Collections.Typed.List_Engine_EventSystem_PointerEventData:FindLast(match) end
+--- Where the last item that matches is, from 0; -1 when none does.
 ---@param match Runtime.Predicate_Engine_EventSystem_PointerEventData|Delegate
 ---@return number
 function Runtime.Collections.Typed.List_Engine_EventSystem_PointerEventData:FindLastIndex(match) end
+--- Calls the function with each item, in order.
 ---@param action Runtime.Action_Engine_EventSystem_PointerEventData|Delegate
 function Runtime.Collections.Typed.List_Engine_EventSystem_PointerEventData:ForEach(action) end
----@param name Engine.EventSystem.PointerEventData
+--- Where the first item equal to the one given is, from 0; -1 when there is none.
+---@param item Engine.EventSystem.PointerEventData
 ---@return number
-function Runtime.Collections.Typed.List_Engine_EventSystem_PointerEventData:IndexOf(name) end
+function Runtime.Collections.Typed.List_Engine_EventSystem_PointerEventData:IndexOf(item) end
+--- A list of PointerEventData that scripts can lengthen and shorten: empty when made with nothing, else holding a copy of the items given.
 ---@return Runtime.Collections.Typed.List_Engine_EventSystem_PointerEventData
----@overload fun(p: Engine.EventSystem.PointerEventData[]|Array<Engine.EventSystem.PointerEventData>): Runtime.Collections.Typed.List_Engine_EventSystem_PointerEventData
+---@overload fun(initial: Engine.EventSystem.PointerEventData[]|Array<Engine.EventSystem.PointerEventData>): Runtime.Collections.Typed.List_Engine_EventSystem_PointerEventData
 function Runtime.Collections.Typed.List_Engine_EventSystem_PointerEventData.New() end
+--- Removes the first item equal to the one given; whether there was one.
 ---@param item Engine.EventSystem.PointerEventData
 ---@return boolean
 function Runtime.Collections.Typed.List_Engine_EventSystem_PointerEventData:Remove(item) end
---- How many it removed.
+--- Removes the items that match; how many it removed.
 ---@param match Runtime.Predicate_Engine_EventSystem_PointerEventData|Delegate
 ---@return number
 function Runtime.Collections.Typed.List_Engine_EventSystem_PointerEventData:RemoveAll(match) end
+--- Turns the order of the items around.
 function Runtime.Collections.Typed.List_Engine_EventSystem_PointerEventData:Reverse() end
---- Stable. A comparison that contradicts itself gives the same items in some order.
+--- Sorts the items by the comparison, keeping the order of equal ones. A comparison that contradicts itself gives the same items in some order.
 ---@param compare Runtime.Comparison_Engine_EventSystem_PointerEventData|Delegate
 function Runtime.Collections.Typed.List_Engine_EventSystem_PointerEventData:Sort(compare) end
+--- Whether every item matches; true for an empty list.
 ---@param match Runtime.Predicate_Engine_EventSystem_PointerEventData|Delegate
 ---@return boolean
 function Runtime.Collections.Typed.List_Engine_EventSystem_PointerEventData:TrueForAll(match) end
 
 ---@class Runtime.Collections.Typed.List_PKAreaInfo_PKAreaUnit : List<PKAreaInfo.PKAreaUnit>
 Runtime.Collections.Typed.List_PKAreaInfo_PKAreaUnit = {}
+--- Adds the items given at the end, in their order.
 ---@param items PKAreaInfo.PKAreaUnit[]|Array<PKAreaInfo.PKAreaUnit>
 function Runtime.Collections.Typed.List_PKAreaInfo_PKAreaUnit:AddRange(items) end
+--- Whether an item equal to the one given is in the list.
 ---@param item PKAreaInfo.PKAreaUnit
 ---@return boolean
 function Runtime.Collections.Typed.List_PKAreaInfo_PKAreaUnit:Contains(item) end
+--- Whether any item matches.
 ---@param match Runtime.Predicate_PKAreaInfo_PKAreaUnit|Delegate
 ---@return boolean
 function Runtime.Collections.Typed.List_PKAreaInfo_PKAreaUnit:Exists(match) end
+--- The first item that matches; the zero of PKAreaUnit when none does.
 ---@param match Runtime.Predicate_PKAreaInfo_PKAreaUnit|Delegate
 ---@return PKAreaInfo.PKAreaUnit
 function Runtime.Collections.Typed.List_PKAreaInfo_PKAreaUnit:Find(match) end
+--- A new list of the items that match, in their order.
 ---@param match Runtime.Predicate_PKAreaInfo_PKAreaUnit|Delegate
 ---@return Runtime.Collections.Typed.List_PKAreaInfo_PKAreaUnit
 function Runtime.Collections.Typed.List_PKAreaInfo_PKAreaUnit:FindAll(match) end
---- -1, or the zero of T, when nothing matches.
+--- Where the first item that matches is, from 0; -1 when none does.
 ---@param match Runtime.Predicate_PKAreaInfo_PKAreaUnit|Delegate
 ---@return number
 function Runtime.Collections.Typed.List_PKAreaInfo_PKAreaUnit:FindIndex(match) end
+--- The last item that matches; the zero of PKAreaUnit when none does.
 ---@param match Runtime.Predicate_PKAreaInfo_PKAreaUnit|Delegate
 ---@return PKAreaInfo.PKAreaUnit
 function Runtime.Collections.Typed.List_PKAreaInfo_PKAreaUnit:FindLast(match) end
+--- Where the last item that matches is, from 0; -1 when none does.
 ---@param match Runtime.Predicate_PKAreaInfo_PKAreaUnit|Delegate
 ---@return number
 function Runtime.Collections.Typed.List_PKAreaInfo_PKAreaUnit:FindLastIndex(match) end
+--- Calls the function with each item, in order.
 ---@param action Runtime.Action_PKAreaInfo_PKAreaUnit|Delegate
 function Runtime.Collections.Typed.List_PKAreaInfo_PKAreaUnit:ForEach(action) end
----@param name PKAreaInfo.PKAreaUnit
+--- Where the first item equal to the one given is, from 0; -1 when there is none.
+---@param item PKAreaInfo.PKAreaUnit
 ---@return number
-function Runtime.Collections.Typed.List_PKAreaInfo_PKAreaUnit:IndexOf(name) end
+function Runtime.Collections.Typed.List_PKAreaInfo_PKAreaUnit:IndexOf(item) end
+--- A list of PKAreaUnit that scripts can lengthen and shorten: empty when made with nothing, else holding a copy of the items given.
 ---@return Runtime.Collections.Typed.List_PKAreaInfo_PKAreaUnit
----@overload fun(p: PKAreaInfo.PKAreaUnit[]|Array<PKAreaInfo.PKAreaUnit>): Runtime.Collections.Typed.List_PKAreaInfo_PKAreaUnit
+---@overload fun(initial: PKAreaInfo.PKAreaUnit[]|Array<PKAreaInfo.PKAreaUnit>): Runtime.Collections.Typed.List_PKAreaInfo_PKAreaUnit
 function Runtime.Collections.Typed.List_PKAreaInfo_PKAreaUnit.New() end
+--- Removes the first item equal to the one given; whether there was one.
 ---@param item PKAreaInfo.PKAreaUnit
 ---@return boolean
 function Runtime.Collections.Typed.List_PKAreaInfo_PKAreaUnit:Remove(item) end
---- How many it removed.
+--- Removes the items that match; how many it removed.
 ---@param match Runtime.Predicate_PKAreaInfo_PKAreaUnit|Delegate
 ---@return number
 function Runtime.Collections.Typed.List_PKAreaInfo_PKAreaUnit:RemoveAll(match) end
+--- Turns the order of the items around.
 function Runtime.Collections.Typed.List_PKAreaInfo_PKAreaUnit:Reverse() end
---- Stable. A comparison that contradicts itself gives the same items in some order.
+--- Sorts the items by the comparison, keeping the order of equal ones. A comparison that contradicts itself gives the same items in some order.
 ---@param compare Runtime.Comparison_PKAreaInfo_PKAreaUnit|Delegate
 function Runtime.Collections.Typed.List_PKAreaInfo_PKAreaUnit:Sort(compare) end
+--- Whether every item matches; true for an empty list.
 ---@param match Runtime.Predicate_PKAreaInfo_PKAreaUnit|Delegate
 ---@return boolean
 function Runtime.Collections.Typed.List_PKAreaInfo_PKAreaUnit:TrueForAll(match) end
@@ -6688,58 +6815,69 @@ Voice = {}
 
 ---@class Voice.Engine : Voice.Extension
 Voice.Engine = {}
+--- Asks for the key that messages need; messageKeyApplied tells how it went.
 ---@param timeout number
 ---@return Voice.ErrorCode
 function Voice.Engine:ApplyMessageKey(timeout) end
+--- Fetches the recording of a file id into `path`; fileDownloaded tells how it went.
 ---@param fileId string
 ---@param path string
 ---@param timeout number
 ---@return Voice.ErrorCode
 function Voice.Engine:Download(fileId, path, timeout) end
+--- Starts the engine, after SetAppInfo.
 ---@return Voice.ErrorCode
 function Voice.Engine:Initialise() end
 --- Recording and playback stand still in between.
 ---@return Voice.ErrorCode
 function Voice.Engine:Pause() end
+--- Plays the recording at `path`; filePlayed tells when it has ended.
 ---@param path string
 ---@return Voice.ErrorCode
 function Voice.Engine:Play(path) end
 --- A listener's error comes out here, and the remaining notifications wait for the next call.
 function Voice.Engine:Poll() end
+--- Goes on after a Pause.
 ---@return Voice.ErrorCode
 function Voice.Engine:Resume() end
+--- The game's identity with the service, and the player's id.
 ---@param appId string
 ---@param key string
 ---@param openId string
 ---@return Voice.ErrorCode
 function Voice.Engine:SetAppInfo(appId, key, openId) end
+--- Messages or translation.
 ---@param mode Voice.Mode
 ---@return Voice.ErrorCode
 function Voice.Engine:SetMode(mode) end
+--- Records the microphone into the file at `path`, until StopRecording.
 ---@param path string
 ---@return Voice.ErrorCode
 function Voice.Engine:StartRecording(path) end
+--- Stops what Play started.
 ---@return Voice.ErrorCode
 function Voice.Engine:StopPlaying() end
+--- Ends the recording and closes its file.
 ---@return Voice.ErrorCode
 function Voice.Engine:StopRecording() end
+--- Sends the recording at `path`; fileUploaded brings its file id.
 ---@param path string
 ---@param timeout number
 ---@return Voice.ErrorCode
 function Voice.Engine:Upload(path, timeout) end
 
 ---@class Voice.CompletionCode
----@field DownloadFailed Voice.CompletionCode @read-only
----@field Downloaded Voice.CompletionCode @read-only
----@field KeyApplied Voice.CompletionCode @read-only
----@field PlaybackStopped Voice.CompletionCode @read-only
----@field Played Voice.CompletionCode @read-only
----@field Transcribed Voice.CompletionCode @read-only
----@field TranscriptionUnavailable Voice.CompletionCode @read-only
----@field Translated Voice.CompletionCode @read-only
----@field TranslationUnavailable Voice.CompletionCode @read-only
----@field UploadFailed Voice.CompletionCode @read-only
----@field Uploaded Voice.CompletionCode @read-only
+---@field DownloadFailed Voice.CompletionCode @read-only; How a request that was accepted has ended.
+---@field Downloaded Voice.CompletionCode @read-only; How a request that was accepted has ended.
+---@field KeyApplied Voice.CompletionCode @read-only; How a request that was accepted has ended.
+---@field PlaybackStopped Voice.CompletionCode @read-only; How a request that was accepted has ended.
+---@field Played Voice.CompletionCode @read-only; How a request that was accepted has ended.
+---@field Transcribed Voice.CompletionCode @read-only; How a request that was accepted has ended.
+---@field TranscriptionUnavailable Voice.CompletionCode @read-only; How a request that was accepted has ended.
+---@field Translated Voice.CompletionCode @read-only; How a request that was accepted has ended.
+---@field TranslationUnavailable Voice.CompletionCode @read-only; How a request that was accepted has ended.
+---@field UploadFailed Voice.CompletionCode @read-only; How a request that was accepted has ended.
+---@field Uploaded Voice.CompletionCode @read-only; How a request that was accepted has ended.
 Voice.CompletionCode = {}
 --- The value that has that number.
 ---@param number number
@@ -6747,17 +6885,17 @@ Voice.CompletionCode = {}
 function Voice.CompletionCode.IntToEnum(number) end
 
 ---@class Voice.ErrorCode
----@field FileUnreadable Voice.ErrorCode @read-only
----@field FileUnwritable Voice.ErrorCode @read-only
----@field InvalidArgument Voice.ErrorCode @read-only
----@field NoMessageKey Voice.ErrorCode @read-only
----@field NoMicrophone Voice.ErrorCode @read-only
----@field NoSpeaker Voice.ErrorCode @read-only
----@field None Voice.ErrorCode @read-only
----@field NotInitialised Voice.ErrorCode @read-only
----@field NotRecording Voice.ErrorCode @read-only
----@field Unsupported Voice.ErrorCode @read-only
----@field WrongMode Voice.ErrorCode @read-only
+---@field FileUnreadable Voice.ErrorCode @read-only; What a call answers at once.
+---@field FileUnwritable Voice.ErrorCode @read-only; What a call answers at once.
+---@field InvalidArgument Voice.ErrorCode @read-only; What a call answers at once.
+---@field NoMessageKey Voice.ErrorCode @read-only; What a call answers at once.
+---@field NoMicrophone Voice.ErrorCode @read-only; What a call answers at once.
+---@field NoSpeaker Voice.ErrorCode @read-only; What a call answers at once.
+---@field None Voice.ErrorCode @read-only; What a call answers at once.
+---@field NotInitialised Voice.ErrorCode @read-only; What a call answers at once.
+---@field NotRecording Voice.ErrorCode @read-only; What a call answers at once.
+---@field Unsupported Voice.ErrorCode @read-only; What a call answers at once.
+---@field WrongMode Voice.ErrorCode @read-only; What a call answers at once.
 Voice.ErrorCode = {}
 --- The value that has that number.
 ---@param number number
@@ -6765,7 +6903,7 @@ Voice.ErrorCode = {}
 function Voice.ErrorCode.IntToEnum(number) end
 
 ---@class Voice.Role
----@field Listener Voice.Role @read-only
+---@field Listener Voice.Role @read-only; Where a type stands: what scripts pass is read leniently, what they get is one exact kind of value.
 ---@field Speaker Voice.Role @read-only; Of a room's member.
 Voice.Role = {}
 --- The value that has that number.
@@ -6774,9 +6912,9 @@ Voice.Role = {}
 function Voice.Role.IntToEnum(number) end
 
 ---@class Voice.Mode
----@field Messages Voice.Mode @read-only
+---@field Messages Voice.Mode @read-only; Messages need one of the last two.
 ---@field Rooms Voice.Mode @read-only; Messages need one of the last two.
----@field Translation Voice.Mode @read-only
+---@field Translation Voice.Mode @read-only; Messages need one of the last two.
 Voice.Mode = {}
 --- The value that has that number.
 ---@param number number
@@ -6795,17 +6933,21 @@ function Voice.Extension:MicrophoneLevel(fading) end
 ---@param second number
 ---@return Voice.ErrorCode, Array<number>
 function Voice.Extension:PrivateCommand(command, first, second) end
+--- The size in bytes and the length in seconds of the recording at `path`.
 ---@param path string
 ---@return Voice.ErrorCode, number, number
 function Voice.Extension:ReadFileParameters(path) end
+--- Points the engine at the voice server at `url`.
 ---@param url string
 ---@return Voice.ErrorCode
 function Voice.Extension:SetServerInfo(url) end
+--- Asks for the text of an uploaded recording; speechTranscribed brings it.
 ---@param fileId string
 ---@param language Enum
 ---@param timeout number
 ---@return Voice.ErrorCode
 function Voice.Extension:Transcribe(fileId, language, timeout) end
+--- Asks for the recording at `path` translated from one language to another; speechTranslated brings it.
 ---@param path string
 ---@param source Enum
 ---@param target Enum
@@ -6815,35 +6957,35 @@ function Voice.Extension:Transcribe(fileId, language, timeout) end
 function Voice.Extension:Translate(path, source, target, type, timeout) end
 
 ---@class Voice.Notifications
----@field eventOccurred Voice.Notifications.EventOccurred|Delegate
----@field fileDownloaded Voice.Notifications.FileDownloaded|Delegate
----@field fileIndexed Voice.Notifications.FileIndexed|Delegate
----@field filePlayed Voice.Notifications.FilePlayed|Delegate
----@field fileUploaded Voice.Notifications.FileUploaded|Delegate
----@field magicVoiceSwitched Voice.Notifications.MagicVoiceSwitched|Delegate
----@field memberVoice Voice.Notifications.MemberVoice|Delegate
----@field messageKeyApplied Voice.Notifications.MessageKeyApplied|Delegate
----@field microphoneHeard Voice.Notifications.MicrophoneHeard|Delegate
----@field muteSwitchRead Voice.Notifications.MuteSwitchRead|Delegate
----@field playerReported Voice.Notifications.PlayerReported|Delegate
----@field roleChanged Voice.Notifications.RoleChanged|Delegate
----@field roomJoined Voice.Notifications.RoomJoined|Delegate
----@field roomLeft Voice.Notifications.RoomLeft|Delegate
----@field roomMemberChanged Voice.Notifications.RoomMemberChanged|Delegate
----@field roomMemberVoice Voice.Notifications.RoomMemberVoice|Delegate
----@field roomTextTranslated Voice.Notifications.RoomTextTranslated|Delegate
----@field rstsCompleted Voice.Notifications.RstsCompleted|Delegate
----@field speechTranscribed Voice.Notifications.SpeechTranscribed|Delegate
----@field speechTranslated Voice.Notifications.SpeechTranslated|Delegate
----@field statusUpdated Voice.Notifications.StatusUpdated|Delegate
----@field streamTranscribed Voice.Notifications.StreamTranscribed|Delegate
----@field textSpoken Voice.Notifications.TextSpoken|Delegate
----@field textStreamed Voice.Notifications.TextStreamed|Delegate
----@field translationEnabled Voice.Notifications.TranslationEnabled|Delegate
----@field userInfoQueried Voice.Notifications.UserInfoQueried|Delegate
----@field userInfoUpdated Voice.Notifications.UserInfoUpdated|Delegate
----@field wxMemberVoice Voice.Notifications.WxMemberVoice|Delegate
----@field wxMembersQueried Voice.Notifications.WxMembersQueried|Delegate
+---@field eventOccurred Voice.Notifications.EventOccurred|Delegate @Each is called in a Poll when what it is named after has happened, with the values of its type above.
+---@field fileDownloaded Voice.Notifications.FileDownloaded|Delegate @Each is called in a Poll when what it is named after has happened, with the values of its type above.
+---@field fileIndexed Voice.Notifications.FileIndexed|Delegate @Each is called in a Poll when what it is named after has happened, with the values of its type above.
+---@field filePlayed Voice.Notifications.FilePlayed|Delegate @Each is called in a Poll when what it is named after has happened, with the values of its type above.
+---@field fileUploaded Voice.Notifications.FileUploaded|Delegate @Each is called in a Poll when what it is named after has happened, with the values of its type above.
+---@field magicVoiceSwitched Voice.Notifications.MagicVoiceSwitched|Delegate @Each is called in a Poll when what it is named after has happened, with the values of its type above.
+---@field memberVoice Voice.Notifications.MemberVoice|Delegate @Each is called in a Poll when what it is named after has happened, with the values of its type above.
+---@field messageKeyApplied Voice.Notifications.MessageKeyApplied|Delegate @Each is called in a Poll when what it is named after has happened, with the values of its type above.
+---@field microphoneHeard Voice.Notifications.MicrophoneHeard|Delegate @Each is called in a Poll when what it is named after has happened, with the values of its type above.
+---@field muteSwitchRead Voice.Notifications.MuteSwitchRead|Delegate @Each is called in a Poll when what it is named after has happened, with the values of its type above.
+---@field playerReported Voice.Notifications.PlayerReported|Delegate @Each is called in a Poll when what it is named after has happened, with the values of its type above.
+---@field roleChanged Voice.Notifications.RoleChanged|Delegate @Each is called in a Poll when what it is named after has happened, with the values of its type above.
+---@field roomJoined Voice.Notifications.RoomJoined|Delegate @Each is called in a Poll when what it is named after has happened, with the values of its type above.
+---@field roomLeft Voice.Notifications.RoomLeft|Delegate @Each is called in a Poll when what it is named after has happened, with the values of its type above.
+---@field roomMemberChanged Voice.Notifications.RoomMemberChanged|Delegate @Each is called in a Poll when what it is named after has happened, with the values of its type above.
+---@field roomMemberVoice Voice.Notifications.RoomMemberVoice|Delegate @Each is called in a Poll when what it is named after has happened, with the values of its type above.
+---@field roomTextTranslated Voice.Notifications.RoomTextTranslated|Delegate @Each is called in a Poll when what it is named after has happened, with the values of its type above.
+---@field rstsCompleted Voice.Notifications.RstsCompleted|Delegate @Each is called in a Poll when what it is named after has happened, with the values of its type above.
+---@field speechTranscribed Voice.Notifications.SpeechTranscribed|Delegate @Each is called in a Poll when what it is named after has happened, with the values of its type above.
+---@field speechTranslated Voice.Notifications.SpeechTranslated|Delegate @Each is called in a Poll when what it is named after has happened, with the values of its type above.
+---@field statusUpdated Voice.Notifications.StatusUpdated|Delegate @Each is called in a Poll when what it is named after has happened, with the values of its type above.
+---@field streamTranscribed Voice.Notifications.StreamTranscribed|Delegate @Each is called in a Poll when what it is named after has happened, with the values of its type above.
+---@field textSpoken Voice.Notifications.TextSpoken|Delegate @Each is called in a Poll when what it is named after has happened, with the values of its type above.
+---@field textStreamed Voice.Notifications.TextStreamed|Delegate @Each is called in a Poll when what it is named after has happened, with the values of its type above.
+---@field translationEnabled Voice.Notifications.TranslationEnabled|Delegate @Each is called in a Poll when what it is named after has happened, with the values of its type above.
+---@field userInfoQueried Voice.Notifications.UserInfoQueried|Delegate @Each is called in a Poll when what it is named after has happened, with the values of its type above.
+---@field userInfoUpdated Voice.Notifications.UserInfoUpdated|Delegate @Each is called in a Poll when what it is named after has happened, with the values of its type above.
+---@field wxMemberVoice Voice.Notifications.WxMemberVoice|Delegate @Each is called in a Poll when what it is named after has happened, with the values of its type above.
+---@field wxMembersQueried Voice.Notifications.WxMembersQueried|Delegate @Each is called in a Poll when what it is named after has happened, with the values of its type above.
 Voice.Notifications = {}
 --- A delegate of this type that calls the function, with the table first when one is given.
 ---@param func Voice.Notifications.RoomJoined|nil
@@ -7049,30 +7191,31 @@ function WebView.OrientationChanged(func, self) end
 function WebView.ContentProcessTerminated(func, self) end
 
 ---@class Engine.AnimationClip : Engine.Object
----@field events Array<Engine.AnimationEvent> @read-only
+---@field events Array<Engine.AnimationEvent> @read-only; The events, in the order they were added.
 ---@field length number @read-only; The time of its last key.
----@field wrapMode Engine.WrapMode
+---@field wrapMode Engine.WrapMode @What happens at its end: stop, loop, go back and forth...
 Engine.AnimationClip = {}
 --- Its time is clamped to the clip.
 ---@param event Engine.AnimationEvent
 function Engine.AnimationClip:AddEvent(event) end
+--- Removes every event.
 function Engine.AnimationClip:ClearEvents() end
 
 ---@class Engine.AnimationState
----@field clip Engine.AnimationClip @read-only
----@field isPlaying boolean @read-only
----@field length number @read-only
----@field name string @read-only
+---@field clip Engine.AnimationClip @read-only; The clip it plays.
+---@field isPlaying boolean @read-only; Whether it plays now.
+---@field length number @read-only; The clip's length, in seconds.
+---@field name string @read-only; What the animation calls the clip.
 ---@field normalizedTime number @In lengths of the clip. A clip without length is always at its end.
 ---@field speed number @Below 0 it plays backwards.
 ---@field time number @Seconds on the clip's time axis. It goes on counting past the end of a clip that repeats or holds.
----@field wrapMode Engine.WrapMode
+---@field wrapMode Engine.WrapMode @What happens at the end of the clip: stop, loop, go back and forth...
 Engine.AnimationState = {}
 
 ---@class Engine.BlendWeights
----@field FourBones Engine.BlendWeights @read-only
+---@field FourBones Engine.BlendWeights @read-only; How many of its strongest bones move a vertex.
 ---@field OneBone Engine.BlendWeights @read-only; How many of its strongest bones move a vertex.
----@field TwoBones Engine.BlendWeights @read-only
+---@field TwoBones Engine.BlendWeights @read-only; How many of its strongest bones move a vertex.
 Engine.BlendWeights = {}
 --- The value that has that number.
 ---@param number number
@@ -7080,25 +7223,25 @@ Engine.BlendWeights = {}
 function Engine.BlendWeights.IntToEnum(number) end
 
 ---@class Engine.BoxCollider : Engine.Behaviour
----@field boundsMax Vector3 @read-only
----@field boundsMin Vector3 @read-only
+---@field boundsMax Vector3 @read-only; The highest corner of its box in the world.
+---@field boundsMin Vector3 @read-only; The lowest corner of its box in the world.
 ---@field center Vector3 @In the object's space.
 ---@field size Vector3
 Engine.BoxCollider = {}
 
 ---@class Engine.CapsuleCollider : Engine.Behaviour
----@field boundsMax Vector3 @read-only
----@field boundsMin Vector3 @read-only
+---@field boundsMax Vector3 @read-only; The highest corner of its box in the world.
+---@field boundsMin Vector3 @read-only; The lowest corner of its box in the world.
 ---@field center Vector3 @In the object's space.
----@field height number
+---@field height number @With both caps.
 ---@field radius number
 Engine.CapsuleCollider = {}
 
 ---@class Engine.CharacterController : Engine.Behaviour
----@field boundsMax Vector3 @read-only
----@field boundsMin Vector3 @read-only
+---@field boundsMax Vector3 @read-only; The highest corner of its box in the world.
+---@field boundsMin Vector3 @read-only; The lowest corner of its box in the world.
 ---@field center Vector3 @In the object's space.
----@field height number
+---@field height number @With both caps.
 ---@field isGrounded boolean @read-only; These tell of the latest move.
 ---@field radius number
 ---@field slopeLimit number @In degrees.
@@ -7114,14 +7257,15 @@ function Engine.CharacterController:Walk(speed) end
 
 ---@class Engine.ClipAnimation : Engine.Behaviour
 ---@field clip Engine.AnimationClip @The clip that the empty name stands for. Setting it adds it under its own name.
----@field isPlaying boolean @read-only
+---@field isPlaying boolean @read-only; Whether any state plays.
 ---@field playOnEnable boolean @Starts the default clip.
----@field states Array<Engine.AnimationState> @read-only
+---@field states Array<Engine.AnimationState> @read-only; In the order they were added.
 Engine.ClipAnimation = {}
 --- Adds a state, in place of one of the same name. The empty name is the clip's own.
 ---@param clip Engine.AnimationClip
 ---@param name? string
 function Engine.ClipAnimation:AddClip(clip, name) end
+--- As Play, blending from what plays over `seconds`.
 ---@param name string
 ---@param seconds number
 ---@return boolean
@@ -7134,6 +7278,7 @@ function Engine.ClipAnimation:GetState(name) end
 ---@param name? string
 ---@return boolean
 function Engine.ClipAnimation:Play(name) end
+--- Removes the state of that name, if there is one.
 ---@param name string
 function Engine.ClipAnimation:RemoveClip(name) end
 --- Writes the pose now, without waiting for the animation phase.
@@ -7143,8 +7288,8 @@ function Engine.ClipAnimation:Sample() end
 function Engine.ClipAnimation:Stop() end
 
 ---@class Engine.MeshCollider : Engine.Behaviour
----@field boundsMax Vector3 @read-only
----@field boundsMin Vector3 @read-only
+---@field boundsMax Vector3 @read-only; The highest corner of its box in the world.
+---@field boundsMin Vector3 @read-only; The lowest corner of its box in the world.
 ---@field center Vector3 @In the object's space.
 ---@field sharedMesh Engine.Mesh
 Engine.MeshCollider = {}
@@ -7178,8 +7323,8 @@ function Engine.RenderTexture.ReleaseTemporary(texture) end
 ---@class Engine.RigidBody : Engine.Behaviour
 ---@field drag number @The part of its speed that it loses in a second, roughly.
 ---@field isKinematic boolean @On: it only moves when its transform is set.
----@field mass number
----@field useGravity boolean
+---@field mass number @Its mass, against that of the bodies it meets.
+---@field useGravity boolean @Whether Physics.gravity pulls it.
 ---@field velocity Vector3 @These throw ArgumentError when the velocity would not be finite. A force acts for one physics step.
 Engine.RigidBody = {}
 --- These throw ArgumentError when the velocity would not be finite. A force acts for one physics step.
@@ -7190,8 +7335,8 @@ function Engine.RigidBody:AddForce(force) end
 function Engine.RigidBody:AddImpulse(impulse) end
 
 ---@class Engine.SphereCollider : Engine.Behaviour
----@field boundsMax Vector3 @read-only
----@field boundsMin Vector3 @read-only
+---@field boundsMax Vector3 @read-only; The highest corner of its box in the world.
+---@field boundsMin Vector3 @read-only; The lowest corner of its box in the world.
 ---@field center Vector3 @In the object's space.
 ---@field radius number
 Engine.SphereCollider = {}

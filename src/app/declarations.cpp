@@ -14,6 +14,7 @@
 #include "base/text.h"
 #include "host/core/telvar_lua_dll.h"
 #include "script/binding.h"
+#include "script/class_registry.h"
 
 extern "C" {
 int luaopen_bit(lua_State*);
@@ -50,6 +51,12 @@ bool IsWordChar(char c) {
     return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
 }
 
+/// Whether a text or a character opens at `at`: `'` after a digit separates digits, as in 60'000.
+bool OpensText(std::string_view code, std::size_t at) {
+    return code[at] == '"' ||
+           (code[at] == '\'' && (at == 0 || !std::isdigit(static_cast<unsigned char>(code[at - 1]))));
+}
+
 /// The closing bracket that matches the opening one at `at`, skipping texts; npos when there is none.
 std::size_t Matching(std::string_view text, std::size_t at) {
     const char open = text[at];
@@ -57,7 +64,7 @@ std::size_t Matching(std::string_view text, std::size_t at) {
     int depth = 0;
     for (std::size_t i = at; i < text.size(); ++i) {
         const char c = text[i];
-        if (c == '"' || c == '\'') {
+        if (OpensText(text, i)) {
             for (++i; i < text.size() && text[i] != c; ++i) {
                 if (text[i] == '\\') ++i;
             }
@@ -77,7 +84,7 @@ std::vector<std::string> SplitTopLevel(std::string_view text) {
     std::size_t start = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
-        if (c == '"' || c == '\'') {
+        if (OpensText(text, i)) {
             for (++i; i < text.size() && text[i] != c; ++i) {
                 if (text[i] == '\\') ++i;
             }
@@ -156,7 +163,7 @@ std::string CommentText(std::string_view line) {
 std::pair<std::string, std::string> SplitComment(const std::string& line) {
     for (std::size_t i = 0; i + 1 < line.size(); ++i) {
         const char c = line[i];
-        if (c == '"' || c == '\'') {
+        if (OpensText(line, i)) {
             for (++i; i < line.size() && line[i] != c; ++i) {
                 if (line[i] == '\\') ++i;
             }
@@ -172,7 +179,7 @@ int CountBraces(std::string_view code) {
     int balance = 0;
     for (std::size_t i = 0; i < code.size(); ++i) {
         const char c = code[i];
-        if (c == '"' || c == '\'') {
+        if (OpensText(code, i)) {
             for (++i; i < code.size() && code[i] != c; ++i) {
                 if (code[i] == '\\') ++i;
             }
@@ -231,6 +238,7 @@ private:
                 return;
             }
             if (trimmed.empty()) group_.clear();
+            if (trimmed.starts_with("// clang-format")) return;
             if (trimmed.empty() || trimmed.starts_with("//") || trimmed.starts_with('#') ||
                 std::regex_match(trimmed, std::regex(R"((public|private|protected)\s*:)"))) {
                 if (!trimmed.starts_with("#") || !trimmed.ends_with('\\')) comment_.clear();
@@ -241,7 +249,12 @@ private:
         if (!trailing.empty()) trailing_ = trailing;
         const bool inEnum = !scopes_.empty() && scopes_.back().isEnum && depth_ == scopes_.back().depth;
         if (inEnum) {
-            EnumValue(Trim(code));
+            // "Up, Down, Left," declares three, which the comment above the line speaks for.
+            const std::string above = comment_;
+            for (const std::string& value : SplitTopLevel(Trim(code))) {
+                comment_ = above;
+                EnumValue(value);
+            }
             depth_ += CountBraces(code);
             Close();
             return;
@@ -301,12 +314,16 @@ private:
             if (!comment_.empty())
                 members_.emplace(name, Declarations::Declared{name, {}, {}, comment_, false});
             depth_ += change;
-            scopes_.push_back({name, depth_, false});
+            // A class whose braces close on the same line, as `struct ScrollEvent final : Event<Vector2>
+            // {};`, holds no members.
+            if (change > 0) scopes_.push_back({name, depth_, false});
             Close();
             return;
         }
         if (atMembers && std::regex_search(code, match, kEnum)) {
             const std::string name = match[1];
+            if (!comment_.empty())
+                members_.emplace(name, Declarations::Declared{name, {}, {}, comment_, false});
             scopes_.push_back({name, depth_ + 1, true});
             // Values on the same line as the brace.
             if (change == 0) {
@@ -331,7 +348,11 @@ private:
         if (std::regex_search(code, match, kAlias)) {
             Declarations::Declared alias{match[1], {}, {}, "", false};
             alias.aliasOf = SimpleName(match[2].str());
-            members_.emplace("using " + alias.name, alias);
+            // One of a source file or of a class stays there: `using Text = std::string;` in one source
+            // names no other file's Text.
+            const bool inClass =
+                std::ranges::any_of(scopes_, [](const Scope& scope) { return !scope.name.empty(); });
+            if (file_.ends_with(".h") && !inClass) members_.emplace("using " + alias.name, alias);
             members_.emplace("using " + file_ + ":" + alias.name, alias);
         }
         if (atMembers) Member(code);
@@ -367,7 +388,9 @@ private:
         // "These ...", "Both ...", "Each ..." speak for the declarations that follow, up to a blank line.
         static const std::regex kForAGroup(R"(^(These|Both|Each|All of these)\b)");
         if (!comment_.empty() && std::regex_search(comment_, kForAGroup)) group_ = comment_;
-        const std::string description = !comment_.empty() ? comment_ : !trailing_.empty() ? trailing_ : group_;
+        const std::string description = !comment_.empty()    ? comment_
+                                        : !trailing_.empty() ? trailing_
+                                                             : group_;
         const std::size_t bracket = FunctionBracket(code);
         std::string qualifier;
         Declarations::Declared declared;
@@ -458,11 +481,33 @@ private:
     static inline int order_ = 0;
 };
 
+/// What a registration says of its member where no declaration does: a `///<` comment at the end of the line
+/// where it ends, or `///` lines right above the line where it starts.
+std::string RegistrationComment(const std::string& text, std::size_t start, std::size_t end) {
+    const std::size_t lineEnd = text.find('\n', end);
+    const std::string last =
+        text.substr(end, lineEnd == std::string::npos ? std::string::npos : lineEnd - end);
+    if (const std::size_t at = last.find("///<"); at != std::string::npos)
+        return CommentText(last.substr(at));
+    std::string description;
+    std::size_t above = text.rfind('\n', start);
+    while (above != std::string::npos && above > 0) {
+        const std::size_t previous = text.rfind('\n', above - 1);
+        const std::size_t from = previous == std::string::npos ? 0 : previous + 1;
+        const std::string line = Trim(text.substr(from, above - from));
+        if (!line.starts_with("///") || line.starts_with("///<")) break;
+        description = CommentText(line) + (description.empty() ? "" : " " + description);
+        if (previous == std::string::npos) break;
+        above = previous;
+    }
+    return description;
+}
+
 /// The members that the registrations of one file add, each with the class that it is registered on.
 void ReadRegistrations(const std::string& file, const std::string& text,
                        std::vector<Declarations::Registered>& registered) {
     static const std::regex kMember(
-        R"(\.(Method|Static|Property|StaticProperty|Variable|ReadOnly|Event|Value|Constant|Constructor)\s*(<|\())");
+        R"(\.(?:template\s+)?(Method|Static|Property|StaticProperty|Variable|ReadOnly|Event|Value|Constant|Constructor|Add)\s*(<|\())");
     static const std::regex kFunction(R"(\bRegisterFunction\s*\()");
     static const std::regex kOwner(
         R"re(\b(?:Class|HiddenClass|Enum|ClassBuilder|RegisterList)\s*<|\bStaticClass\s*\(\s*"(\w+)"|\bOpenNamespace\s*\(\s*"([\w.]*)"|\b\w+<([\w:]+)>\s*\(\s*state\b)re");
@@ -512,10 +557,18 @@ void ReadRegistrations(const std::string& file, const std::string& text,
         const std::size_t close = Matching(text, open);
         if (close == std::string::npos) continue;
         const std::string arguments = text.substr(open + 1, close - open - 1);
-        Declarations::Registered one{OwnerAt(at), match[1], "", arguments, file};
+        Declarations::Registered one{OwnerAt(at), match[1], "",
+                                     arguments,   file,     RegistrationComment(text, at, close)};
         if (one.kind == "Constructor") {
             one.scriptName = "New";
             one.text = templateArguments;
+        } else if (one.kind == "Add") {
+            // A field named by its template argument: `.Add<&Canvas::mode>("mode")`.
+            const std::vector<std::string> parts = SplitTopLevel(arguments);
+            if (parts.empty() || !parts[0].starts_with('"') || templateArguments.empty()) continue;
+            one.kind = "Variable";
+            one.scriptName = parts[0].substr(1, parts[0].size() - 2);
+            one.text = parts[0] + ", " + templateArguments;
         } else {
             const std::vector<std::string> parts = SplitTopLevel(arguments);
             if (parts.empty() || !parts[0].starts_with('"')) continue;
@@ -533,8 +586,9 @@ void ReadRegistrations(const std::string& file, const std::string& text,
         const std::size_t open = text.find('(', it->position(1));
         const std::size_t close = Matching(text, open);
         if (close == std::string::npos) continue;
-        registered.push_back(
-            {OwnerAt(it->position(0)), "Call", (*it)[2], text.substr(open + 1, close - open - 1), file});
+        registered.push_back({OwnerAt(it->position(0)), "Call", (*it)[2],
+                              text.substr(open + 1, close - open - 1), file,
+                              RegistrationComment(text, it->position(0), close)});
     }
     for (auto it = std::sregex_iterator(text.begin(), text.end(), kFunction); it != std::sregex_iterator();
          ++it) {
@@ -544,7 +598,8 @@ void ReadRegistrations(const std::string& file, const std::string& text,
         const std::vector<std::string> parts = SplitTopLevel(text.substr(open + 1, close - open - 1));
         if (parts.size() < 3 || !parts[1].starts_with('"')) continue;
         registered.push_back({OwnerAt(it->position(0)), "Function", parts[1].substr(1, parts[1].size() - 2),
-                              text.substr(open + 1, close - open - 1), file});
+                              text.substr(open + 1, close - open - 1), file,
+                              RegistrationComment(text, it->position(0), close)});
     }
 }
 
@@ -723,7 +778,7 @@ Member Declarations::FromRegistration(const Registered& registered, bool takesSe
             if (const Declared* declared = FindMember(scope, name, parameters + self);
                 declared && declared->isFunction && declared->isStatic && takesSelf) {
                 Member member{Inputs(declared->parameters, declared->types, 1, parameters),
-                              declared->description};
+                              declared->description, declared->where};
                 if (Take(member)) return member;
             } else if (const Declared* declared = FindMember(scope, name, parameters);
                        declared && declared->isFunction) {
@@ -736,10 +791,21 @@ Member Declarations::FromRegistration(const Registered& registered, bool takesSe
             }
         }
         if (!bare) continue;
+        // A helper of the registration's own file before a namesake elsewhere.
+        const Declared* local = nullptr;
+        for (auto [it, last] = members_.equal_range(name); it != last; ++it) {
+            if (it->second.isFunction && it->second.where.starts_with(registered.file + ":"))
+                local = &it->second;
+        }
+        if (local) {
+            Member member{Inputs(local->parameters, local->types, self, parameters), local->description,
+                          local->where};
+            if (Take(member)) return member;
+        }
         if (const Declared* declared = FindMember("", name, parameters + self);
             declared && declared->isFunction) {
             Member member{Inputs(declared->parameters, declared->types, self, parameters),
-                          declared->description};
+                          declared->description, declared->where};
             if (Take(member)) return member;
         }
     }
@@ -749,6 +815,14 @@ Member Declarations::FromRegistration(const Registered& registered, bool takesSe
 Member Declarations::Constructor(const std::string& owner, int count) const {
     if (const Declared* made = FindMember(owner, owner, count); made && made->isFunction)
         return {Inputs(made->parameters, made->types, 0, count), made->description, made->where};
+    // Constructors that a class takes over from its base: `using detail::Items<T, AnyList>::Items;`.
+    if (const auto bases = bases_.find(owner); bases != bases_.end() && count > 0) {
+        for (const std::string& base : bases->second) {
+            if (const Declared* made = FindMember(base, base, count);
+                made && made->isFunction && static_cast<int>(made->parameters.size()) == count)
+                return {Inputs(made->parameters, made->types, 0, count), "", made->where};
+        }
+    }
     // An aggregate takes its fields in order.
     std::vector<const Declared*> fields;
     for (const auto& [key, declared] : members_) {
@@ -813,7 +887,41 @@ std::string Declarations::CalledDescription(const std::string& owner, const std:
         if (const Declared* called = FindMember(owner, (*it)[1], -1); called && !called->description.empty())
             return called->description;
     }
+    // A call on what a helper gives: `ObjectOf(self).GetComponent(type)`, of the owner or else of the one
+    // class that declares a function of that name with a comment.
+    static const std::regex kResultUse(R"(\)\s*(?:\.|->)\s*(\w+)\s*\()");
+    for (auto it = std::sregex_iterator(body.begin(), body.end(), kResultUse); it != std::sregex_iterator();
+         ++it) {
+        const std::string name = (*it)[1];
+        if (const Declared* called = FindMember(owner, name, -1); called && !called->description.empty())
+            return called->description;
+        const Declared* only = nullptr;
+        int count = 0;
+        for (const auto& [key, declared] : members_) {
+            if (declared.isFunction && !declared.description.empty() && key.ends_with("::" + name) &&
+                !key.starts_with("using ")) {
+                only = &declared;
+                ++count;
+            }
+        }
+        if (count == 1) return only->description;
+    }
     return {};
+}
+
+Member Declarations::EnumValue(const std::string& type, const std::string& name) const {
+    // A value that a loop registers, as a key of each letter, has no enumerator of its own: the enumeration
+    // speaks for it.
+    Member member;
+    if (const auto value = members_.find(type + "::" + name); value != members_.end()) {
+        member.description = value->second.description;
+        member.where = value->second.where;
+    }
+    if (member.description.empty()) {
+        if (const Declared* declared = FindMember("", type, -1); declared && !declared->isFunction)
+            member.description = declared->description;
+    }
+    return member;
 }
 
 std::vector<const Declarations::Registered*> Declarations::Candidates(const script::ClassRecord* record,
@@ -851,8 +959,34 @@ std::vector<const Declarations::Registered*> Declarations::Candidates(const scri
 Member Declarations::Describe(const script::ClassRecord* record, const std::string& scope,
                               const std::string& name, int overload, const script::Overload* form,
                               bool takesSelf) const {
-    const std::vector<const Registered*> candidates = Candidates(record, scope, name);
-    if (candidates.empty()) return {};
+    Member member = Linked(record, scope, name, overload, form, takesSelf);
+    if (member.description.empty()) {
+        const std::vector<const Registered*> candidates = Candidates(record, scope, name);
+        for (std::size_t i = 0; i < candidates.size() && member.description.empty(); ++i) {
+            const Registered& each = *candidates[overload < 0 ? i : (i + overload) % candidates.size()];
+            member.description = each.description;
+        }
+    }
+    // A template's members speak of its element as T: a List<Vector3> of a Vector3.
+    if (record && record->type) {
+        const std::string cpp = record->type->Name();
+        const std::size_t open = cpp.find('<');
+        if (open != std::string::npos && cpp.ends_with('>')) {
+            // Scripts know the element by the last word of the class's name:
+            // List_Engine_..._PointerEventData.
+            std::string element = record->fullName.substr(record->fullName.find_last_of("._") + 1);
+            if (record->fullName.find('_') == std::string::npos)
+                element = SimpleName(cpp.substr(open + 1, cpp.size() - open - 2));
+            static const std::regex kT(R"(\bT\b)");
+            if (!element.empty()) member.description = std::regex_replace(member.description, kT, element);
+        }
+    }
+    return member;
+}
+
+Member Declarations::Linked(const script::ClassRecord* record, const std::string& scope,
+                            const std::string& name, int overload, const script::Overload* form,
+                            bool takesSelf) const {
     std::string owner;
     if (record && record->type) {
         std::string cpp = record->type->Name();
@@ -862,6 +996,9 @@ Member Declarations::Describe(const script::ClassRecord* record, const std::stri
         owner = record->fullName.substr(
             record->fullName.rfind('.') == std::string::npos ? 0 : record->fullName.rfind('.') + 1);
     }
+    if (record && record->form == script::ClassRecord::Form::Enum) return EnumValue(owner, name);
+    const std::vector<const Registered*> candidates = Candidates(record, scope, name);
+    if (candidates.empty()) return {};
     const auto Resolved = [&](const Registered& each) {
         Registered resolved = each;
         const bool named = !resolved.owner.empty() && IsClass(resolved.owner);
@@ -881,9 +1018,30 @@ Member Declarations::Describe(const script::ClassRecord* record, const std::stri
                     return {{}, called};
                 continue;
             }
+            // A field of an object that the registration holds: `RenderSettings& settings = ...;` and
+            // `&settings.fog`.
+            static const std::regex kHeld(R"(^\s*&(\w+)\.(\w+)\s*$)");
+            if (std::smatch held; std::regex_match(arguments, held, kHeld)) {
+                const std::string& text = registrationSources_.at(resolved.file);
+                const std::regex declared(R"((\w+)\s*&\s*)" + held[1].str() + R"(\s*=)");
+                if (std::smatch type; std::regex_search(text, type, declared)) {
+                    if (const Declared* field = FindMember(type[1], held[2], -1)) {
+                        if (!field->description.empty()) return {{}, field->description, field->where};
+                        if (where.empty()) where = field->where;
+                    }
+                }
+            }
             for (const auto& [memberScope, member] : NamedMembers(arguments)) {
-                const std::string in = memberScope.empty() ? resolved.owner : memberScope;
-                if (const Declared* declared = FindMember(in, member, -1)) {
+                // A template names its class by a parameter: `&T::GetTransform`; a file by a local alias.
+                std::string in = memberScope;
+                if (const auto alias = members_.find("using " + resolved.file + ":" + in);
+                    alias != members_.end())
+                    in = alias->second.aliasOf;
+                if (in.empty() || !IsClass(in)) in = resolved.owner;
+                const Declared* declared = FindMember(in, member, -1);
+                // A function of the file's own, given by its bare name.
+                if (!declared && memberScope.empty()) declared = FindMember("", member, -1);
+                if (declared) {
                     if (!declared->description.empty()) return {{}, declared->description, declared->where};
                     if (where.empty()) where = declared->where;
                 }

@@ -51,6 +51,7 @@ public:
         std::string scriptName;  ///< Empty for a constructor.
         std::string text;        ///< The arguments of the registration, as written.
         std::string file;
+        std::string description;  ///< From a comment beside the registration, for a lambda.
     };
 
 private:
@@ -64,6 +65,11 @@ private:
     bool IsCounted(const std::string& type) const;
     bool IsClass(const std::string& name) const;
     std::string CalledDescription(const std::string& owner, const std::string& body) const;
+    /// What the declaration behind the member says, without the registration's own comment.
+    script::DefinitionNotes::Member Linked(const script::ClassRecord* record, const std::string& scope,
+                                           const std::string& name, int overload,
+                                           const script::Overload* form, bool takesSelf) const;
+    script::DefinitionNotes::Member EnumValue(const std::string& type, const std::string& name) const;
     std::vector<const Registered*> Candidates(const script::ClassRecord* record, const std::string& scope,
                                               const std::string& name) const;
 

@@ -12,6 +12,7 @@ namespace Telvar {
 /// What scripts see of any array or list. An index out of range throws ArgumentError.
 class AnyArray : public RefCounted {
 public:
+    /// How many items it holds.
     virtual int Count() const = 0;
     virtual Variant GetItem(int index) const = 0;
     virtual void SetItem(int index, const Variant& value) = 0;
@@ -28,8 +29,11 @@ protected:
 
 class AnyList : public AnyArray {
 public:
+    /// Puts the value in at the index, from 0 up to the count, moving the later items up.
     virtual void InsertItem(int index, const Variant& value) = 0;
+    /// Takes out the item at the index, moving the later items down.
     virtual void RemoveAt(int index) = 0;
+    /// Takes out every item.
     virtual void Clear() = 0;
 };
 
@@ -66,6 +70,8 @@ public:
     using detail::Items<T, AnyArray>::Items;
 };
 
+/// A list of T that scripts can lengthen and shorten: empty when made with nothing, else holding a copy of
+/// the items given.
 template <class T>
 class List final : public detail::Items<T, AnyList> {
 public:

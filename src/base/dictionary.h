@@ -12,12 +12,14 @@ namespace Telvar {
 /// A map from texts to values of any type, which the program and its scripts share.
 class Dictionary final : public RefCounted {
 public:
-    int Count() const { return static_cast<int>(entries_.size()); }
+    int Count() const { return static_cast<int>(entries_.size()); }  ///< How many keys it holds.
+    /// Whether the key is there.
     bool ContainsKey(std::string_view key) const { return entries_.contains(key); }
     std::vector<std::string> Keys() const;  ///< Sorted.
 
     /// None for a key that is not there.
     Variant Get(std::string_view key) const;
+    /// Puts the value under the key, in place of any that was there.
     void Set(std::string key, Variant value) { entries_.insert_or_assign(std::move(key), std::move(value)); }
 
     /// As Set, but a key that is there already is an ArgumentError.
@@ -25,7 +27,7 @@ public:
 
     /// False when the key was not there.
     bool Remove(const std::string& key) { return entries_.erase(key) != 0; }
-    void Clear() { entries_.clear(); }
+    void Clear() { entries_.clear(); }  ///< Removes every key.
 
     ~Dictionary() override;
 

@@ -17,6 +17,7 @@ Bytes FromHex(std::string_view text);
 
 /// The standard alphabet, padded with "=". Reading skips white space.
 std::string ToBase64(ByteView bytes);
+/// The bytes that Base64 text stands for; FormatError for text that is not Base64.
 Bytes FromBase64(std::string_view text);
 
 }  // namespace Telvar

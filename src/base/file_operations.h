@@ -14,6 +14,7 @@ namespace Telvar::files {
 /// Creates a missing file.
 void Append(std::string_view path, ByteView content);
 
+/// In bytes.
 std::int64_t SizeOf(std::string_view path);
 
 /// False when there was no such file.
@@ -22,7 +23,7 @@ bool RemoveFile(std::string_view path);
 /// One that holds anything is an error, unless `withContent`. It never follows a link.
 void RemoveFolder(std::string_view path, bool withContent);
 
-/// Neither replaces what is there. Move takes a file or a folder.
+/// Both copy or move `from` to `to` and replace nothing there. Move takes a file or a folder.
 void CopyFile(std::string_view from, std::string_view to);
 void Move(std::string_view from, std::string_view to);
 
@@ -30,7 +31,7 @@ void Move(std::string_view from, std::string_view to);
 /// no file, and copies links as links.
 void CopyFolder(std::string_view from, std::string_view to);
 
-/// The names of what lies directly in the folder, sorted.
+/// These give the names of the files, or of the folders, that lie directly in the folder, sorted.
 std::vector<std::string> ListFiles(std::string_view folder);
 std::vector<std::string> ListFolders(std::string_view folder);
 

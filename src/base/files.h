@@ -17,12 +17,15 @@ void MapDrive(char letter, std::string folder);
 /// The path as the operating system knows it. Whatever opens a file by itself goes through this.
 std::string ToNative(std::string_view path);
 
+/// Whether a file is at the path.
 bool IsFile(std::string_view path);
+/// Whether a folder is at the path.
 bool IsFolder(std::string_view path);
 
 /// The part before the last "/"; empty when there is none.
 std::string FolderOf(std::string_view path);
 
+/// The whole file.
 Bytes ReadBytes(std::string_view path);
 std::string ReadText(std::string_view path);  ///< The bytes as they are.
 

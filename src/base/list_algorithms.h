@@ -18,37 +18,45 @@ class ListAlgorithms {
 public:
     using Match = Predicate<T>;
 
-    /// -1, or the zero of T, when nothing matches.
+    /// Where the first item that matches is, from 0; -1 when none does.
     static int FindIndex(const List<T>& list, const Match& match) { return First(Begin(list, match), match); }
+    /// Where the last item that matches is, from 0; -1 when none does.
     static int FindLastIndex(const List<T>& list, const Match& match) {
         return Last(Begin(list, match), match);
     }
+    /// The first item that matches; the zero of T when none does.
     static T Find(const List<T>& list, const Match& match) { return Found(Begin(list, match), match, First); }
+    /// The last item that matches; the zero of T when none does.
     static T FindLast(const List<T>& list, const Match& match) {
         return Found(Begin(list, match), match, Last);
     }
 
+    /// Whether any item matches.
     static bool Exists(const List<T>& list, const Match& match) { return FindIndex(list, match) >= 0; }
+    /// Whether every item matches; true for an empty list.
     static bool TrueForAll(const List<T>& list, const Match& match) {
         return std::ranges::all_of(Begin(list, match), match);
     }
 
+    /// A new list of the items that match, in their order.
     static Ref<List<T>> FindAll(const List<T>& list, const Match& match) {
         return MakeRef<List<T>>(Those(Begin(list, match), match, true));
     }
 
+    /// Calls the function with each item, in order.
     static void ForEach(const List<T>& list, const Action<T>& action) {
         for (const T& item : Begin(list, action)) action(item);
     }
 
-    /// How many it removed.
+    /// Removes the items that match; how many it removed.
     static int RemoveAll(List<T>& list, const Match& match) {
         const Items before = Begin(list, match);
         Commit(list, before, Those(before, match, false));
         return static_cast<int>(before.size()) - list.Count();
     }
 
-    /// Stable. A comparison that contradicts itself gives the same items in some order.
+    /// Sorts the items by the comparison, keeping the order of equal ones. A comparison that contradicts
+    /// itself gives the same items in some order.
     static void Sort(List<T>& list, const Comparison<T>& compare) {
         const Items before = Begin(list, compare);
         Commit(list, before, Sorted(before, compare));

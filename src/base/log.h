@@ -8,6 +8,7 @@
 
 namespace Telvar {
 
+/// How much a log line matters: information, a warning or an error.
 enum class LogLevel { Info, Warning, Error };
 
 /// The program's one log: information goes to stdout, warnings and errors to stderr. Any thread may
@@ -16,8 +17,11 @@ class Log {
 public:
     static void Write(LogLevel level, std::string_view line);
 
+    /// Writes the line as information, to stdout.
     static void Info(std::string_view line) { Write(LogLevel::Info, line); }
+    /// Writes the line as a warning, to stderr.
     static void Warning(std::string_view line) { Write(LogLevel::Warning, line); }
+    /// Writes the line as an error, to stderr.
     static void Error(std::string_view line) { Write(LogLevel::Error, line); }
 
     template <class A, class... B>

@@ -106,6 +106,27 @@ TEST(Reference, GivesWhatScriptsGet) {
     }
 }
 
+TEST(Reference, TakesEachMembersLineFromWhatDescribesIt) {
+    const std::string& text = Reference();
+    for (const char* expected : {
+             // A field after a nested class that opens and closes on one line.
+             "---@field elasticity number @The seconds it takes to spring back;",
+             // An enumeration's value registered in a loop, by the enumeration's comment.
+             "---@field A Engine.Key @read-only; A key that types an ASCII character",
+             // A group comment after numbers with digit separators.
+             "---@field seconds number @read-only; These are its parts,",
+             // A field given as a template argument, and one of an object that the registration holds.
+             "---@field mode Engine.CanvasMode @Where it draws.",
+             "---@field fogStart number @Where linear fog begins,",
+             // A typed list's member from the list template, with the element put in for T.
+             "--- The first item that matches; the zero of Vector3 when none does.\n",
+             // A lambda, by the comment beside its registration.
+             "---@field boundsMin Vector3 @read-only; The lowest corner of its box in the world.",
+         }) {
+        EXPECT_THAT(text, HasSubstr(expected));
+    }
+}
+
 TEST(Reference, HasTheModulesAndTheFunctionsThatTheHostCalls) {
     const std::string& text = Reference();
     for (const char* expected :

@@ -32,15 +32,15 @@ struct ClipTrack {
 
 /// A message that the animated object gets (see SceneObject::SendMessage) when a clip passes its time.
 struct AnimationEvent {
-    float time = 0;
-    std::string message;
-    std::string text;  ///< The message's argument.
+    float time = 0;       ///< In seconds from the clip's start.
+    std::string message;  ///< The name of the function that the message calls.
+    std::string text;     ///< The message's argument.
 };
 
 /// Recorded motion of the transforms below an object.
 class AnimationClip final : public Object {
 public:
-    WrapMode wrapMode = WrapMode::Once;
+    WrapMode wrapMode = WrapMode::Once;  ///< What happens at its end: stop, loop, go back and forth...
 
     /// Throws FormatError for a track that is not sound.
     AnimationClip(std::string name, std::vector<ClipTrack> tracks);
@@ -49,9 +49,10 @@ public:
     float Length() const { return length_; }
     const std::vector<ClipTrack>& Tracks() const { return tracks_; }
 
+    /// The events, in the order they were added.
     const std::vector<AnimationEvent>& Events() const { return events_; }
-    void AddEvent(AnimationEvent event);  ///< Its time is clamped to the clip.
-    void ClearEvents() { events_.clear(); }
+    void AddEvent(AnimationEvent event);     ///< Its time is clamped to the clip.
+    void ClearEvents() { events_.clear(); }  ///< Removes every event.
 
     /// For each track the transform below `root` that it moves; empty where there is none.
     std::vector<Ref<Transform>> FindTargets(Transform& root) const;

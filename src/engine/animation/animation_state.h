@@ -10,14 +10,14 @@ namespace Telvar::engine {
 /// One object's playback of one clip. Setters refuse numbers that are not finite.
 class AnimationState final : public RefCounted {
 public:
-    WrapMode wrapMode;
+    WrapMode wrapMode;  ///< What happens at the end of the clip: stop, loop, go back and forth...
 
     AnimationState(std::string name, AnimationClip& clip);
 
-    const std::string& Name() const { return name_; }
-    AnimationClip& Clip() const { return *clip_; }
-    float Length() const { return clip_->Length(); }
-    bool IsPlaying() const { return playing_; }
+    const std::string& Name() const { return name_; }  ///< What the animation calls the clip.
+    AnimationClip& Clip() const { return *clip_; }     ///< The clip it plays.
+    float Length() const { return clip_->Length(); }   ///< The clip's length, in seconds.
+    bool IsPlaying() const { return playing_; }        ///< Whether it plays now.
 
     /// Seconds on the clip's time axis. It goes on counting past the end of a clip that repeats or holds.
     float Time() const { return static_cast<float>(time_); }

@@ -12,12 +12,13 @@
 namespace Telvar::engine {
 
 /// A trigger is a switch that the transition it fires turns off again.
+/// What an animator parameter holds: a number, a whole number, a switch, or a trigger that resets once used.
 enum class ParameterKind { Float, Int, Bool, Trigger };
 
 struct AnimatorParameter {
-    std::string name;
-    ParameterKind kind = ParameterKind::Float;
-    double initial = 0;
+    std::string name;                           ///< What transitions and scripts call it.
+    ParameterKind kind = ParameterKind::Float;  ///< What it holds.
+    double initial = 0;                         ///< Its value when the animator starts.
 };
 
 /// The states of an animator and the ways between them. The first state is the one it starts in.

@@ -21,21 +21,23 @@ public:
 
     /// Adds a state, in place of one of the same name. The empty name is the clip's own.
     void AddClip(AnimationClip& clip, std::string_view name = {});
-    void RemoveClip(std::string_view name);
+    void RemoveClip(std::string_view name);  ///< Removes the state of that name, if there is one.
 
     /// Empty when there is no such state.
     Ref<AnimationState> GetState(std::string_view name = {}) const;
+    /// In the order they were added.
     const std::vector<Ref<AnimationState>>& States() const { return states_; }
 
     /// The state goes on from its time, and the others stop. False when there is no such state.
     bool Play(std::string_view name = {}) { return CrossFade(name, 0); }
+    /// As Play, blending from what plays over `seconds`.
     bool CrossFade(std::string_view name, float seconds);
 
     /// These rewind what they stop.
     void Stop(std::string_view name);
     void StopAll() { mixer_.StopAll(); }
 
-    bool IsPlaying() const { return mixer_.Leading() != nullptr; }
+    bool IsPlaying() const { return mixer_.Leading() != nullptr; }  ///< Whether any state plays.
 
     /// Writes the pose now, without waiting for the animation phase.
     void Sample() const { mixer_.WritePose(); }

@@ -26,9 +26,10 @@ public:
     static Ref<AudioClip> Create(std::string name, int frames, int channels, int rate, bool stream,
                                  SampleReader read, PositionSetter setPosition = nullptr);
 
-    int FrameCount() const { return frames_; }
-    int Channels() const { return channels_; }
-    int Rate() const { return rate_; }
+    int FrameCount() const { return frames_; }  ///< How many samples each channel has.
+    int Channels() const { return channels_; }  ///< 1 for mono, 2 for stereo.
+    int Rate() const { return rate_; }          ///< Samples a second, for each channel.
+    /// In seconds.
     float Length() const { return static_cast<float>(frames_) / static_cast<float>(rate_); }
 
     /// Whole frames from that one on; none once the clip is destroyed. They last until the next call. A

@@ -23,6 +23,7 @@ public:
     /// From 0, heard alike everywhere, to 1: heard from its side, fully within minDistance, falling with the
     /// distance, and not at all from maxDistance on.
     float spatialBlend = 0;
+    /// In units from the listener: see spatialBlend.
     float minDistance = 1, maxDistance = 500;
 
     /// Another clip stops the one that plays.

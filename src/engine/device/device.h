@@ -10,6 +10,7 @@
 
 namespace Telvar::engine {
 
+/// How the machine reaches the internet: not at all, through a mobile network, or through a local one.
 enum class Reachability { NotReachable, ReachableViaCarrierDataNetwork, ReachableViaLocalAreaNetwork };
 
 /// The value's name.
@@ -25,10 +26,15 @@ class Device {
 public:
     /// 32 hexadecimal digits that stay the same on one machine.
     static std::string UniqueIdentifier();
+    /// The machine's name, as its owner gave it.
     static std::string Name();
+    /// The kind of machine.
     static std::string Model();
+    /// The operating system's name and version.
     static std::string OperatingSystem();
+    /// How many processors the machine has.
     static int ProcessorCount();
+    /// The machine's memory, in megabytes.
     static int MemoryMegabytes();
 
     /// Of the first network interface that has one, as hexadecimal digits; empty when none has. Throws
@@ -55,6 +61,7 @@ public:
     /// Answers in the next frame: a computer has none, so with an error message.
     static void RequestAdvertisingIdentifier(AdvertisingIdentifierCallback answer);
 
+    /// Called when the system runs short of memory.
     static inline LowMemoryCallback lowMemory;
 };
 

@@ -4,6 +4,7 @@
 
 namespace Telvar::engine {
 
+/// Which way up the screen is held.
 enum class Orientation { Portrait = 1, PortraitUpsideDown, LandscapeLeft, LandscapeRight };
 
 /// The pixels that the game draws to. Asking about them opens no window.

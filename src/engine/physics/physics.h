@@ -10,9 +10,9 @@ namespace Telvar::engine {
 
 struct RaycastHit {
     Ref<Collider> collider;  ///< Empty when nothing was hit.
-    Vector3 point;
-    Vector3 normal;  ///< Of length 1, facing the ray.
-    float distance = 0;
+    Vector3 point;           ///< Where the ray met the collider, in the world.
+    Vector3 normal;          ///< Of length 1, facing the ray.
+    float distance = 0;      ///< From the ray's origin to the point.
 };
 
 /// Ray casts against the running colliders, where they are at that moment. A ray does not hit a box, sphere
@@ -30,6 +30,7 @@ public:
     static std::vector<RaycastHit> RaycastAll(const Ray& ray, float distance = kUnlimited,
                                               int layerMask = kAllLayers);
 
+    /// The pull on every rigid body that uses it, in units a second squared.
     static inline Vector3 gravity{0, -9.81f, 0};
 };
 

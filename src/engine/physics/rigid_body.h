@@ -9,9 +9,9 @@ namespace Telvar::engine {
 /// colliders and slides along them. It neither spins, bounces nor pushes.
 class RigidBody final : public Behaviour {
 public:
-    float mass = 1;
-    float drag = 0;  ///< The part of its speed that it loses in a second, roughly.
-    bool useGravity = true;
+    float mass = 1;            ///< Its mass, against that of the bodies it meets.
+    float drag = 0;            ///< The part of its speed that it loses in a second, roughly.
+    bool useGravity = true;    ///< Whether Physics.gravity pulls it.
     bool isKinematic = false;  ///< On: it only moves when its transform is set.
 
     const Vector3& Velocity() const { return velocity_; }

@@ -13,8 +13,8 @@ public:
     /// The strongest running light, which alone lights the scene; null when there is none.
     static const Light* Main();
 
-    Color color = kWhite;
-    float intensity = 1;
+    Color color = kWhite;  ///< The colour of its light.
+    float intensity = 1;   ///< How bright it is; 1 gives its colour as it is.
 
 private:
     void EnableStep() override;
@@ -46,6 +46,7 @@ private:
     void DisableStep() override;
 };
 
+/// How fog thickens with the distance: linearly from fogStart to fogEnd, or exponentially by fogDensity.
 enum class FogMode { Linear = 1, Exponential = 2, ExponentialSquared = 3 };
 
 /// Baked light. Lightmaps are non-directional, so only the colour map is drawn.
@@ -58,14 +59,15 @@ struct Lightmap {
 struct RenderSettings {
     static RenderSettings& Current() { return Immortal<RenderSettings>(); }
 
-    Color ambientLight{0.4f, 0.4f, 0.4f, 1};
-    bool fog = false;
-    Color fogColor{0.5f, 0.5f, 0.5f, 1};
-    FogMode fogMode = FogMode::Linear;
-    float fogStart = 0;
+    Color ambientLight{0.4f, 0.4f, 0.4f, 1};  ///< The light that reaches every surface from all around.
+    bool fog = false;                         ///< Whether the scene draws with fog.
+    Color fogColor{0.5f, 0.5f, 0.5f, 1};      ///< What the fog turns far things into.
+    FogMode fogMode = FogMode::Linear;        ///< How the fog thickens with the distance.
+    float fogStart = 0;                       ///< Where linear fog begins, in units from the camera.
+    /// Where linear fog hides everything, in units from the camera.
     float fogEnd = 300;
-    float fogDensity = 0.01f;
-    Ref<Material> skybox;
+    float fogDensity = 0.01f;         ///< How thick exponential fog is, for each unit.
+    Ref<Material> skybox;             ///< What cameras that clear to the sky draw behind the scene.
     std::vector<Lightmap> lightmaps;  ///< See Renderer::lightmapIndex.
 };
 

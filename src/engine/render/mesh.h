@@ -25,10 +25,11 @@ class Mesh : public GraphicsResource {
 public:
     static constexpr int kMaxSubMeshes = 1 << 16;
 
-    int VertexCount() const { return static_cast<int>(vertices_.size()); }
+    int VertexCount() const { return static_cast<int>(vertices_.size()); }  ///< How many vertices it has.
     const std::vector<Vector3>& Vertices() const { return vertices_; }
-    const std::vector<Vector3>& Normals() const { return normals_; }
-    const std::vector<Color>& Colors() const { return colors_; }
+    const std::vector<Vector3>& Normals() const { return normals_; }  ///< One for each vertex, or none.
+    const std::vector<Color>& Colors() const { return colors_; }      ///< One for each vertex, or none.
+    /// Texture coordinates, one for each vertex, or none.
     const std::vector<Vector2>& Uv() const { return uv_; }
     const std::vector<Vector2>& Uv2() const { return uv2_; }  ///< For lightmaps; without it, Uv serves.
     const std::vector<BoneWeight>& BoneWeights() const { return boneWeights_; }

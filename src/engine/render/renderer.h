@@ -42,16 +42,17 @@ public:
     /// The assets themselves: a change shows on everything that uses them. Without one it draws magenta.
     Ref<Material> SharedMaterial() const;
     void SetSharedMaterial(Ref<Material> material);
+    /// The materials it draws with, one for each part of its mesh, shared with whatever else uses them.
     const std::vector<Ref<Material>>& SharedMaterials() const { return materials_; }
     void SetSharedMaterials(std::vector<Ref<Material>> materials) { materials_ = std::move(materials); }
 
     /// On first use, a copy under the same name takes the shared one's place. Empty where there is none.
     Ref<Material> OwnMaterial();
-    const std::vector<Ref<Material>>& OwnMaterials();
+    const std::vector<Ref<Material>>& OwnMaterials();  ///< Each shared one replaced by its own copy.
 
     const std::string& SortingLayerName() const { return sortingLayerName_; }
     void SetSortingLayerName(std::string name);
-    int SortingLayer() const { return sortingLayer_; }
+    int SortingLayer() const { return sortingLayer_; }  ///< The number of its sorting layer.
 
     /// Whether a camera saw it in the latest frame.
     bool IsVisible() const { return visible_; }
@@ -60,8 +61,9 @@ public:
     virtual Bounds WorldBounds() const = 0;
     virtual Geometry GeometryFor(const Camera& camera) = 0;
 
-    int sortingOrder = 0;
+    int sortingOrder = 0;    ///< Within its sorting layer, a higher one draws later.
     int lightmapIndex = -1;  ///< Into RenderSettings::lightmaps.
+    /// How its texture coordinates map into the lightmap: scale x, y, then offset.
     Vector4 lightmapScaleOffset{1, 1, 0, 0};
 
 protected:

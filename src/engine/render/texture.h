@@ -82,6 +82,7 @@ public:
 
     /// All of them, row by row. Another count is an ArgumentError.
     std::vector<Color> GetPixels() const;
+    /// Writes all of them, row by row; Apply shows the change. Another count is an ArgumentError.
     void SetPixels(std::span<const Color> colors);
 
     /// The storage itself, row by row. It is empty once the texture has been destroyed.

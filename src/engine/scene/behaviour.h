@@ -33,8 +33,11 @@ public:
     /// Sends this behaviour one of its messages (see Fields::Message) after some game time, and then
     /// every `interval` if that is above 0, at most once a frame. Only destruction stops these unasked.
     void CallLater(std::string_view message, float delay, float interval = 0);
+    /// Whether a CallLater of the message is still due.
     bool HasPendingCall(std::string_view message) const;
+    /// Cancels the CallLater calls of the message that are still due.
     void CancelCalls(std::string_view message);
+    /// Cancels every CallLater call that is still due.
     void CancelCalls();
 
     /// For the camera that owns the image effect.

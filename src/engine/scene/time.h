@@ -8,20 +8,23 @@ public:
     /// Game time runs at TimeScale. Inside a physics step, DeltaTime is the fixed step.
     static float GameTime();
     static double ExactGameTime();
-    static float DeltaTime();
+    static float DeltaTime();  ///< The seconds of game time since the last frame.
 
+    /// Like the game time, but never scaled, in seconds.
     static float UnscaledTime();
+    /// The seconds since the last frame, never scaled.
     static float UnscaledDeltaTime();
 
     /// The game time of the latest physics step.
     static float FixedTime();
-    static float FixedDeltaTime();
+    static float FixedDeltaTime();  ///< The seconds of game time between physics steps.
     static void SetFixedDeltaTime(float seconds);
 
     /// Since the program started.
     static float RealTime();
     static double ExactRealTime();
 
+    /// How fast game time runs: 1 as real time, 0 to pause it.
     static float TimeScale();
     static void SetTimeScale(float scale);
 

@@ -9,6 +9,7 @@
 
 namespace Telvar::engine {
 
+/// Whether a move or a turn is along the world's axes or the transform's own.
 enum class Space { World, Self };
 
 /// Where a scene object is: relative to its parent ("local"), and in the world. Setters refuse numbers

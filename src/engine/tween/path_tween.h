@@ -8,6 +8,7 @@
 
 namespace Telvar::engine {
 
+/// How a path goes through its points: in straight lines, or in a smooth curve.
 enum class PathType { Linear, CatmullRom };
 
 /// How a transform that looks ahead is turned.

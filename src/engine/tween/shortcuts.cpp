@@ -30,26 +30,32 @@ Ref<Tweener> Position(Target& target, Get get, Set set, const Vector& end, float
 
 }  // namespace
 
+/// Moves the transform to a world position over `duration` seconds; `snapping` keeps it on whole units.
 Ref<Tweener> Move(Transform& transform, const Vector3& end, float duration, bool snapping) {
     return Position(transform, &Transform::Position, &Transform::SetPosition, end, duration, snapping);
 }
 
+/// Moves the transform to a position in its parent over `duration` seconds; `snapping` keeps it on whole
+/// units.
 Ref<Tweener> LocalMove(Transform& transform, const Vector3& end, float duration, bool snapping) {
     return Position(transform, &Transform::LocalPosition, &Transform::SetLocalPosition, end, duration,
                     snapping);
 }
 
+/// Turns the transform to world angles, in degrees, over `duration` seconds.
 Ref<Tweener> Rotate(Transform& transform, const Vector3& degrees, float duration, RotateMode mode) {
     return Targeting(transform, ToAngles({&transform, &Transform::Rotation},
                                          {&transform, &Transform::SetRotation}, degrees, duration, mode));
 }
 
+/// Turns the transform to angles in its parent, in degrees, over `duration` seconds.
 Ref<Tweener> LocalRotate(Transform& transform, const Vector3& degrees, float duration, RotateMode mode) {
     return Targeting(transform,
                      ToAngles({&transform, &Transform::LocalRotation},
                               {&transform, &Transform::SetLocalRotation}, degrees, duration, mode));
 }
 
+/// Scales the transform to `end`, in its parent, over `duration` seconds.
 Ref<Tweener> Scale(Transform& transform, const Vector3& end, float duration) {
     return Property(transform, &Transform::LocalScale, &Transform::SetLocalScale, end, duration);
 }
@@ -58,6 +64,8 @@ Ref<Tweener> UniformScale(Transform& transform, float end, float duration) {
     return Scale(transform, Vector3(end), duration);
 }
 
+/// Moves the rectangle's anchored position to `end` over `duration` seconds; `snapping` keeps it on whole
+/// units.
 Ref<Tweener> AnchoredMove(RectTransform& transform, const Vector2& end, float duration, bool snapping) {
     return Position(transform, &RectTransform::AnchoredPosition, &RectTransform::SetAnchoredPosition, end,
                     duration, snapping);
@@ -72,6 +80,7 @@ Ref<Tweener> Fade(ui::Graphic& graphic, float alpha, float duration) {
                                       alpha, duration));
 }
 
+/// Changes the graphic's colour to `end` over `duration` seconds.
 Ref<Tweener> Recolor(ui::Graphic& graphic, const Color& end, float duration) {
     return Property(graphic, &ui::Graphic::GetColor, &ui::Graphic::SetColor, end, duration);
 }

@@ -17,12 +17,15 @@ public:
         return tween;
     }
 
-    /// The active tweens that are no part of a sequence: all, or those with that target.
+    /// These give the active tweens that are no part of a sequence: all, or those with that target.
     static std::vector<Ref<Tween>> All();
     static std::vector<Ref<Tween>> Of(const RefCounted& target);
 
+    /// Rewinds and pauses the tweens of the target, to before their delay unless `includeDelay` is false.
     static void Rewind(const RefCounted& target, bool includeDelay = true);
+    /// Ends the tweens of the target for good, completing them first when `complete` is true.
     static void Kill(const RefCounted& target, bool complete = false);
+    /// Ends every active tween for good, completing them first when `complete` is true.
     static void KillAll(bool complete = false);
 
 private:

@@ -20,6 +20,7 @@ using Getter = Delegate<T(), struct GetterTag>;
 template <class T>
 using Setter = Delegate<void(T), struct SetterTag>;
 
+/// The one axis that a tween may change.
 enum class AxisConstraint { X, Y, Z };
 
 enum class RotateMode {

@@ -4,6 +4,7 @@
 
 namespace Telvar::engine {
 
+/// Where a canvas draws.
 enum class CanvasMode {
     Overlay,  ///< Over the screen, after all cameras.
     Camera,   ///< Fills its camera's view. Without a camera it is an overlay.
@@ -28,9 +29,9 @@ public:
     using WillRenderCallback = Delegate<void(), struct WillRenderTag>;
     static inline WillRenderCallback willRender;  ///< Begins every rebuild.
 
-    CanvasMode mode = CanvasMode::Overlay;
-    Ref<Camera> camera;
-    float cameraDistance = 100;
+    CanvasMode mode = CanvasMode::Overlay;  ///< Where it draws.
+    Ref<Camera> camera;                     ///< The camera whose view it fills, in the Camera mode.
+    float cameraDistance = 100;             ///< How far in front of its camera it stands, in the Camera mode.
     bool fitCamera = false;    ///< Sizes an orthographic camera so that the canvas has a world scale of 1.
     bool pixelPerfect = true;  ///< Each graphic begins at a whole pixel.
     bool ownSorting = false;

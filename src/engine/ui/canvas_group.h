@@ -12,6 +12,7 @@ public:
     float Alpha() const { return alpha_; }
     void SetAlpha(float alpha);  ///< Clamped to 0..1.
 
+    /// Whether the selectables below it may be used; every group above must allow it too.
     bool IsInteractable() const { return interactable_; }
     void SetInteractable(bool interactable);
 
@@ -19,6 +20,7 @@ public:
     bool IsIndependent() const { return independent_; }
     void SetIndependent(bool independent);
 
+    /// Whether the graphics below it take the pointer; every group above must allow it too.
     bool takesPointer = true;
 
     /// What the groups on and above an object say together.

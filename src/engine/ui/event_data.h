@@ -10,6 +10,7 @@ class Camera;
 
 namespace Telvar::engine::ui {
 
+/// What an event trigger entry answers to: the pointer, dragging, selection, keys, each by its name.
 enum class EventKind {
     PointerEnter,
     PointerExit,
@@ -46,6 +47,7 @@ public:
     Vector2 direction;
 };
 
+/// The button that a pointer event is of; a finger is Left.
 enum class PointerButton { Left, Right, Middle };
 
 /// Something under the pointer.

@@ -11,8 +11,8 @@ using TriggerEvent = Event<Ref<EventData>>;
 struct TriggerEntry final : RefCounted {
     static void Describe(Fields<TriggerEntry>& fields);
 
-    EventKind kind = EventKind::PointerClick;
-    Ref<TriggerEvent> callback = MakeRef<TriggerEvent>();
+    EventKind kind = EventKind::PointerClick;              ///< The event that it answers.
+    Ref<TriggerEvent> callback = MakeRef<TriggerEvent>();  ///< Called with the event's data.
 };
 
 /// Hands events to the entries of their kind, in order. It takes no kind for which it has no entry.
@@ -22,6 +22,7 @@ public:
 
     static void Describe(Fields<EventTrigger>& fields);
 
+    /// Its entries; those of an event's kind are called in their order.
     Ref<Entries> triggers = MakeRef<Entries>();
 
     bool Wants(EventKind kind) const override;

@@ -9,6 +9,7 @@
 
 namespace Telvar::engine {
 
+/// How a text's letters are drawn.
 enum class FontStyle { Normal, Bold, Italic, BoldAndItalic };
 
 /// How much of each pixel a character covers, row by row from the top.

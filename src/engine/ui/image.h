@@ -5,6 +5,7 @@
 
 namespace Telvar::engine::ui {
 
+/// How an image fills its rectangle with its sprite.
 enum class ImageMode {
     Simple,
     Sliced,  ///< The sprite's border keeps its size.
@@ -19,16 +20,17 @@ class Image final : public MaskableGraphic {
 public:
     static void Describe(Fields<Image>& fields);
 
-    const Ref<Sprite>& GetSprite() const { return sprite_; }
+    const Ref<Sprite>& GetSprite() const { return sprite_; }  ///< What it draws; nothing without one.
     void SetSprite(const Ref<Sprite>& sprite) { ChangeLayout(sprite_, sprite); }
 
-    ImageMode Mode() const { return mode_; }
+    ImageMode Mode() const { return mode_; }  ///< How it fills its rectangle with the sprite.
     void SetMode(ImageMode mode) { ChangeLayout(mode_, mode); }
     bool Fills() const { return mode_ >= ImageMode::FillHorizontal; }
 
+    /// The share of the sprite that a fill mode shows, from 0 to 1; others are clamped.
     float FillAmount() const { return fillAmount_; }
     void SetFillAmount(float amount) { Change(fillAmount_, Clamp01(amount)); }
-    bool IsFillReversed() const { return fillReversed_; }
+    bool IsFillReversed() const { return fillReversed_; }  ///< Whether the fill starts from the other end.
     void SetFillReversed(bool reversed) { Change(fillReversed_, reversed); }
 
     /// For a simple or a filling image.

@@ -10,7 +10,9 @@ namespace Telvar::engine::ui {
 /// Edits a text while it is selected, and shows the part around the caret in its text component.
 class InputField final : public Selectable {
 public:
+    /// What may be typed: anything, whole numbers, decimal numbers, letters and digits, or a hidden text.
     enum class ContentType { Standard, Integer, Decimal, Alphanumeric, Password };
+    /// Whether Enter submits (SingleLine) or starts a new line (MultiLine).
     enum class LineType { SingleLine, MultiLine };
     struct ChangeEvent final : Event<OptionalText> {};
     struct SubmitEvent final : Event<OptionalText> {};
@@ -25,10 +27,10 @@ public:
     ContentType contentType = ContentType::Standard;
     LineType lineType = LineType::SingleLine;
     int characterLimit = 0;  ///< Below 1: none.
-    bool readOnly = false;
+    bool readOnly = false;   ///< Whether typing and deleting leave the text alone.
 
     ValidateInput onValidateInput;  ///< Takes the place of the content type's rule.
-    Ref<ChangeEvent> onValueChanged = MakeRef<ChangeEvent>();
+    Ref<ChangeEvent> onValueChanged = MakeRef<ChangeEvent>();  ///< With the new text, after each change.
     Ref<SubmitEvent> onSubmit = MakeRef<SubmitEvent>();        ///< Enter, in a single line.
     Ref<SubmitEvent> onEditingEnded = MakeRef<SubmitEvent>();  ///< However the editing ends.
 
@@ -40,8 +42,11 @@ public:
     int CaretPosition() const { return caret_; }
     void SetCaretPosition(int position);
 
+    /// Whether it takes the keys now.
     bool IsEditing() const { return editing_; }
+    /// Selects it and starts taking the keys, with the caret at the end; nothing while it cannot be used.
     void BeginEditing();
+    /// Stops taking the keys, and raises onEditingEnded.
     void EndEditing();
 
     void Refresh() override;

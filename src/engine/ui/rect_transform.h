@@ -58,6 +58,7 @@ public:
 
     /// Bottom left, top left, top right, bottom right.
     std::array<Vector3, 4> LocalCorners() const;
+    /// The corners in the world, bottom left, top left, top right, bottom right.
     std::array<Vector3, 4> WorldCorners() const;
 
     /// Notes that something on the object looks different, for the canvas above it.

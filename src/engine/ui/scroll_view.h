@@ -12,14 +12,14 @@ public:
 
     static void Describe(Fields<ScrollView>& fields);
 
-    Ref<RectTransform> content;
+    Ref<RectTransform> content;   ///< The rectangle that moves.
     Ref<RectTransform> viewport;  ///< Its own rectangle when there is none.
-    bool horizontal = true;
-    bool vertical = true;
-    float elasticity = 0.1f;  ///< The seconds it takes to spring back; at 0 it never passes its ends.
-    bool inertia = true;
-    float glide = 0.135f;  ///< The share of the velocity that is left after a second.
-    float wheelStep = 40;  ///< Units for one notch of the wheel.
+    bool horizontal = true;       ///< Whether it moves sideways.
+    bool vertical = true;         ///< Whether it moves up and down.
+    float elasticity = 0.1f;      ///< The seconds it takes to spring back; at 0 it never passes its ends.
+    bool inertia = true;          ///< Whether it glides on after a drag.
+    float glide = 0.135f;         ///< The share of the velocity that is left after a second.
+    float wheelStep = 40;         ///< Units for one notch of the wheel.
     Vector2 velocity;
 
     /// Gets the normalized position in the late step, when the content has moved or either size changed.
@@ -33,6 +33,7 @@ public:
     const Ref<ScrollBar>& Bar(Axis axis) const { return bars_[axis]; }
     void SetBar(Axis axis, Ref<ScrollBar> bar);
 
+    /// Ends the glide at once.
     void StopMovement() { velocity = {}; }
 
     bool Wants(EventKind kind) const override;

@@ -15,6 +15,7 @@ public:
 
     /// Empty when none is on.
     Ref<Toggle> ActiveToggle() const;
+    /// Switches every toggle of the group off, even where allowNone is false.
     void SetAllOff();
 
 private:
@@ -28,18 +29,21 @@ private:
 
 class Toggle final : public Selectable {
 public:
+    /// How the mark comes and goes: at once, or fading.
     enum class Transition { None, Fade };
     struct ChangeEvent final : Event<bool> {};
 
     static void Describe(Fields<Toggle>& fields);
 
-    Ref<Graphic> graphic;  ///< The mark, shown while it is on.
-    Transition transition = Transition::Fade;
-    Ref<ChangeEvent> onValueChanged = MakeRef<ChangeEvent>();
+    Ref<Graphic> graphic;                                      ///< The mark, shown while it is on.
+    Transition transition = Transition::Fade;                  ///< How the mark comes and goes.
+    Ref<ChangeEvent> onValueChanged = MakeRef<ChangeEvent>();  ///< With the new state, when it changes.
 
+    /// Whether it is on; switching one of a group on switches the others off.
     bool IsOn() const { return on_; }
     void SetOn(bool on);
 
+    /// The group that it is one of, if any.
     const Ref<ToggleGroup>& Group() const { return group_; }
     void SetGroup(Ref<ToggleGroup> group);
 

@@ -27,6 +27,7 @@ public:
     Vertex& At(int index);
 
     void Clear();
+    /// Adds a vertex at the end, for AddTriangle to use by its index.
     void AddVertex(const Vertex& vertex) { vertices_.push_back(vertex); }
     void AddTriangle(int a, int b, int c);
 
@@ -35,6 +36,8 @@ public:
 
     /// The triangle stream has three vertices of its own for each triangle.
     void GetTriangles(std::vector<Vertex>& stream) const;
+    /// Replaces the vertices and triangles with the stream, three vertices to a triangle; the rest is left
+    /// out.
     void SetTriangles(std::span<const Vertex> stream);
 
 private:

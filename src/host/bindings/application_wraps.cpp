@@ -130,7 +130,9 @@ void Engine_Scenes_SceneManagerWrap::Register(script::State& state) {
         .Static("Unload", &SceneManager::Unload)
         .StaticProperty("loadedScenes", &SceneManager::Loaded)
         .StaticProperty("activeScene", &SceneManager::Active, &SceneManager::SetActive)
+        /// The mode that loads a scene in place of those that are open.
         .StaticProperty("singleMode", [] { return LoadMode::Single; })
+        /// The mode that loads a scene beside those that are open.
         .StaticProperty("additiveMode", [] { return LoadMode::Additive; })
         .Event("sceneLoaded", &SceneManager::sceneLoaded)
         .Event("sceneUnloaded", &SceneManager::sceneUnloaded)

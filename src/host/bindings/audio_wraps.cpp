@@ -47,6 +47,7 @@ void Engine_AudioListenerWrap::Register(script::State& state) {
 
 namespace {
 
+/// How many voices of the mixer play now.
 int PlayingCount() {
     return static_cast<int>(std::ranges::count_if(
         Mixer::Voices(), [](const Ref<MixerVoice>& voice) { return voice->IsAlive(); }));

@@ -16,8 +16,11 @@ namespace {
 template <class T>
 script::ClassBuilder<T> ColliderClass(script::State& state) {
     auto members = state.Class<T, Behaviour>();
-    members.Property("center", &Collider::Center, &Collider::SetCenter)
+    members
+        .Property("center", &Collider::Center, &Collider::SetCenter)
+        /// The lowest corner of its box in the world.
         .Property("boundsMin", [](const Collider& self) { return self.GetBounds().Min(); })
+        /// The highest corner of its box in the world.
         .Property("boundsMax", [](const Collider& self) { return self.GetBounds().Max(); });
     return members;
 }
@@ -48,6 +51,7 @@ void Engine_PhysicsWrap::Register(script::State& state) {
 void Engine_RaycastHitWrap::Register(script::State& state) {
     state.Class<RaycastHit>()
         .ReadOnly("collider", &RaycastHit::collider)
+        /// The transform of the collider hit; nil when there is none.
         .Property(
             "transform",
             [](const RaycastHit& hit) { return hit.collider ? &hit.collider->GetTransform() : nullptr; })

@@ -73,9 +73,12 @@ void Runtime_TimeSpanWrap::Register(script::State& state) {
 }
 
 void Runtime_ConvertWrap::Register(script::State& state) {
-    state.StaticClass("Convert")
+    state
+        .StaticClass("Convert")
+        /// The bytes as Base64 text.
         .Static("ToBase64", [](const Bytes& bytes) { return ToBase64(bytes); })
         .Static("FromBase64", &FromBase64)
+        /// The bytes as hexadecimal digits, two for each.
         .Static("ToHex", [](const Bytes& bytes) { return ToHex(bytes); })
         .Static("FromHex", &FromHex)
         .Static("ToDigits", &ToDigits, {10})
@@ -84,8 +87,11 @@ void Runtime_ConvertWrap::Register(script::State& state) {
 }
 
 void Runtime_GarbageCollectorWrap::Register(script::State& state) {
-    state.StaticClass("GarbageCollector")
+    state
+        .StaticClass("GarbageCollector")
+        /// Runs a full garbage collection of the scripts now.
         .Static("Collect", [] { GameScripts()->CollectGarbage(); })
+        /// The memory that the scripts use, in bytes.
         .StaticProperty("bytesInUse", [] { return script::BytesInUse(*GameScripts()); })
         .StaticProperty("collectionCount", &Common::GetGCCount);
 }
@@ -97,6 +103,7 @@ void Runtime_SharedObjectWrap::Register(script::State& state) {
 void Runtime_Files_FileWrap::Register(script::State& state) {
     state.StaticClass("File")
         .Static("Exists", &files::IsFile)
+        /// The size of the file, in bytes.
         .Static("Size", [](std::string_view path) { return static_cast<double>(files::SizeOf(path)); })
         .Static("ReadText", &files::ReadText)
         .Static("ReadBytes", &files::ReadBytes)

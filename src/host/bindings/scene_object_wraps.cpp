@@ -27,6 +27,7 @@ void AddObjectQueries(script::ClassBuilder<T>& members) {
             "tag", [](T& self) { return ObjectOf(self).Tag(); },
             [](T& self, std::string tag) { ObjectOf(self).SetTag(std::move(tag)); })
         .Method("GetComponent", [](T& self, const Type& type) { return ObjectOf(self).GetComponent(type); })
+        /// Every component of the class on the object, in their order.
         .Method("GetComponents", [](T& self, const Type& type) { return ObjectOf(self).GetComponents(type); })
         .Method("GetComponentInParent",
                 [](T& self, const Type& type) { return ObjectOf(self).GetComponentInParent(type); })
@@ -57,6 +58,7 @@ void Engine_ObjectWrap::Register(script::State& state) {
     state.Class<Object>()
         .Property("name", &Object::Name, &Object::SetName)
         .Property("instanceId", &Object::InstanceId)
+        /// Whether the object is there and not destroyed.
         .Static("IsAlive", [](const Ref<Object>& object) { return bool(object); })
         .Static("Destroy", &Destroy, {0})
         .Static("DestroyNow", &DestroyNow)

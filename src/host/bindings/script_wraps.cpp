@@ -31,11 +31,13 @@ void LooperWrap::Register(script::State& state) {
 
 // The host is compiled without injection points, and the station tells scripts so.
 void Script_InjectionStationWrap::Register(script::State& state) {
-    state.StaticClass("InjectionStation")
+    state
+        .StaticClass("InjectionStation")
+        /// How a method is injected: always None here.
         .Static("TypeAt", [](std::string_view /*method*/) { return InjectionType::None; })
         .Static("Inject", [](std::string_view method, InjectionType, const Ref<script::Function>&) {
             throw ArgumentError("\"{}\" has no injection point", method);
-        });
+        });  ///< Throws ArgumentError: the host has no injection points.
 }
 
 void Script_InjectionTypeWrap::Register(script::State& state) {

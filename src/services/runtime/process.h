@@ -20,12 +20,13 @@ class Process final : public Disposable {
 public:
     using DataReceivedHandler = Delegate<void(Variant, Ref<ReceivedLine>), struct DataReceivedTag>;
 
+    /// A process not started yet, of the program at `path` with the arguments in `line`.
     explicit Process(std::string path = {}, std::string line = {})
         : program(std::move(path)), arguments(std::move(line)) {}
 
-    std::string program;
-    std::string arguments;  ///< See SplitArguments.
-    std::string workingFolder;
+    std::string program;        ///< The path of the program to run.
+    std::string arguments;      ///< See SplitArguments.
+    std::string workingFolder;  ///< Where it runs; empty for the current folder.
 
     /// Only once. Throws IoError when the program cannot be started.
     void Start();
@@ -39,8 +40,9 @@ public:
     /// Blocks, fires the events that are still due, and gives the exit code.
     int WaitForExit();
 
+    /// These are called with each line that the program writes to its output and to its errors.
     DataReceivedHandler outputReceived, errorReceived;
-    EventHandler exited;
+    EventHandler exited;  ///< Called once the program has ended.
 
 private:
     static void ReportAll();

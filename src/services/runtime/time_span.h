@@ -9,12 +9,15 @@ namespace Telvar::services {
 /// ArgumentError.
 class TimeSpan {
 public:
+    /// A span of no time, or of the days, hours, minutes and seconds given, added up.
     TimeSpan() = default;
     TimeSpan(double days, double hours, double minutes, double seconds);
+    /// A span of that many seconds.
     static TimeSpan FromSeconds(double seconds) { return FromMilliseconds(seconds * 1000); }
+    /// A span of that many milliseconds.
     static TimeSpan FromMilliseconds(double milliseconds);
 
-    /// Its parts, as a countdown shows them. All have the sign of the whole.
+    /// These are its parts, as a countdown shows them. All have the sign of the whole.
     int Days() const { return static_cast<int>(milliseconds_ / 86'400'000); }
     int Hours() const { return static_cast<int>(milliseconds_ / 3'600'000 % 24); }
     int Minutes() const { return static_cast<int>(milliseconds_ / 60'000 % 60); }

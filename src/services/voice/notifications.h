@@ -83,6 +83,7 @@ public:
         Delegate<void(CompletionCode code, OptionalText roomName, OptionalText magicType, bool enable),
                  struct MagicVoiceSwitchedTag>;
 
+    /// Each is called in a Poll when what it is named after has happened, with the values of its type above.
     RoomJoined roomJoined;
     MemberVoice memberVoice;
     RoomMemberVoice roomMemberVoice;
