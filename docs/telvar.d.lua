@@ -299,16 +299,16 @@ function ObjectFlags:Remove(key) end
 function ObjectFlags:Set(key, flag) end
 
 ---@class WebViewMessage
----@field arguments Dictionary @read-only
----@field path string @read-only
----@field rawMessage string @read-only
----@field scheme string @read-only
+---@field arguments Dictionary @read-only; The decoded query, name to value; of a name given twice, the last value.
+---@field path string @read-only; These are the whole address as the page sent it, the part before "://", and the decoded path.
+---@field rawMessage string @read-only; These are the whole address as the page sent it, the part before "://", and the decoded path.
+---@field scheme string @read-only; These are the whole address as the page sent it, the part before "://", and the decoded path.
 local WebViewMessage = {}
 
 ---@class WebViewResult
----@field data string @read-only
----@field identifier string @read-only
----@field resultCode string @read-only
+---@field data string @read-only; These are the identifier that the script was added under, its code and what it gave back.
+---@field identifier string @read-only; These are the identifier that the script was added under, its code and what it gave back.
+---@field resultCode string @read-only; These are the identifier that the script was added under, its code and what it gave back.
 local WebViewResult = {}
 
 ---@class ReceivedLine : EventArguments
@@ -348,6 +348,7 @@ function Quaternion.Euler(x, y, z) end
 ---@param rotation Quaternion
 ---@return Vector3
 function Quaternion.ToEulerAngles(rotation) end
+--- A turn of `degrees` about `axis`.
 ---@param degrees number
 ---@param axis Vector3
 ---@return Quaternion
@@ -370,7 +371,7 @@ function Quaternion.FromToRotation(from, to) end
 function Quaternion.Slerp(from, to, t) end
 
 ---@class ScriptLog
----@field enabled boolean
+---@field enabled boolean @Whether log lines are written at all.
 ScriptLog = {}
 --- Writes the line as an error, to stderr.
 ---@param line string
@@ -2221,7 +2222,7 @@ function Motion.Tweens.Tweening.ToAxis(get, set, end_, duration, axis) end
 ---@class Motion.Tweens.Tween
 ---@field duration number @read-only; Of one loop.
 ---@field fullPosition number @The seconds played over all loops. Setting it skips the delay.
----@field target Object @read-only
+---@field target Object @read-only; What it belongs to, as set; a shortcut's is the object that it changes.
 Motion.Tweens.Tween = {}
 --- An endless tween plays on.
 function Motion.Tweens.Tween:Complete() end
@@ -2815,6 +2816,7 @@ function Engine.Object.Clone(original) end
 ---@param object Engine.Object
 ---@param delay? number
 function Engine.Object.Destroy(object, delay) end
+--- Destroys at once, not at the end of the frame. A missing object is ignored.
 ---@param object Engine.Object
 function Engine.Object.DestroyNow(object) end
 --- Whether the object is there and not destroyed.
@@ -2828,7 +2830,7 @@ function Engine.Object.IsAlive(object) end
 ---@field layer number @Its layer, 0 to 31, which cameras' culling masks and ray casts test.
 ---@field scene Engine.Scenes.Scene @read-only; The scene that it is in.
 ---@field tag string @Free text that scripts and scenes may use to find it.
----@field transform Engine.Transform @read-only
+---@field transform Engine.Transform @read-only; The object's place, turn and scale. Throws once the object is destroyed.
 Engine.SceneObject = {}
 --- A type derived from Transform takes the place of the object's plain transform, which is destroyed.
 ---@generic T : Engine.Component
@@ -2936,7 +2938,7 @@ function Engine.Component:GetComponentsInChildren(type, all) end
 function Engine.Component:SendMessage(name, argument) end
 
 ---@class Engine.Behaviour : Engine.Component
----@field enabled boolean
+---@field enabled boolean @Its own switch: its steps run only while it is on and its object is active.
 ---@field running boolean @read-only; Enabled, on an active scene object: between EnableStep and DisableStep.
 Engine.Behaviour = {}
 --- Sends this behaviour one of its messages (see Fields::Message) after some game time, and then every `interval` if that is above 0, at most once a frame. Only destruction stops these unasked.
@@ -2951,6 +2953,7 @@ function Engine.Behaviour:CancelCalls() end
 ---@param message string
 ---@return boolean
 function Engine.Behaviour:HasPendingCall(message) end
+--- Stops every routine that it started.
 function Engine.Behaviour:StopAllRoutines() end
 
 ---@class Engine.Transform : Engine.Component
@@ -3040,6 +3043,7 @@ function Engine.Layers.Find(name) end
 ---@return number
 ---@overload fun(layer: string[]|Array<string>): number
 function Engine.Layers.Mask(layer) end
+--- The name of a layer by number; throws ArgumentError for a number that is no layer.
 ---@param layer number
 ---@return string
 function Engine.Layers.Name(layer) end
@@ -3119,7 +3123,7 @@ function Engine.ClearMode.IntToEnum(number) end
 Engine.Light = {}
 
 ---@class Engine.Projector : Engine.Behaviour
----@field aspect number
+---@field aspect number @Width over height of its frustum.
 ---@field farClip number @The distance of the far plane: nothing farther is drawn.
 ---@field fieldOfView number @Vertical.
 ---@field ignoredLayers number @A mask.
@@ -3152,7 +3156,7 @@ function Engine.FogMode.IntToEnum(number) end
 
 ---@class Engine.Shader : Engine.Object
 ---@field isSupported boolean @read-only; Whether the device compiles it. This starts the device.
----@field queue number @read-only
+---@field queue number @read-only; The render queue of its materials: lower ones are drawn first, and those past the opaque ones as transparent.
 Engine.Shader = {}
 --- The latest living shader of that name, else the built-in resource in kBuiltinFolder, else none.
 ---@param name string
@@ -3287,7 +3291,7 @@ function Engine.Mesh:SetTriangles(indices, subMesh) end
 
 ---@class Engine.MeshFilter : Engine.Component
 ---@field mesh Engine.Mesh @On first use, a copy of the shared mesh takes its place, or an empty mesh when there is none.
----@field sharedMesh Engine.Mesh
+---@field sharedMesh Engine.Mesh @The mesh that the renderer beside it draws, shared with whoever else holds it.
 Engine.MeshFilter = {}
 
 ---@class Engine.Renderer : Engine.Behaviour
@@ -3299,15 +3303,15 @@ Engine.MeshFilter = {}
 ---@field materials Engine.Material[]|Array<Engine.Material> @Each shared one replaced by its own copy.
 ---@field sharedMaterial Engine.Material @The assets themselves: a change shows on everything that uses them. Without one it draws magenta.
 ---@field sharedMaterials Engine.Material[]|Array<Engine.Material> @The materials it draws with, one for each part of its mesh, shared with whatever else uses them.
----@field sortingLayer string
+---@field sortingLayer string @The sorting layer it is drawn in, by name.
 ---@field sortingOrder number @Within its sorting layer, a higher one draws later.
 Engine.Renderer = {}
 
 ---@class Engine.SkinnedMeshRenderer : Engine.Renderer
----@field blendWeights Engine.BlendWeights
----@field bones Engine.Transform[]|Array<Engine.Transform>
+---@field blendWeights Engine.BlendWeights @How many of its strongest bones move each vertex.
+---@field bones Engine.Transform[]|Array<Engine.Transform> @The transforms that move the mesh's vertices, in the order of its bind poses.
 ---@field rootBone Engine.Transform @The top of the skeleton, for whoever rebinds the bones.
----@field sharedMesh Engine.Mesh
+---@field sharedMesh Engine.Mesh @The mesh that the bones bend, shared with whoever else holds it.
 Engine.SkinnedMeshRenderer = {}
 
 ---@class Engine.LineRenderer : Engine.Renderer
@@ -3434,6 +3438,7 @@ function Engine.Curve:Evaluate(time) end
 ---@param endValue number
 ---@return Engine.Curve
 function Engine.Curve.Linear(startTime, startValue, endTime, endValue) end
+--- A curve with no keys, which gives 0 at every time.
 ---@return Engine.Curve
 ---@overload fun(keys: Engine.CurveKey[]|Array<Engine.CurveKey>): Engine.Curve
 function Engine.Curve.New() end
@@ -3717,6 +3722,7 @@ function Engine.Random.Integer(least, limit) end
 ---@param most number
 ---@return number
 function Engine.Random.Range(least, most) end
+--- Starts the sequence of random numbers again from `seed`, so that it repeats.
 ---@param seed number
 function Engine.Random.Seed(seed) end
 
@@ -3883,7 +3889,7 @@ function Engine.Reachability.IntToEnum(number) end
 Engine.AssetRequest = {}
 
 ---@class Engine.TextAsset : Engine.Object
----@field bytes Array<number> @read-only
+---@field bytes Array<number> @read-only; The file's bytes as they stand.
 ---@field text string @read-only; Without a byte order mark.
 Engine.TextAsset = {}
 
@@ -3897,6 +3903,7 @@ function Engine.Resources.FreeUnusedAssets() end
 ---@param type? T
 ---@return T
 function Engine.Resources.Load(path, type) end
+--- Like Load, but in the background: the request gives the asset when it is done.
 ---@param path string
 ---@param type? class
 ---@return Engine.AssetRequest
@@ -4007,11 +4014,12 @@ function Engine.Rect:Contains(p) end
 function Engine.Rect.New(x, y, width, height) end
 
 ---@class Engine.RectOffset
----@field bottom number
----@field left number
----@field right number
----@field top number
+---@field bottom number @These are the margins on each side, in whole units.
+---@field left number @These are the margins on each side, in whole units.
+---@field right number @These are the margins on each side, in whole units.
+---@field top number @These are the margins on each side, in whole units.
 Engine.RectOffset = {}
+--- Takes left, right, top and bottom, in that order.
 ---@param l? number
 ---@param r? number
 ---@param t? number
@@ -4023,10 +4031,10 @@ function Engine.RectOffset.New(l, r, t, b) end
 ---@field anchorMax Vector2 @Each leaves the other four as they are. Numbers that are not finite are an ArgumentError.
 ---@field anchorMin Vector2 @Each leaves the other four as they are. Numbers that are not finite are an ArgumentError.
 ---@field anchoredPosition Vector2 @Each leaves the other four as they are. Numbers that are not finite are an ArgumentError.
----@field offsetMax Vector2
+---@field offsetMax Vector2 @From the upper right anchor to the upper right corner.
 ---@field offsetMin Vector2 @From each anchor to the corner on its side.
 ---@field pivot Vector2 @Each leaves the other four as they are. Numbers that are not finite are an ArgumentError.
----@field reapplyDrivenProperties Engine.RectTransform.ReapplyCallback|Delegate
+---@field reapplyDrivenProperties Engine.RectTransform.ReapplyCallback|Delegate @Raised with each rectangle whose layout is due, just before the layout is applied to it.
 ---@field rect Engine.Rect @read-only; In its own space.
 ---@field sizeDelta Vector2 @Each leaves the other four as they are. Numbers that are not finite are an ArgumentError.
 Engine.RectTransform = {}
@@ -4042,6 +4050,7 @@ function Engine.RectTransform:SetWidth(width) end
 
 ---@class Engine.RectUtility
 Engine.RectUtility = {}
+--- Whether a screen point falls inside the rectangle.
 ---@param rectangle Engine.RectTransform
 ---@param point Vector2
 ---@param camera Engine.Camera
@@ -4056,11 +4065,13 @@ function Engine.RectUtility.EnclosingRect(root) end
 ---@param canvas Engine.Canvas
 ---@return Engine.Rect
 function Engine.RectUtility.PixelAdjustedRect(rectangle, canvas) end
+--- Where the ray through a screen point meets the rectangle's plane, in its space; none when it never does.
 ---@param rectangle Engine.RectTransform
 ---@param point Vector2
 ---@param camera Engine.Camera
 ---@return Vector2
 function Engine.RectUtility.ScreenToLocal(rectangle, point, camera) end
+--- Where a point of the world lands on the screen, in pixels; with no camera, its x and y.
 ---@param point Vector3
 ---@param camera Engine.Camera
 ---@return Vector2
@@ -4071,12 +4082,12 @@ function Engine.RectUtility.WorldToScreen(point, camera) end
 ---@field cameraDistance number @How far in front of its camera it stands, in the Camera mode.
 ---@field fitCamera boolean @Sizes an orthographic camera so that the canvas has a world scale of 1.
 ---@field mode Engine.CanvasMode @Where it draws.
----@field ownSorting boolean
+---@field ownSorting boolean @Whether it sorts its graphics by its own order and layer, rather than its parent canvas's.
 ---@field pixelPerfect boolean @Each graphic begins at a whole pixel.
 ---@field root Engine.Canvas @read-only
 ---@field scaleFactor number @read-only; Pixels for one unit.
----@field sortingLayerName string
----@field sortingOrder number
+---@field sortingLayerName string @The sorting layer it is drawn in, by name.
+---@field sortingOrder number @Higher orders are drawn over lower ones in the same layer.
 ---@field willRender Engine.Canvas.WillRenderCallback|Delegate @Begins every rebuild.
 Engine.Canvas = {}
 --- The frame's UI rebuild, now: fits the canvases, applies the layouts and builds the meshes.
@@ -4102,7 +4113,7 @@ Engine.CanvasGroup = {}
 ---@class Engine.Sprite : Engine.Object
 ---@field border Vector4 @read-only; The pixels that a sliced image does not stretch: left, bottom, right, top.
 ---@field rect Engine.Rect @read-only; In pixels, from the bottom left.
----@field texture Engine.Texture @read-only
+---@field texture Engine.Texture @read-only; The texture that the sprite is a part of.
 Engine.Sprite = {}
 --- Without an area, all of it. Throws ArgumentError for an area that is empty or not within the texture.
 ---@param texture Engine.Texture
@@ -4113,7 +4124,7 @@ function Engine.Sprite.New(texture, area, border) end
 
 ---@class Engine.Font : Engine.Object
 ---@field default Engine.Font @read-only; The system's font with Chinese. Without it, the log says so, and its characters are blank.
----@field lineHeight number @read-only
+---@field lineHeight number @read-only; From one line's base to the next, in ems.
 Engine.Font = {}
 
 ---@class Engine.FontStyle
@@ -4128,15 +4139,15 @@ Engine.FontStyle = {}
 function Engine.FontStyle.IntToEnum(number) end
 
 ---@class Engine.TextAlignment
----@field LowerCenter Engine.TextAlignment @read-only
----@field LowerLeft Engine.TextAlignment @read-only
----@field LowerRight Engine.TextAlignment @read-only
----@field MiddleCenter Engine.TextAlignment @read-only
----@field MiddleLeft Engine.TextAlignment @read-only
----@field MiddleRight Engine.TextAlignment @read-only
----@field UpperCenter Engine.TextAlignment @read-only
----@field UpperLeft Engine.TextAlignment @read-only
----@field UpperRight Engine.TextAlignment @read-only
+---@field LowerCenter Engine.TextAlignment @read-only; Along the bottom edge of the rectangle: at its left, middle or right.
+---@field LowerLeft Engine.TextAlignment @read-only; Along the bottom edge of the rectangle: at its left, middle or right.
+---@field LowerRight Engine.TextAlignment @read-only; Along the bottom edge of the rectangle: at its left, middle or right.
+---@field MiddleCenter Engine.TextAlignment @read-only; Halfway down the rectangle: at its left, middle or right.
+---@field MiddleLeft Engine.TextAlignment @read-only; Halfway down the rectangle: at its left, middle or right.
+---@field MiddleRight Engine.TextAlignment @read-only; Halfway down the rectangle: at its left, middle or right.
+---@field UpperCenter Engine.TextAlignment @read-only; Along the top edge of the rectangle: at its left, middle or right.
+---@field UpperLeft Engine.TextAlignment @read-only; Along the top edge of the rectangle: at its left, middle or right.
+---@field UpperRight Engine.TextAlignment @read-only; Along the top edge of the rectangle: at its left, middle or right.
 Engine.TextAlignment = {}
 --- The value that has that number.
 ---@param number number
@@ -4144,11 +4155,11 @@ Engine.TextAlignment = {}
 function Engine.TextAlignment.IntToEnum(number) end
 
 ---@class Engine.TextMesh : Engine.Renderer
----@field alignment Engine.TextAlignment
----@field color Color
----@field font Engine.Font
----@field fontSize number
----@field text string
+---@field alignment Engine.TextAlignment @How the text sits about the object's place.
+---@field color Color @The colour of every character.
+---@field font Engine.Font @The font it draws in.
+---@field fontSize number @The size that glyphs are drawn at; `worldSize` sets how big they look.
+---@field text string @What it shows.
 ---@field worldSize number @The font size in units of the scene.
 Engine.TextMesh = {}
 Engine.UI = {}
@@ -4160,7 +4171,7 @@ Engine.UI = {}
 ---@field mainTexture Engine.Texture @read-only; Takes the place of the material's own, if there is one.
 ---@field material Engine.Material @Without one, it is drawn with the default material, which all graphics share.
 ---@field materialDirtied Engine.Events.Callback|Delegate @Called by the three Set...Dirty.
----@field rectTransform Engine.RectTransform @read-only
+---@field rectTransform Engine.RectTransform @read-only; The rectangle on its object.
 ---@field takesPointer boolean @Whether the pointer can hit it.
 ---@field tint Color @read-only; Multiplies the finished mesh, which is how a selectable shows its state.
 ---@field verticesDirtied Engine.Events.Callback|Delegate @Called by the three Set...Dirty.
@@ -4177,7 +4188,7 @@ function Engine.UI.Graphic:SetMaterialDirty() end
 function Engine.UI.Graphic:SetVerticesDirty() end
 
 ---@class Engine.UI.MaskableGraphic : Engine.UI.Graphic
----@field maskable boolean
+---@field maskable boolean @Whether masks above it clip it.
 Engine.UI.MaskableGraphic = {}
 
 ---@class Engine.UI.Image : Engine.UI.MaskableGraphic
@@ -4204,34 +4215,36 @@ Engine.UI.ImageMode = {}
 function Engine.UI.ImageMode.IntToEnum(number) end
 
 ---@class Engine.UI.RawImage : Engine.UI.MaskableGraphic
----@field texture Engine.Texture
----@field uvRect Engine.Rect
+---@field texture Engine.Texture @The texture it shows, the part in its uv rectangle stretched over the whole rectangle.
+---@field uvRect Engine.Rect @The part of the texture shown, in fractions of it.
 Engine.UI.RawImage = {}
+--- Sizes the rectangle to the texture's pixels in its uv rectangle; nothing happens without a texture.
 function Engine.UI.RawImage:TakePictureSize() end
 
 ---@class Engine.UI.Text : Engine.UI.MaskableGraphic
----@field alignment Engine.TextAlignment
----@field font Engine.Font
----@field fontSize number
----@field fontStyle Engine.FontStyle
----@field lineSpacing number
----@field text string
----@field truncate boolean
+---@field alignment Engine.TextAlignment @Where the lines sit in the rectangle.
+---@field font Engine.Font @The font it draws in.
+---@field fontSize number @The size of the glyphs; below 1 counts as 1.
+---@field fontStyle Engine.FontStyle @Normal, bold, italic or both.
+---@field lineSpacing number @From one line to the next, as a multiple of the font's line height; 0 or less puts the lines on one another.
+---@field text string @What it shows.
+---@field truncate boolean @Whether lines that do not fit the height are left out.
 ---@field wrap boolean @Whether lines break to fit the width, and whether those after the first must fit the height.
 Engine.UI.Text = {}
 
 ---@class Engine.UI.Mask : Engine.EventSystem.Element
----@field showGraphic boolean
+---@field showGraphic boolean @Whether the mask's own graphic is drawn, or only clips.
 Engine.UI.Mask = {}
 
 ---@class Engine.UI.VertexStream
----@field indexCount number @read-only
----@field vertexCount number @read-only
+---@field indexCount number @read-only; How many indices it holds: three for each triangle.
+---@field vertexCount number @read-only; How many vertices it holds.
 Engine.UI.VertexStream = {}
 --- Four corners from the top left, clockwise, and the triangles 0, 1, 2 and 2, 3, 0.
 ---@param area Engine.Rect
 ---@param color Color
 function Engine.UI.VertexStream:AddQuad(area, color) end
+--- A triangle of three vertices by index; throws for an index it does not hold.
 ---@param a number
 ---@param b number
 ---@param c number
@@ -4241,6 +4254,7 @@ function Engine.UI.VertexStream:AddTriangle(a, b, c) end
 ---@param color Color
 ---@param uv Vector2
 function Engine.UI.VertexStream:AddVertex(position, color, uv) end
+--- Forgets every vertex and triangle.
 function Engine.UI.VertexStream:Clear() end
 --- The triangle stream has three vertices of its own for each triangle.
 ---@return List<Object>
@@ -4263,36 +4277,36 @@ Engine.UI.MeshEffect = {}
 function Engine.UI.MeshEffect:ModifyMesh(stream) end
 
 ---@class Engine.UI.Shadow : Engine.UI.MeshEffect
----@field effectColor Color
----@field effectDistance Vector2
----@field useGraphicAlpha boolean
+---@field effectColor Color @The colour of the copy drawn behind.
+---@field effectDistance Vector2 @How far the copy is moved, in units of the canvas.
+---@field useGraphicAlpha boolean @Whether the copy's alpha is multiplied by the graphic's own.
 Engine.UI.Shadow = {}
 
 ---@class Engine.UI.CanvasScaler : Engine.EventSystem.Element
 ---@field match number @0 keeps the reference width, 1 its height.
----@field referenceResolution Vector2
----@field scaleFactor number
+---@field referenceResolution Vector2 @The screen size, in pixels, that the layout was made for.
+---@field scaleFactor number @Screen pixels to one unit of the canvas, when it does not scale with the screen; kept between 0.01 and 1000.
 ---@field scaleWithScreen boolean @The reference resolution counts, and not `scaleFactor`.
 Engine.UI.CanvasScaler = {}
 
 ---@class Engine.UI.GraphicRaycaster : Engine.EventSystem.Raycaster
 ---@field blockedByObjects boolean @Whether colliders of these layers hide the graphics behind them.
----@field blockingMask number
+---@field blockingMask number @The physics layers whose objects block the pointer, when it is blocked by objects.
 Engine.UI.GraphicRaycaster = {}
 
 ---@class Engine.UI.Selectable : Engine.EventSystem.Element
 ---@field automaticNavigation boolean @The arrow keys select the nearest control in their direction, or else the neighbours named here.
----@field disabledColor Color
+---@field disabledColor Color @The tint while it is not interactable.
 ---@field fadeDuration number @The real seconds that the tint takes to change.
----@field hoverColor Color
+---@field hoverColor Color @The tint while the pointer is over it, or while it is selected.
 ---@field interactable boolean @Its own switch.
----@field leftNeighbor Engine.UI.Selectable
----@field lowerNeighbor Engine.UI.Selectable
----@field normalColor Color
----@field pressedColor Color
----@field rightNeighbor Engine.UI.Selectable
+---@field leftNeighbor Engine.UI.Selectable @These are where the arrow keys move the selection when navigation is not automatic.
+---@field lowerNeighbor Engine.UI.Selectable @These are where the arrow keys move the selection when navigation is not automatic.
+---@field normalColor Color @The tint while it is neither hovered, selected, pressed nor disabled.
+---@field pressedColor Color @The tint while it is held down.
+---@field rightNeighbor Engine.UI.Selectable @These are where the arrow keys move the selection when navigation is not automatic.
 ---@field tintedGraphic Engine.UI.Graphic @The graphic on its own object when there is none.
----@field upperNeighbor Engine.UI.Selectable
+---@field upperNeighbor Engine.UI.Selectable @These are where the arrow keys move the selection when navigation is not automatic.
 ---@field usable boolean @read-only; It is running, and neither its switch nor a canvas group locks it.
 Engine.UI.Selectable = {}
 --- For the left button: shows it pressed, and selects it when it is usable.
@@ -4328,24 +4342,24 @@ function Engine.UI.ToggleGroup:SetAllOff() end
 
 ---@class Engine.UI.Slider : Engine.UI.Selectable
 ---@field fill Engine.RectTransform @Stretched up to the value. An image that fills is filled instead.
----@field handle Engine.RectTransform
----@field maxValue number
----@field minValue number
----@field normalizedValue number
----@field onValueChanged Engine.Events.NumberEvent @read-only
----@field reversed boolean
+---@field handle Engine.RectTransform @The part that moves with the value.
+---@field maxValue number @The value at the end of the way.
+---@field minValue number @The value at the start of the way.
+---@field normalizedValue number @The value as a fraction from the least to the most; 0 when they are equal.
+---@field onValueChanged Engine.Events.NumberEvent @read-only; Raised with the new value whenever it changes.
+---@field reversed boolean @Runs from the right or the top instead.
 ---@field value number @Clamped.
----@field vertical boolean
----@field wholeNumbers boolean
+---@field vertical boolean @Runs up and down, rather than across.
+---@field wholeNumbers boolean @Whether the value is rounded to whole numbers, and arrow keys step by 1.
 Engine.UI.Slider = {}
 
 ---@class Engine.UI.ScrollBar : Engine.UI.Selectable
----@field handle Engine.RectTransform
----@field onValueChanged Engine.Events.NumberEvent @read-only
----@field reversed boolean
+---@field handle Engine.RectTransform @The part that moves with the value.
+---@field onValueChanged Engine.Events.NumberEvent @read-only; Raised with the new value whenever it changes.
+---@field reversed boolean @Runs from the right or the top instead.
 ---@field size number @Both are clamped to 0..1. The size is the handle's share of the way.
 ---@field value number @Both are clamped to 0..1. The size is the handle's share of the way.
----@field vertical boolean
+---@field vertical boolean @Runs up and down, rather than across.
 Engine.UI.ScrollBar = {}
 
 ---@class Engine.UI.ScrollView : Engine.EventSystem.Element
@@ -4358,7 +4372,7 @@ Engine.UI.ScrollBar = {}
 ---@field inertia boolean @Whether it glides on after a drag.
 ---@field normalizedPosition Vector2
 ---@field onValueChanged Engine.UI.ScrollView.ScrollEvent @read-only; Gets the normalized position in the late step, when the content has moved or either size changed.
----@field velocity Vector2
+---@field velocity Vector2 @How fast the content is moving, in units a second.
 ---@field vertical boolean @Whether it moves up and down.
 ---@field verticalNormalizedPosition number
 ---@field verticalScrollBar Engine.UI.ScrollBar
@@ -4371,9 +4385,9 @@ function Engine.UI.ScrollView:StopMovement() end
 ---@class Engine.UI.InputField : Engine.UI.Selectable
 ---@field caretPosition number @In characters.
 ---@field characterLimit number @Below 1: none.
----@field contentType Engine.UI.InputField.ContentType
+---@field contentType Engine.UI.InputField.ContentType @Which characters it takes; Password shows each as *.
 ---@field isEditing boolean @read-only; Whether it takes the keys now.
----@field lineType Engine.UI.InputField.LineType
+---@field lineType Engine.UI.InputField.LineType @Whether Enter submits or starts a new line.
 ---@field onEditingEnded Engine.UI.InputField.SubmitEvent @read-only; However the editing ends.
 ---@field onSubmit Engine.UI.InputField.SubmitEvent @read-only; Enter, in a single line.
 ---@field onValidateInput Engine.UI.InputField.ValidateInput|Delegate @Takes the place of the content type's rule.
@@ -4381,7 +4395,7 @@ function Engine.UI.ScrollView:StopMovement() end
 ---@field placeholder Engine.UI.Graphic @Enabled while the text is empty.
 ---@field readOnly boolean @Whether typing and deleting leave the text alone.
 ---@field text string @A text that is set is cut to the limit, but not validated.
----@field textComponent Engine.UI.Text
+---@field textComponent Engine.UI.Text @The text that shows what was typed.
 Engine.UI.InputField = {}
 --- Selects it and starts taking the keys, with the caret at the end; nothing while it cannot be used.
 function Engine.UI.InputField:BeginEditing() end
@@ -4389,13 +4403,13 @@ function Engine.UI.InputField:BeginEditing() end
 function Engine.UI.InputField:EndEditing() end
 
 ---@class Engine.UI.LayoutElement : Engine.EventSystem.Element
----@field flexibleHeight number
----@field flexibleWidth number
+---@field flexibleHeight number @These are its least, preferred and flexible sizes, over those of the object's graphic or group; below 0 leaves that one to them.
+---@field flexibleWidth number @These are its least, preferred and flexible sizes, over those of the object's graphic or group; below 0 leaves that one to them.
 ---@field ignoreLayout boolean @The parent's group leaves the object alone.
----@field minHeight number
----@field minWidth number
----@field preferredHeight number
----@field preferredWidth number
+---@field minHeight number @These are its least, preferred and flexible sizes, over those of the object's graphic or group; below 0 leaves that one to them.
+---@field minWidth number @These are its least, preferred and flexible sizes, over those of the object's graphic or group; below 0 leaves that one to them.
+---@field preferredHeight number @These are its least, preferred and flexible sizes, over those of the object's graphic or group; below 0 leaves that one to them.
+---@field preferredWidth number @These are its least, preferred and flexible sizes, over those of the object's graphic or group; below 0 leaves that one to them.
 Engine.UI.LayoutElement = {}
 
 ---@class Engine.UI.LayoutUtility
@@ -4423,27 +4437,27 @@ function Engine.UI.LayoutUtility.GetPreferredWidth(rectangle) end
 function Engine.UI.LayoutUtility.GetProperty(rectangle, property, fallback) end
 
 ---@class Engine.UI.SizeFitter : Engine.EventSystem.Element
----@field fitHeight boolean
----@field fitWidth boolean
+---@field fitHeight boolean @These make the rectangle take its preferred size along that axis.
+---@field fitWidth boolean @These make the rectangle take its preferred size along that axis.
 Engine.UI.SizeFitter = {}
 
 ---@class Engine.UI.StackLayout : Engine.EventSystem.Element
----@field alignment Engine.TextAlignment
+---@field alignment Engine.TextAlignment @Where the children sit in the space left over.
 ---@field controlHeight boolean @Children are sized by their wishes.
 ---@field controlWidth boolean @Children are sized by their wishes.
 ---@field expandHeight boolean @All children count as flexible.
 ---@field expandWidth boolean @All children count as flexible.
 ---@field padding Vector4 @Left, bottom, right, top.
----@field spacing number
----@field vertical boolean
+---@field spacing number @Between one child and the next, in units of the canvas.
+---@field vertical boolean @Stacks the children top to bottom, or else left to right.
 Engine.UI.StackLayout = {}
 
 ---@class Engine.UI.GridLayout : Engine.EventSystem.Element
----@field alignment Engine.TextAlignment
----@field cellSize Vector2
+---@field alignment Engine.TextAlignment @Where the children sit in the space left over.
+---@field cellSize Vector2 @Every child's size, in units of the canvas.
 ---@field columns number @Below 1: as many as fit.
 ---@field padding Vector4 @Left, bottom, right, top.
----@field spacing Vector2
+---@field spacing Vector2 @Between the cells, across and down.
 Engine.UI.GridLayout = {}
 
 ---@class Engine.UI.Toggle.Transition
@@ -4564,6 +4578,7 @@ function Engine.Scenes.SceneManager.Unload(scene) end
 ---@field name string @read-only; The name that it was loaded by; empty once it is unloaded.
 ---@field roots Array<Engine.SceneObject> @read-only; Its top objects.
 Engine.Scenes.Scene = {}
+--- A handle for no scene.
 ---@return Engine.Scenes.Scene
 function Engine.Scenes.Scene.New() end
 Engine.Rendering = {}
@@ -4583,17 +4598,18 @@ Engine.EventSystem = {}
 ---@class Engine.EventSystem.Element : Engine.Behaviour
 ---@field flexibleHeight number @read-only; Its weight when spare room is shared out.
 ---@field flexibleWidth number @read-only; Its weight when spare room is shared out.
----@field minHeight number @read-only
----@field minWidth number @read-only
----@field preferredHeight number @read-only
----@field preferredWidth number @read-only
+---@field minHeight number @read-only; The least size that a layout gives it; below 0 for no wish.
+---@field minWidth number @read-only; The least size that a layout gives it; below 0 for no wish.
+---@field preferredHeight number @read-only; The size that it asks a layout for; below 0 for no wish.
+---@field preferredWidth number @read-only; The size that it asks a layout for; below 0 for no wish.
 Engine.EventSystem.Element = {}
 
 ---@class Engine.EventSystem.EventSystem : Engine.Behaviour
----@field current Engine.EventSystem.EventSystem @read-only
+---@field current Engine.EventSystem.EventSystem @read-only; The first enabled event system; none when there is none.
 ---@field dragThreshold number @In pixels.
 ---@field selected Engine.SceneObject @It gets the keys. A request from within a Select or Deselect event is ignored.
 Engine.EventSystem.EventSystem = {}
+--- Whether the pointer is over anything that takes pointer events.
 ---@return boolean
 function Engine.EventSystem.EventSystem:IsPointerOverObject() end
 --- The hits of all raycasters, from the front.
@@ -4681,11 +4697,11 @@ Engine.EventSystem.PointerHit = {}
 function Engine.EventSystem.PointerHit.New() end
 
 ---@class Engine.EventSystem.Raycaster : Engine.Behaviour
----@field eventCamera Engine.Camera @read-only
+---@field eventCamera Engine.Camera @read-only; The camera that the pointer is cast through; none casts straight from the screen.
 Engine.EventSystem.Raycaster = {}
 
 ---@class Engine.EventSystem.ColliderRaycaster : Engine.EventSystem.Raycaster
----@field layerMask number
+---@field layerMask number @The layers whose colliders take the pointer, with the camera's culling mask.
 Engine.EventSystem.ColliderRaycaster = {}
 
 ---@class Engine.EventSystem.InputModule : Engine.Behaviour
@@ -4705,14 +4721,16 @@ function Engine.EventSystem.TriggerEntry.New() end
 Engine.Profiling = {}
 
 ---@class Engine.Profiling.Profiler
----@field openSamples number @read-only
+---@field openSamples number @read-only; How many samples are open and not yet ended.
 Engine.Profiling.Profiler = {}
+--- Opens a sample of that name, inside any that is open.
 ---@param name string
 function Engine.Profiling.Profiler.BeginSample(name) end
 --- Forgets every total, and every sample still open.
 function Engine.Profiling.Profiler.Clear() end
 --- Closes the innermost open sample. Throws StateError when none is open.
 function Engine.Profiling.Profiler.EndSample() end
+--- How many samples of that name were closed; 0 for a name never closed.
 ---@param name string
 ---@return number
 function Engine.Profiling.Profiler.GetCount(name) end
@@ -4875,13 +4893,14 @@ function ScaleManager.AnimScaleParam.New() end
 Framework = {}
 
 ---@class Framework.ByteBuffer
----@field Count number @read-only
----@field buffer number[]|Array<number>
+---@field Count number @read-only; How many bytes it holds.
+---@field buffer number[]|Array<number> @The bytes it holds.
 Framework.ByteBuffer = {}
 --- Bytes that reach scripts as a byte string rather than as an array.
 ---@return Framework.ByteBuffer
 ---@overload fun(buffer: number[]|Array<number>): Framework.ByteBuffer
 function Framework.ByteBuffer.New() end
+--- The bytes as one byte string.
 ---@return string
 function Framework.ByteBuffer:ToByteString() end
 Telvar = {}
@@ -6182,8 +6201,8 @@ Runtime = {}
 ---@field milliseconds number @read-only; These are its parts, as a countdown shows them. All have the sign of the whole.
 ---@field minutes number @read-only; These are its parts, as a countdown shows them. All have the sign of the whole.
 ---@field seconds number @read-only; These are its parts, as a countdown shows them. All have the sign of the whole.
----@field totalMilliseconds number @read-only
----@field totalSeconds number @read-only
+---@field totalMilliseconds number @read-only; The whole span in milliseconds.
+---@field totalSeconds number @read-only; The whole span in seconds, fractions included.
 Runtime.TimeSpan = {}
 --- A span of that many milliseconds.
 ---@param milliseconds number
@@ -6239,6 +6258,7 @@ function Runtime.GarbageCollector.Collect() end
 ---@class Runtime.SharedObject
 ---@field identity number @read-only; Unique among shared objects.
 Runtime.SharedObject = {}
+--- A new object with an identity of its own.
 ---@return Runtime.SharedObject
 function Runtime.SharedObject.New() end
 --- A delegate of this type that calls the function, with the table first when one is given.
@@ -6755,8 +6775,8 @@ function Runtime.Collections.Typed.List_PKAreaInfo_PKAreaUnit:TrueForAll(match) 
 Runtime.Components = {}
 
 ---@class Runtime.Components.Component : Runtime.SharedObject
----@field disposed Runtime.EventHandler|Delegate
----@field isDisposed boolean @read-only
+---@field disposed Runtime.EventHandler|Delegate @Raised once, by the first Dispose, with the object.
+---@field isDisposed boolean @read-only; Whether Dispose has been called.
 Runtime.Components.Component = {}
 --- Lets go of all that it holds, its listeners too. Only the first call counts.
 function Runtime.Components.Component:Dispose() end
@@ -6783,21 +6803,23 @@ Cutscene = {}
 ---@field afterUpdate Cutscene.Sequencer.UpdateCallback|Delegate @Around the events of each frame, with the new running time.
 ---@field beforeUpdate Cutscene.Sequencer.UpdateCallback|Delegate @Around the events of each frame, with the new running time.
 ---@field duration number @At least the time of the last event.
----@field isPlaying boolean @read-only
----@field playbackFinished Cutscene.Sequencer.PlaybackCallback|Delegate
----@field playbackPaused Cutscene.Sequencer.PlaybackCallback|Delegate
----@field playbackStarted Cutscene.Sequencer.PlaybackCallback|Delegate
----@field playbackStopped Cutscene.Sequencer.PlaybackCallback|Delegate
+---@field isPlaying boolean @read-only; Whether it is playing, not paused or stopped.
+---@field playbackFinished Cutscene.Sequencer.PlaybackCallback|Delegate @Each is raised when playback starts, pauses, stops, reaches the end, or the running time is set.
+---@field playbackPaused Cutscene.Sequencer.PlaybackCallback|Delegate @Each is raised when playback starts, pauses, stops, reaches the end, or the running time is set.
+---@field playbackStarted Cutscene.Sequencer.PlaybackCallback|Delegate @Each is raised when playback starts, pauses, stops, reaches the end, or the running time is set.
+---@field playbackStopped Cutscene.Sequencer.PlaybackCallback|Delegate @Each is raised when playback starts, pauses, stops, reaches the end, or the running time is set.
 ---@field runningTime number @The events before the time that is set are skipped; those from then on are still to come.
----@field runningTimeSet Cutscene.Sequencer.PlaybackCallback|Delegate
+---@field runningTimeSet Cutscene.Sequencer.PlaybackCallback|Delegate @Each is raised when playback starts, pauses, stops, reaches the end, or the running time is set.
 Cutscene.Sequencer = {}
 --- Events of one time run in the order in which they were added. One before the running time has been missed.
 ---@param time number
 ---@param callback Runtime.Action|Delegate
 function Cutscene.Sequencer:AddEvent(time, callback) end
+--- Stops the running time where it is, raising playbackPaused; nothing happens unless it plays.
 function Cutscene.Sequencer:Pause() end
 --- Goes on from the running time; after the end, from the start.
 function Cutscene.Sequencer:Play() end
+--- Goes back to time 0 and plays, raising playbackStarted.
 function Cutscene.Sequencer:PlayFromStart() end
 --- Goes back to the start. What the events have done stays done.
 function Cutscene.Sequencer:Stop() end
@@ -7135,9 +7157,9 @@ function Voice.Notifications.MagicVoiceSwitched(func, self) end
 UIEffects = {}
 
 ---@class UIEffects.Gradient : Engine.UI.MeshEffect
----@field endColor Color
----@field horizontal boolean
----@field startColor Color
+---@field endColor Color @The colour at the bottom, or the right when horizontal.
+---@field horizontal boolean @Runs from left to right, rather than top to bottom.
+---@field startColor Color @The colour at the top, or the left when horizontal.
 UIEffects.Gradient = {}
 --- A delegate of this type that calls the function, with the table first when one is given.
 ---@param func SDKInterface.EventCallBack|nil
@@ -7226,7 +7248,7 @@ function Engine.BlendWeights.IntToEnum(number) end
 ---@field boundsMax Vector3 @read-only; The highest corner of its box in the world.
 ---@field boundsMin Vector3 @read-only; The lowest corner of its box in the world.
 ---@field center Vector3 @In the object's space.
----@field size Vector3
+---@field size Vector3 @The box's edges, in its own units before the object's scale.
 Engine.BoxCollider = {}
 
 ---@class Engine.CapsuleCollider : Engine.Behaviour
@@ -7234,7 +7256,7 @@ Engine.BoxCollider = {}
 ---@field boundsMin Vector3 @read-only; The lowest corner of its box in the world.
 ---@field center Vector3 @In the object's space.
 ---@field height number @With both caps.
----@field radius number
+---@field radius number @Of the round ends and the middle, in the object's own units.
 Engine.CapsuleCollider = {}
 
 ---@class Engine.CharacterController : Engine.Behaviour
@@ -7243,7 +7265,7 @@ Engine.CapsuleCollider = {}
 ---@field center Vector3 @In the object's space.
 ---@field height number @With both caps.
 ---@field isGrounded boolean @read-only; These tell of the latest move.
----@field radius number
+---@field radius number @Of the round ends and the middle, in the object's own units.
 ---@field slopeLimit number @In degrees.
 ---@field stepOffset number @The highest step that it takes.
 ---@field velocity Vector3 @read-only; These tell of the latest move.
@@ -7291,18 +7313,18 @@ function Engine.ClipAnimation:Stop() end
 ---@field boundsMax Vector3 @read-only; The highest corner of its box in the world.
 ---@field boundsMin Vector3 @read-only; The lowest corner of its box in the world.
 ---@field center Vector3 @In the object's space.
----@field sharedMesh Engine.Mesh
+---@field sharedMesh Engine.Mesh @Its own mesh, or else the mesh filter's beside it.
 Engine.MeshCollider = {}
 
 ---@class Engine.MeshRenderer : Engine.Renderer
----@field isBatched boolean @read-only
+---@field isBatched boolean @read-only; Whether it is drawn in a batch of CombineStatic, which it leaves when it moves or changes its mesh.
 Engine.MeshRenderer = {}
 --- Static batching: merges the meshes of the running mesh renderers at and below `root`, so that neighbours with one material are drawn together. Each can still be hidden or given another material, and one that moves or changes its mesh simply leaves its batch.
 ---@param root Engine.SceneObject
 function Engine.MeshRenderer.CombineStatic(root) end
 
 ---@class Engine.RenderTexture : Engine.Texture
----@field depthBits number @read-only
+---@field depthBits number @read-only; Bits of its depth buffer, as asked for, below 0 counting as 0; 0 for none.
 Engine.RenderTexture = {}
 --- One from the pool, with whatever it last held. Those that lie unused for some frames are destroyed. Sides below 1 count as 1, as a quarter of a tiny image would have.
 ---@param width number
@@ -7338,7 +7360,7 @@ function Engine.RigidBody:AddImpulse(impulse) end
 ---@field boundsMax Vector3 @read-only; The highest corner of its box in the world.
 ---@field boundsMin Vector3 @read-only; The lowest corner of its box in the world.
 ---@field center Vector3 @In the object's space.
----@field radius number
+---@field radius number @In the object's own units, before its scale.
 Engine.SphereCollider = {}
 --- The angle between the directions, in degrees from 0 to 180.
 ---@param a Vector2

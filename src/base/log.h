@@ -42,6 +42,7 @@ public:
     static void Uncaught(std::string_view message);
     static int UncaughtCount();
 
+    /// Whether log lines are written at all.
     static bool IsEnabled();
     static void SetEnabled(bool enabled);
 

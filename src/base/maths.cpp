@@ -82,6 +82,7 @@ Vector3 ToEuler(const Quaternion& rotation) {
     return {wrap(degrees.x), wrap(degrees.y), wrap(degrees.z)};
 }
 
+/// A turn of `degrees` about `axis`.
 Quaternion AngleAxis(float degrees, const Vector3& axis) {
     const Vector3 direction = Normalized(axis);
     return direction == Vector3() ? Quaternion() : glm::angleAxis(degrees * kRadiansPerDegree, direction);

@@ -46,6 +46,7 @@ public:
     /// What it gives before its first key and after its last.
     WrapMode wrapMode = WrapMode::Once;
 
+    /// A curve with no keys, which gives 0 at every time.
     Curve() = default;
     explicit Curve(const std::vector<CurveKey>& keys) { SetKeys(keys); }
     /// A straight line from one time and value to another.

@@ -16,6 +16,7 @@ class BuiltinResources {
 public:
     /// Empty when there is none of that type; null stands for any. A bad file throws.
     static Ref<Object> Load(std::string_view path, const Type* type = nullptr);
+    /// Like Load, but in the background: the request gives the asset when it is done.
     static Ref<AssetRequest> LoadAsync(std::string_view path, const Type* type = nullptr);
 
     template <class T>

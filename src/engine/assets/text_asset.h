@@ -12,6 +12,7 @@ class TextAsset final : public Object {
 public:
     explicit TextAsset(Bytes content) : content_(std::move(content)) {}
 
+    /// The file's bytes as they stand.
     const Bytes& Content() const { return content_; }
 
     /// Without a byte order mark.

@@ -50,6 +50,7 @@ private:
 
 class BoxCollider final : public Collider {
 public:
+    /// The box's edges, in its own units before the object's scale.
     const Vector3& Size() const { return size_; }
     void SetSize(const Vector3& size) { Change(size_, size); }
 
@@ -64,6 +65,7 @@ private:
 /// Stays round: it takes the largest of its object's scales.
 class SphereCollider final : public Collider {
 public:
+    /// In the object's own units, before its scale.
     float Radius() const { return radius_; }
     void SetRadius(float radius) { Change(radius_, radius); }
 
@@ -78,6 +80,7 @@ private:
 /// What a capsule collider and a character controller share. It lies along its object's y axis.
 class CapsuleShaped : public Collider {
 public:
+    /// Of the round ends and the middle, in the object's own units.
     float Radius() const { return radius_; }
     void SetRadius(float radius) { Change(radius_, radius); }
 
@@ -100,6 +103,7 @@ class CapsuleCollider final : public CapsuleShaped {};
 /// first query needs them: set the mesh again after changing it.
 class MeshCollider final : public Collider {
 public:
+    /// Its own mesh, or else the mesh filter's beside it.
     Ref<Mesh> SharedMesh() const;
     void SetSharedMesh(Ref<Mesh> mesh);
 

@@ -38,6 +38,7 @@ public:
     Matrix4 WorldToClip() const;
 
     Ref<Material> material;  ///< Shared.
+    /// Width over height of its frustum.
     float aspect = 1;
     int ignoredLayers = 0;  ///< A mask.
 

@@ -9,6 +9,7 @@ class MeshFilter final : public Component {
 public:
     static void Describe(Fields<MeshFilter>& fields);
 
+    /// The mesh that the renderer beside it draws, shared with whoever else holds it.
     const Ref<Mesh>& SharedMesh() const { return mesh_; }
     void SetSharedMesh(Ref<Mesh> mesh) { mesh_ = std::move(mesh); }
 
@@ -29,6 +30,7 @@ public:
     /// and one that moves or changes its mesh simply leaves its batch.
     static void CombineStatic(SceneObject& root);
 
+    /// Whether it is drawn in a batch of CombineStatic, which it leaves when it moves or changes its mesh.
     bool IsBatched() const;
 
     Bounds WorldBounds() const override;

@@ -23,6 +23,7 @@ public:
     /// Throws ArgumentError for a texture that is not on loan from the pool.
     static void ReleaseTemporary(RenderTexture& texture);
 
+    /// Bits of its depth buffer, as asked for, below 0 counting as 0; 0 for none.
     int DepthBits() const { return depthBits_; }
     RenderTextureFormat Format() const { return format_; }
 

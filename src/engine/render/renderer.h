@@ -50,6 +50,7 @@ public:
     Ref<Material> OwnMaterial();
     const std::vector<Ref<Material>>& OwnMaterials();  ///< Each shared one replaced by its own copy.
 
+    /// The sorting layer it is drawn in, by name.
     const std::string& SortingLayerName() const { return sortingLayerName_; }
     void SetSortingLayerName(std::string name);
     int SortingLayer() const { return sortingLayer_; }  ///< The number of its sorting layer.

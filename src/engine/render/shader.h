@@ -48,6 +48,8 @@ public:
     /// Whether the device compiles it. This starts the device.
     bool IsSupported() const;
 
+    /// The render queue of its materials: lower ones are drawn first, and those past the opaque ones as
+    /// transparent.
     int Queue() const { return queue_; }
     const std::vector<Pass>& Passes() const { return passes_; }
     const Property* FindProperty(PropertyId id) const;

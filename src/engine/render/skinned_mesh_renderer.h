@@ -18,9 +18,12 @@ public:
     Bounds WorldBounds() const override;
     Geometry GeometryFor(const Camera& camera) override;
 
+    /// The mesh that the bones bend, shared with whoever else holds it.
     Ref<Mesh> sharedMesh;
+    /// The transforms that move the mesh's vertices, in the order of its bind poses.
     std::vector<Ref<Transform>> bones;
     Ref<Transform> rootBone;  ///< The top of the skeleton, for whoever rebinds the bones.
+    /// How many of its strongest bones move each vertex.
     BlendWeights blendWeights = BlendWeights::FourBones;
 
 private:

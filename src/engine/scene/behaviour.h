@@ -18,6 +18,7 @@ enum class Step : std::uint8_t { Physics, Frame, Late, Gui, Pause, Focus, Quit, 
 /// error in a step is logged, and the engine goes on.
 class Behaviour : public Component {
 public:
+    /// Its own switch: its steps run only while it is on and its object is active.
     bool IsEnabled() const { return enabled_; }
     void SetEnabled(bool enabled);
 
@@ -28,6 +29,7 @@ public:
     /// Runs the routine up to its first wait. It ends early when the scene object is deactivated or the
     /// behaviour destroyed, but not when it is merely disabled. Throws StateError on an inactive object.
     Ref<RunningRoutine> StartRoutine(Routine routine);
+    /// Stops every routine that it started.
     void StopAllRoutines();
 
     /// Sends this behaviour one of its messages (see Fields::Message) after some game time, and then

@@ -14,6 +14,7 @@ public:
 
     /// -1 when no layer has that name.
     static int Find(std::string_view name);
+    /// The name of a layer by number; throws ArgumentError for a number that is no layer.
     static const std::string& Name(int layer);
     static void SetName(int layer, std::string name);
 

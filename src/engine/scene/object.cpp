@@ -44,6 +44,7 @@ void Destroy(const Ref<Object>& object, float delay) {
     if (object) Immortal<Destruction>().orders.push_back({object, Time::ExactGameTime() + delay});
 }
 
+/// Destroys at once, not at the end of the frame. A missing object is ignored.
 void DestroyNow(const Ref<Object>& object) {
     if (const Ref<Object> kept = object) kept->Dismantle();
 }

@@ -22,6 +22,7 @@ struct SceneContent final : RefCounted {
 /// Names one loading of a scene, also after it has been unloaded.
 class Scene {
 public:
+    /// A handle for no scene.
     Scene() = default;
     explicit Scene(SceneContent* content) : content_(content) {}
 

@@ -55,6 +55,7 @@ public:
     /// Turns its own switch on or off.
     void SetActive(bool active);
 
+    /// The object's place, turn and scale. Throws once the object is destroyed.
     Transform& GetTransform() const {
         if (!transform_) ThrowNullReference(typeid(SceneObject));
         return *transform_;

@@ -34,6 +34,7 @@ public:
 
     /// What it belongs to: see Tweening::Rewind and Kill. A shortcut's target is the object that it changes.
     Tween& SetTarget(Ref<RefCounted> target);
+    /// What it belongs to, as set; a shortcut's is the object that it changes.
     const Ref<RefCounted>& Target() const { return target_; }
 
     /// Off keeps a completed tween, so that it can be restarted or played backwards.

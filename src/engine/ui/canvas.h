@@ -34,8 +34,11 @@ public:
     float cameraDistance = 100;             ///< How far in front of its camera it stands, in the Camera mode.
     bool fitCamera = false;    ///< Sizes an orthographic camera so that the canvas has a world scale of 1.
     bool pixelPerfect = true;  ///< Each graphic begins at a whole pixel.
+    /// Whether it sorts its graphics by its own order and layer, rather than its parent canvas's.
     bool ownSorting = false;
+    /// Higher orders are drawn over lower ones in the same layer.
     int sortingOrder = 0;
+    /// The sorting layer it is drawn in, by name.
     std::string sortingLayerName = "Default";
 
     /// Call this after writing one of its fields.
@@ -82,8 +85,11 @@ class CanvasScaler final : public Element {
 public:
     static void Describe(Fields<CanvasScaler>& fields);
 
+    /// Screen pixels to one unit of the canvas, when it does not scale with the screen; kept between 0.01 and
+    /// 1000.
     float scaleFactor = 1;
     bool scaleWithScreen = false;  ///< The reference resolution counts, and not `scaleFactor`.
+    /// The screen size, in pixels, that the layout was made for.
     Vector2 referenceResolution{1136, 640};
     float match = 0;  ///< 0 keeps the reference width, 1 its height.
 

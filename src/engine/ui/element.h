@@ -10,7 +10,9 @@ namespace Telvar::engine::ui {
 
 /// What an element asks of a layout along one axis. A number below 0 leaves the matter to others.
 struct SizeWish {
+    /// The least size that a layout gives it; below 0 for no wish.
     float min = -1;
+    /// The size that it asks a layout for; below 0 for no wish.
     float preferred = -1;
     float flexible = -1;  ///< Its weight when spare room is shared out.
 };
@@ -18,6 +20,7 @@ struct SizeWish {
 /// The base of the UI's components. Its scene object gets a rectangle transform.
 class Element : public Behaviour {
 public:
+    /// The rectangle on its object.
     RectTransform& Rectangle() const { return RectTransform::Require(GetTransform()); }
 
     /// Its rectangle has another size or pivot. This comes with the frame's UI rebuild.

@@ -20,6 +20,7 @@ public:
 /// Finds what lies under a point of the screen.
 class Raycaster : public Behaviour {
 public:
+    /// The camera that the pointer is cast through; none casts straight from the screen.
     virtual Ref<Camera> EventCamera() const = 0;
     virtual void Raycast(Vector2 point, std::vector<PointerHit>& hits) const = 0;
 
@@ -32,6 +33,7 @@ protected:
 class EventSystem final : public Behaviour {
 public:
     static void Describe(Fields<EventSystem>& fields);
+    /// The first enabled event system; none when there is none.
     static Ref<EventSystem> Current();
 
     float dragThreshold = 10;  ///< In pixels.
@@ -40,6 +42,7 @@ public:
     Ref<SceneObject> Selected() const { return selected_ ? selected_ : nullptr; }
     void Select(Ref<SceneObject> object);
 
+    /// Whether the pointer is over anything that takes pointer events.
     bool IsPointerOverObject() const;
 
     /// The hits of all raycasters, from the front.

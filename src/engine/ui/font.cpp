@@ -38,6 +38,7 @@ public:
 
     bool Has(char32_t character) const { return FT_Get_Char_Index(face_, character) != 0; }
     float Ascent() const { return InEms(face_->ascender); }
+    /// From one line's base to the next, in ems.
     float LineHeight() const { return InEms(face_->height); }
 
     float Advance(char32_t character) const {

@@ -88,6 +88,7 @@ class MaskableGraphic : public Graphic {
 public:
     static void Describe(Fields<MaskableGraphic>& fields);
 
+    /// Whether masks above it clip it.
     bool IsMaskable() const final { return maskable_; }
     void SetMaskable(bool maskable) { Change(maskable_, maskable); }
 

@@ -11,6 +11,7 @@ public:
 
     /// Whether colliders of these layers hide the graphics behind them.
     bool blockedByObjects = false;
+    /// The physics layers whose objects block the pointer, when it is blocked by objects.
     int blockingMask = -1;
 
     Ref<Camera> EventCamera() const override;
@@ -22,6 +23,7 @@ class ColliderRaycaster final : public Raycaster {
 public:
     static void Describe(Fields<ColliderRaycaster>& fields);
 
+    /// The layers whose colliders take the pointer, with the camera's culling mask.
     int layerMask = -1;
 
     Ref<Camera> EventCamera() const override;

@@ -61,12 +61,15 @@ class RawImage final : public MaskableGraphic {
 public:
     static void Describe(Fields<RawImage>& fields);
 
+    /// The texture it shows, the part in its uv rectangle stretched over the whole rectangle.
     Ref<Texture> MainTexture() const override { return texture_; }
     void SetTexture(const Ref<Texture>& texture);
 
+    /// The part of the texture shown, in fractions of it.
     const Rect& UvRect() const { return uvRect_; }
     void SetUvRect(const Rect& uv) { Change(uvRect_, uv); }
 
+    /// Sizes the rectangle to the texture's pixels in its uv rectangle; nothing happens without a texture.
     void TakePictureSize();
 
 private:

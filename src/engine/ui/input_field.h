@@ -22,9 +22,12 @@ public:
 
     static void Describe(Fields<InputField>& fields);
 
+    /// The text that shows what was typed.
     Ref<Text> textComponent;
     Ref<Graphic> placeholder;  ///< Enabled while the text is empty.
+    /// Which characters it takes; Password shows each as *.
     ContentType contentType = ContentType::Standard;
+    /// Whether Enter submits or starts a new line.
     LineType lineType = LineType::SingleLine;
     int characterLimit = 0;  ///< Below 1: none.
     bool readOnly = false;   ///< Whether typing and deleting leave the text alone.

@@ -22,6 +22,8 @@ class LayoutElement final : public LayoutPart {
 public:
     static void Describe(Fields<LayoutElement>& fields);
 
+    /// These are its least, preferred and flexible sizes, over those of the object's graphic or group; below 0
+    /// leaves that one to them.
     float minWidth = -1, preferredWidth = -1, flexibleWidth = -1;
     float minHeight = -1, preferredHeight = -1, flexibleHeight = -1;
     bool ignoreLayout = false;  ///< The parent's group leaves the object alone.
@@ -43,6 +45,7 @@ class SizeFitter final : public Layout {
 public:
     static void Describe(Fields<SizeFitter>& fields);
 
+    /// These make the rectangle take its preferred size along that axis.
     bool fitWidth = false;
     bool fitHeight = false;
 

@@ -11,6 +11,7 @@ public:
     static void Describe(Fields<PaddedLayout>& fields);
 
     Vector4 padding;  ///< Left, bottom, right, top.
+    /// Where the children sit in the space left over.
     TextAlignment alignment = TextAlignment::UpperLeft;
 
 protected:
@@ -26,7 +27,9 @@ class StackLayout final : public PaddedLayout {
 public:
     static void Describe(Fields<StackLayout>& fields);
 
+    /// Stacks the children top to bottom, or else left to right.
     bool vertical = true;
+    /// Between one child and the next, in units of the canvas.
     float spacing = 0;
     bool controlWidth = false, controlHeight = false;  ///< Children are sized by their wishes.
     bool expandWidth = false, expandHeight = false;    ///< All children count as flexible.
@@ -46,7 +49,9 @@ class GridLayout final : public PaddedLayout {
 public:
     static void Describe(Fields<GridLayout>& fields);
 
+    /// Every child's size, in units of the canvas.
     Vector2 cellSize{100};
+    /// Between the cells, across and down.
     Vector2 spacing;
     int columns = 0;  ///< Below 1: as many as fit.
 

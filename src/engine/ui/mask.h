@@ -10,6 +10,7 @@ class Mask : public Element {
 public:
     static void Describe(Fields<Mask>& fields);
 
+    /// Whether the mask's own graphic is drawn, or only clips.
     bool ShowsGraphic() const { return showGraphic_; }
     void SetShowGraphic(bool show);
 

@@ -44,6 +44,7 @@ public:
 
     /// From each anchor to the corner on its side.
     Vector2 OffsetMin() const { return anchoredPosition_ - sizeDelta_ * pivot_; }
+    /// From the upper right anchor to the upper right corner.
     Vector2 OffsetMax() const { return OffsetMin() + sizeDelta_; }
     void SetOffsetMin(Vector2 offset) { SetOffsets(offset, OffsetMax()); }
     void SetOffsetMax(Vector2 offset) { SetOffsets(OffsetMin(), offset); }
@@ -73,6 +74,7 @@ public:
 
     /// Fires for a rectangle that a layout is about to arrange again.
     using ReapplyCallback = Delegate<void(Ref<RectTransform>), struct ReapplyTag>;
+    /// Raised with each rectangle whose layout is due, just before the layout is applied to it.
     static inline ReapplyCallback reapplyDrivenProperties;
 
 private:

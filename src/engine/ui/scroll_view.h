@@ -20,6 +20,7 @@ public:
     bool inertia = true;          ///< Whether it glides on after a drag.
     float glide = 0.135f;         ///< The share of the velocity that is left after a second.
     float wheelStep = 40;         ///< Units for one notch of the wheel.
+    /// How fast the content is moving, in units a second.
     Vector2 velocity;
 
     /// Gets the normalized position in the late step, when the content has moved or either size changed.

@@ -13,15 +13,20 @@ public:
     static void Describe(Fields<Selectable>& fields);
 
     Ref<Graphic> tintedGraphic;  ///< The graphic on its own object when there is none.
+    /// The tint while it is neither hovered, selected, pressed nor disabled.
     Color normalColor = kWhite;
+    /// The tint while the pointer is over it, or while it is selected.
     Color hoverColor{0.96f, 0.96f, 0.96f, 1};
+    /// The tint while it is held down.
     Color pressedColor{0.78f, 0.78f, 0.78f, 1};
+    /// The tint while it is not interactable.
     Color disabledColor{0.78f, 0.78f, 0.78f, 0.5f};
     /// The real seconds that the tint takes to change.
     float fadeDuration = 0.1f;
 
     /// The arrow keys select the nearest control in their direction, or else the neighbours named here.
     bool automaticNavigation = true;
+    /// These are where the arrow keys move the selection when navigation is not automatic.
     Ref<Selectable> leftNeighbor, rightNeighbor, upperNeighbor, lowerNeighbor;
 
     /// Its own switch.

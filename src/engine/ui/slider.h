@@ -9,9 +9,13 @@ class Track : public Selectable {
 public:
     static void Describe(Fields<Track>& fields);
 
+    /// The part that moves with the value.
     Ref<RectTransform> handle;
+    /// Runs up and down, rather than across.
     bool vertical = false;
+    /// Runs from the right or the top instead.
     bool reversed = false;
+    /// Raised with the new value whenever it changes.
     Ref<Event<float>> onValueChanged = MakeRef<Event<float>>();
 
     bool Wants(EventKind kind) const override;
@@ -42,12 +46,16 @@ public:
     static void Describe(Fields<Slider>& fields);
 
     Ref<RectTransform> fill;  ///< Stretched up to the value. An image that fills is filled instead.
+    /// The value at the start of the way.
     float minValue = 0;
+    /// The value at the end of the way.
     float maxValue = 1;
+    /// Whether the value is rounded to whole numbers, and arrow keys step by 1.
     bool wholeNumbers = false;
 
     float Value() const { return value_; }
     void SetValue(float value);  ///< Clamped.
+    /// The value as a fraction from the least to the most; 0 when they are equal.
     float NormalizedValue() const;
     void SetNormalizedValue(float fraction) { SetValue(Lerp(minValue, maxValue, fraction)); }
 

@@ -16,6 +16,7 @@ public:
     static Ref<Sprite> Cut(const Ref<Texture>& texture, const std::optional<Rect>& area = {},
                            const Vector4& border = {});
 
+    /// The texture that the sprite is a part of.
     const Ref<Texture>& GetTexture() const { return texture_; }
 
     /// In pixels, from the bottom left.

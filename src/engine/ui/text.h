@@ -10,14 +10,20 @@ class Text : public MaskableGraphic {
 public:
     static void Describe(Fields<Text>& fields);
 
+    /// What it shows.
     const std::string& GetText() const { return text_; }
     virtual void SetText(const std::string& text) { Reflow(text_, text); }
 
     const TextStyle& Style() const { return style_; }
+    /// The font it draws in.
     const Ref<Font>& GetFont() const { return style_.font; }
+    /// The size of the glyphs; below 1 counts as 1.
     int FontSize() const { return style_.size; }
+    /// Normal, bold, italic or both.
     FontStyle GetFontStyle() const { return style_.style; }
+    /// From one line to the next, as a multiple of the font's line height; 0 or less puts the lines on one another.
     float LineSpacing() const { return style_.lineSpacing; }
+    /// Where the lines sit in the rectangle.
     TextAlignment Alignment() const { return style_.alignment; }
     void SetFont(const Ref<Font>& font) { Reflow(style_.font, font); }
     void SetFontSize(int size) { Reflow(style_.size, size); }
@@ -27,6 +33,7 @@ public:
 
     /// Whether lines break to fit the width, and whether those after the first must fit the height.
     bool Wraps() const { return wrap_; }
+    /// Whether lines that do not fit the height are left out.
     bool Truncates() const { return truncate_; }
     void SetWrap(bool wrap) { Reflow(wrap_, wrap); }
     void SetTruncate(bool truncate) { Change(truncate_, truncate); }

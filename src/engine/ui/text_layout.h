@@ -12,8 +12,11 @@ namespace Telvar::engine {
 
 // clang-format off
 enum class TextAlignment {
+    /// Along the top edge of the rectangle: at its left, middle or right.
     UpperLeft, UpperCenter, UpperRight,
+    /// Halfway down the rectangle: at its left, middle or right.
     MiddleLeft, MiddleCenter, MiddleRight,
+    /// Along the bottom edge of the rectangle: at its left, middle or right.
     LowerLeft, LowerCenter, LowerRight,
 };
 // clang-format on

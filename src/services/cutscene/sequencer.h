@@ -34,12 +34,15 @@ public:
 
     /// Goes on from the running time; after the end, from the start.
     void Play();
+    /// Goes back to time 0 and plays, raising playbackStarted.
     void PlayFromStart();
+    /// Stops the running time where it is, raising playbackPaused; nothing happens unless it plays.
     void Pause();
 
     /// Goes back to the start. What the events have done stays done.
     void Stop();
 
+    /// Whether it is playing, not paused or stopped.
     bool IsPlaying() const { return stage_ == Stage::Playing; }
 
     /// The events before the time that is set are skipped; those from then on are still to come.
@@ -54,6 +57,7 @@ public:
     /// missed.
     void AddEvent(TimedEvent event);
 
+    /// Each is raised when playback starts, pauses, stops, reaches the end, or the running time is set.
     PlaybackCallback playbackStarted, playbackPaused, playbackStopped, playbackFinished, runningTimeSet;
 
     /// Around the events of each frame, with the new running time.

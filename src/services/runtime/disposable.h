@@ -14,6 +14,7 @@ using EventHandler = Delegate<void(Variant, Ref<EventArguments>), struct EventHa
 /// An object that is only ever passed by reference, and so has an identity.
 class SharedObject : public RefCounted {
 public:
+    /// A new object with an identity of its own.
     SharedObject() = default;
     SharedObject(const SharedObject&) = delete;
 
@@ -33,8 +34,10 @@ public:
         Release();
         Announce(std::exchange(disposed, nullptr));
     }
+    /// Whether Dispose has been called.
     bool IsDisposed() const { return isDisposed_; }
 
+    /// Raised once, by the first Dispose, with the object.
     EventHandler disposed;
 
 protected:

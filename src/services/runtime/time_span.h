@@ -24,7 +24,9 @@ public:
     int Seconds() const { return static_cast<int>(milliseconds_ / 1000 % 60); }
     int Milliseconds() const { return static_cast<int>(milliseconds_ % 1000); }
 
+    /// The whole span in seconds, fractions included.
     double TotalSeconds() const { return TotalMilliseconds() / 1000; }
+    /// The whole span in milliseconds.
     double TotalMilliseconds() const { return static_cast<double>(milliseconds_); }
 
     /// "01:02:03", with days and milliseconds where there are any: "-4.01:02:03.500".

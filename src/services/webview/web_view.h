@@ -17,12 +17,15 @@ enum class WebViewEdge { None, Top, Left, Bottom, Right };
 struct WebViewMessage {
     static WebViewMessage Parse(std::string address);
 
+    /// These are the whole address as the page sent it, the part before "://", and the decoded path.
     std::string rawMessage, scheme, path;
+    /// The decoded query, name to value; of a name given twice, the last value.
     Ref<Dictionary> arguments;
 };
 
 /// The answer to a page script. Its code is "0" for success.
 struct WebViewResult final : RefCounted {
+    /// These are the identifier that the script was added under, its code and what it gave back.
     std::string identifier, resultCode, data;
 };
 
