@@ -1249,7 +1249,7 @@ function DynamicLuaBehaviour:RegisterEvent(name, func) end
 ---@field isForbitUpdate boolean @Leaves it to the scripts to call UpdatePosition.
 ---@field mCacheCamera Engine.Camera @None for the main camera.
 ---@field offset Vector3 @From the target, in the world.
----@field target Engine.Transform
+---@field target Engine.Transform @What to follow; none means nothing moves.
 UIFollowModel = {}
 function UIFollowModel:LateUpdate() end
 --- Does nothing before the start step.
@@ -1259,7 +1259,7 @@ function UIFollowModel:UpdatePosition() end
 ---@field isForbitUpdate boolean @Leaves it to the scripts to call UpdatePosition.
 ---@field mCacheCamera Engine.Camera @None for the main camera.
 ---@field offset Vector3 @From the target, in the world.
----@field target Engine.Transform
+---@field target Engine.Transform @What to follow; none means nothing moves.
 FollowModel = {}
 function FollowModel:LateUpdate() end
 --- Does nothing before the start step.
@@ -1815,9 +1815,11 @@ function TweenSettings.Rewind(tween) end
 ---@param tween Motion.Tweens.Tween
 ---@param delay number
 function TweenSettings.SetDelay(tween, delay) end
+--- Sets the easing of the tween, given as an ease or its number.
 ---@param tween Motion.Tweens.Tween
 ---@param ease any
 function TweenSettings.SetEase(tween, ease) end
+--- Sets the loops of the tween and how they repeat, given as a loop type or its number.
 ---@param tween Motion.Tweens.Tween
 ---@param loops number
 ---@param type? any
@@ -1863,13 +1865,13 @@ function TweenSettings.ToFloatTimeScale(start, end_, time) end
 function TweenSettings.ToInt(setter, start, end_, time) end
 
 ---@class TweenPosition : Engine.Behaviour
----@field delay number
+---@field delay number @The seconds before the tween starts.
 ---@field dulation number @The seconds of one loop.
----@field ease any
----@field end Vector3
----@field loopType any
----@field loops number
----@field start Vector3
+---@field ease any @The easing of the tween.
+---@field end Vector3 @Where the tween goes.
+---@field loopType any @How the loops repeat.
+---@field loops number @The number of loops.
+---@field start Vector3 @Set at once when the tween is built again.
 TweenPosition = {}
 --- Holds the tween where it is, if there is one.
 function TweenPosition:Pause() end
@@ -1879,13 +1881,13 @@ function TweenPosition:Play() end
 function TweenPosition:Restart() end
 
 ---@class TweenRotate : Engine.Behaviour
----@field delay number
+---@field delay number @The seconds before the tween starts.
 ---@field dulation number @The seconds of one loop.
----@field ease any
----@field end Vector3
----@field loopType any
----@field loops number
----@field start Vector3
+---@field ease any @The easing of the tween.
+---@field end Vector3 @Where the tween goes.
+---@field loopType any @How the loops repeat.
+---@field loops number @The number of loops.
+---@field start Vector3 @Set at once when the tween is built again.
 TweenRotate = {}
 --- Holds the tween where it is, if there is one.
 function TweenRotate:Pause() end
@@ -1895,13 +1897,13 @@ function TweenRotate:Play() end
 function TweenRotate:Restart() end
 
 ---@class TweenScale : Engine.Behaviour
----@field delay number
+---@field delay number @The seconds before the tween starts.
 ---@field dulation number @The seconds of one loop.
----@field ease any
----@field end Vector3
----@field loopType any
----@field loops number
----@field start Vector3
+---@field ease any @The easing of the tween.
+---@field end Vector3 @Where the tween goes.
+---@field loopType any @How the loops repeat.
+---@field loops number @The number of loops.
+---@field start Vector3 @Set at once when the tween is built again.
 TweenScale = {}
 --- Holds the tween where it is, if there is one.
 function TweenScale:Pause() end
@@ -1911,13 +1913,13 @@ function TweenScale:Play() end
 function TweenScale:Restart() end
 
 ---@class TweenAlpha : Engine.Behaviour
----@field delay number
+---@field delay number @The seconds before the tween starts.
 ---@field dulation number @The seconds of one loop.
----@field ease any
----@field end number
----@field loopType any
----@field loops number
----@field start number
+---@field ease any @The easing of the tween.
+---@field end number @Where the tween goes.
+---@field loopType any @How the loops repeat.
+---@field loops number @The number of loops.
+---@field start number @Set at once when the tween is built again.
 TweenAlpha = {}
 --- Holds the tween where it is, if there is one.
 function TweenAlpha:Pause() end
@@ -1927,13 +1929,14 @@ function TweenAlpha:Play() end
 function TweenAlpha:Restart() end
 
 ---@class Outline8 : ModifiedShadow
----@field _textSpacing number
+---@field _textSpacing number @The space added between letters.
 Outline8 = {}
+--- Changes the vertices of the list in place, as the effect does to a mesh's triangles.
 ---@param list List
 function Outline8:ModifyVertices(list) end
 
 ---@class TextSpacing : Engine.UI.MeshEffect
----@field _textSpacing number
+---@field _textSpacing number @The space added between letters.
 TextSpacing = {}
 --- Spaces the letters of the text's mesh.
 ---@param stream Engine.UI.VertexStream
@@ -2090,6 +2093,7 @@ ModifiedShadow = {}
 --- Hands the mesh's triangles to ModifyVertices while it is enabled, and takes them back.
 ---@param stream Engine.UI.VertexStream
 function ModifiedShadow:ModifyMesh(stream) end
+--- Changes the vertices of the list in place, as the effect does to a mesh's triangles.
 ---@param list List
 function ModifiedShadow:ModifyVertices(list) end
 Script = {}
@@ -2361,6 +2365,7 @@ Motion.Tweens.Tweener = {}
 --- Jumps to the end now, and then goes to the value that it found. Throws StateError unless this is a tween between two values that has not started.
 ---@return Motion.Tweens.Tweener
 function Motion.Tweens.Tweener:From() end
+--- Turns the transform to the place that lies this part of the path's length ahead; an error for a tween that follows no path.
 ---@param part number
 ---@return Motion.Tweens.Tweener
 function Motion.Tweens.Tweener:SetLookAhead(part) end
@@ -2584,8 +2589,9 @@ function Motion.Tweens.Controls.Kill(tween, complete) end
 --- Stops it where it is; Play goes on from there.
 ---@param tween Motion.Tweens.Tween
 function Motion.Tweens.Controls.Pause(tween) end
----@param options Motion.Tweens.Tween
-function Motion.Tweens.Controls.Play(options) end
+--- A part of a sequence is the sequence's to control: for it, all of these but Kill throw StateError. Play goes on from where it is, in the direction that it has.
+---@param tween Motion.Tweens.Tween
+function Motion.Tweens.Controls.Play(tween) end
 --- Plays back towards its start.
 ---@param tween Motion.Tweens.Tween
 function Motion.Tweens.Controls.PlayBackwards(tween) end
@@ -3281,6 +3287,7 @@ function Engine.Mesh.New() end
 function Engine.Mesh.Primitive(shape) end
 --- Smooth where triangles share vertices.
 function Engine.Mesh:RecalculateNormals() end
+--- Sets the triangles of one sub-mesh, three indices of vertices each.
 ---@param indices number[]|Array<number>
 ---@param subMesh number
 function Engine.Mesh:SetTriangles(indices, subMesh) end
@@ -3583,7 +3590,7 @@ function Engine.ParameterKind.IntToEnum(number) end
 ---@class Engine.Physics
 ---@field gravity Vector3 @The pull on every rigid body that uses it, in units a second squared.
 Engine.Physics = {}
---- The nearest hit. The direction may have any length but 0.
+--- Casts the ray from `origin` along `direction`, as far as `distance`, against the colliders of `layerMask`.
 ---@param origin Vector3
 ---@param direction Vector3
 ---@param distance? number
@@ -3591,7 +3598,7 @@ Engine.Physics = {}
 ---@return Engine.RaycastHit
 ---@overload fun(ray: Engine.Ray, distance?: number, layerMask?: number): Engine.RaycastHit
 function Engine.Physics.Raycast(origin, direction, distance, layerMask) end
---- The first hit on each collider, nearest first.
+--- Casts the ray from `origin` along `direction`, as far as `distance`, against the colliders of `layerMask`.
 ---@param origin Vector3
 ---@param direction Vector3
 ---@param distance? number
@@ -4403,15 +4410,19 @@ Engine.UI.LayoutUtility = {}
 --- Applies the layouts on the object and in the groups below it, at once.
 ---@param root Engine.RectTransform
 function Engine.UI.LayoutUtility.Apply(root) end
+--- The least or the preferred size that the layout wishes for the rectangle along one axis.
 ---@param rectangle Engine.RectTransform
 ---@return number
 function Engine.UI.LayoutUtility.GetMinHeight(rectangle) end
+--- The least or the preferred size that the layout wishes for the rectangle along one axis.
 ---@param rectangle Engine.RectTransform
 ---@return number
 function Engine.UI.LayoutUtility.GetMinWidth(rectangle) end
+--- The least or the preferred size that the layout wishes for the rectangle along one axis.
 ---@param rectangle Engine.RectTransform
 ---@return number
 function Engine.UI.LayoutUtility.GetPreferredHeight(rectangle) end
+--- The least or the preferred size that the layout wishes for the rectangle along one axis.
 ---@param rectangle Engine.RectTransform
 ---@return number
 function Engine.UI.LayoutUtility.GetPreferredWidth(rectangle) end
@@ -4583,10 +4594,10 @@ Engine.EventSystem = {}
 ---@class Engine.EventSystem.Element : Engine.Behaviour
 ---@field flexibleHeight number @read-only; Its weight when spare room is shared out.
 ---@field flexibleWidth number @read-only; Its weight when spare room is shared out.
----@field minHeight number @read-only
----@field minWidth number @read-only
----@field preferredHeight number @read-only
----@field preferredWidth number @read-only
+---@field minHeight number @read-only; The least or the preferred size that the layout wishes for the rectangle along one axis.
+---@field minWidth number @read-only; The least or the preferred size that the layout wishes for the rectangle along one axis.
+---@field preferredHeight number @read-only; The least or the preferred size that the layout wishes for the rectangle along one axis.
+---@field preferredWidth number @read-only; The least or the preferred size that the layout wishes for the rectangle along one axis.
 Engine.EventSystem.Element = {}
 
 ---@class Engine.EventSystem.EventSystem : Engine.Behaviour
@@ -5515,14 +5526,14 @@ function Telvar.XxteaCipher.Encrypt(text, key) end
 function Telvar.XxteaCipher.New() end
 
 ---@class Telvar.UIWrapContent : Engine.Behaviour
----@field count number
----@field cs_onInitializeItem Telvar.UIWrapContent.OnInitializeItem|Delegate
+---@field count number @The number of data entries.
+---@field cs_onInitializeItem Telvar.UIWrapContent.OnInitializeItem|Delegate @Fills an item.
 ---@field cs_onScrollToBegin Runtime.Action|Delegate @These follow the normalized position: the begin is the top, or the right edge.
 ---@field cs_onScrollToEnd Runtime.Action|Delegate @These follow the normalized position: the begin is the top, or the right edge.
----@field cullContent boolean
----@field itemSize number
----@field maxIndex number
----@field minIndex number
+---@field cullContent boolean @Deactivates the items outside the view while it scrolls.
+---@field itemSize number @The step between neighbouring items along the list, in the content's units.
+---@field maxIndex number @The highest place an item may jump to; equal bounds are no bounds.
+---@field minIndex number @The lowest place an item may jump to; equal bounds are no bounds.
 ---@field onInitializeItem function @write-only; Makes the function, or nil, the `cs_` callback of the same name, and keeps it until the component is destroyed.
 ---@field onScrollToBegin function @write-only; Makes the function, or nil, the `cs_` callback of the same name, and keeps it until the component is destroyed.
 ---@field onScrollToEnd function @write-only; Makes the function, or nil, the `cs_` callback of the same name, and keeps it until the component is destroyed.
@@ -5550,12 +5561,12 @@ function Telvar.UIWrapContent:UpdateAllItem(updateFlags) end
 
 ---@class Telvar.UIWrapAutoContent : Engine.Behaviour
 ---@field bottomHeight number @Below an item's texts, and added to a text that has to grow.
----@field count number
----@field cs_onInitializeItem Telvar.UIWrapAutoContent.OnInitializeItem|Delegate
----@field cullContent boolean
----@field itemSize number
----@field maxIndex number
----@field minIndex number
+---@field count number @The number of data entries.
+---@field cs_onInitializeItem Telvar.UIWrapAutoContent.OnInitializeItem|Delegate @Fills an item.
+---@field cullContent boolean @Deactivates the items outside the view while it scrolls.
+---@field itemSize number @The step between neighbouring items along the list, in the content's units.
+---@field maxIndex number @The highest place an item may jump to; equal bounds are no bounds.
+---@field minIndex number @The lowest place an item may jump to; equal bounds are no bounds.
 ---@field nodeSize number @Between items.
 ---@field onInitializeItem function @write-only; Makes the function, or nil, `cs_onInitializeItem`, and releases the one before.
 ---@field topHegight number @Above an item's texts.
@@ -5782,6 +5793,7 @@ function Telvar.FileUtils:fullPathFromRelativeFile(fileName, relativeFile) end
 ---@param fileName string
 ---@return Array<number>
 function Telvar.FileUtils:getFileData(fileName) end
+--- Reads a file and hands its bytes, its name and `arg` to `readcb`; false when it cannot begin.
 ---@param name string
 ---@param readcb Runtime.Action_bytes_string_object|Delegate
 ---@param arg? any
@@ -5861,6 +5873,7 @@ Telvar.FileUtilsAndroid = {}
 --- The shipped files are the entries below "assets/" in the application archive, whose names ignore case. A path that begins with that root is absolute. Damage to the archive is an error that reaches the caller.
 ---@return Telvar.FileUtilsAndroid
 function Telvar.FileUtilsAndroid.New() end
+--- Reads a file and hands its bytes, its name and `arg` to `readcb`; false when it cannot begin.
 ---@param name string
 ---@param readcb Runtime.Action_bytes_string_object|Delegate
 ---@param arg? any
@@ -6204,6 +6217,7 @@ Runtime.Convert = {}
 ---@param text string
 ---@return Array<number>
 function Runtime.Convert.FromBase64(text) end
+--- The integer that the digits of a radix of 2 to 36 give; an error unless they are all digits.
 ---@param digits string
 ---@param radix? number
 ---@return int64
@@ -6216,6 +6230,7 @@ function Runtime.Convert.FromHex(text) end
 ---@param bytes number[]|Array<number>
 ---@return string
 function Runtime.Convert.ToBase64(bytes) end
+--- The digits of `value` in a radix of 2 to 36, with a minus sign when it is negative.
 ---@param value int64
 ---@param radix? number
 ---@return string

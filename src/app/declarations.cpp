@@ -772,6 +772,10 @@ Member Declarations::FromRegistration(const Registered& registered, bool takesSe
         if (const auto alias = members_.find("using " + registered.file + ":" + scope);
             alias != members_.end())
             scope = alias->second.aliasOf;
+        // A member of a template's class, `&T::Play`, is the owner's and never a free function's.
+        const bool parameter =
+            !scope.empty() && std::regex_search(registrationSources_.at(registered.file),
+                                                std::regex(R"(\b(?:class|typename)\s+)" + scope + R"(\b)"));
         const bool bare = scope.empty() || !IsClass(scope);
         if (bare && !scope.empty()) scope = owner;
         if (!scope.empty()) {
@@ -790,7 +794,7 @@ Member Declarations::FromRegistration(const Registered& registered, bool takesSe
                 if (Take(member)) return member;
             }
         }
-        if (!bare) continue;
+        if (!bare || parameter) continue;
         // A helper of the registration's own file before a namesake elsewhere.
         const Declared* local = nullptr;
         for (auto [it, last] = members_.equal_range(name); it != last; ++it) {

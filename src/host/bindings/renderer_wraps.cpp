@@ -17,6 +17,7 @@ void SetAll(Mesh& mesh, const std::vector<T>& values) {
     (mesh.*kSet)(values);
 }
 
+/// Sets the triangles of one sub-mesh, three indices of vertices each.
 void SetTriangles(Mesh& mesh, const std::vector<int>& indices, int subMesh) {
     mesh.SetTriangles(indices, subMesh);
 }
