@@ -320,25 +320,32 @@ local EventArguments = {}
 
 ---@class int64
 int64 = {}
+--- Whether the two are one.
 ---@param b int64
 ---@return boolean
 function int64:Equals(b) end
+--- An event without listeners.
 ---@param p int64
 ---@return int64
 function int64.New(p) end
+--- Its nearest number.
 ---@return number
 function int64:ToNumber() end
 
 ---@class uint64
 uint64 = {}
+--- Whether the two are one.
 ---@param b uint64
 ---@return boolean
 function uint64:Equals(b) end
+--- An event without listeners.
 ---@param p uint64
 ---@return uint64
 function uint64.New(p) end
+--- Its nearest number.
 ---@return number
 function uint64:ToNumber() end
+--- The rotation of Euler angles in degrees, about z, then x, then y.
 ---@param x number
 ---@param y number
 ---@param z number
@@ -1037,6 +1044,7 @@ function ResourceMgr:IsExist(key) end
 ---@param arg any
 ---@param flag? boolean
 function ResourceMgr.Load(archive, assetName, type, callback, luaFun, arg, flag) end
+--- Loads the asset and its archive's dependencies at once, blocking; none when that fails.
 ---@generic T
 ---@param archive string
 ---@param assetName string
@@ -1251,6 +1259,7 @@ function DynamicLuaBehaviour:RegisterEvent(name, func) end
 ---@field offset Vector3 @From the target, in the world.
 ---@field target Engine.Transform @What to follow; none means nothing moves.
 UIFollowModel = {}
+--- The late frame step: moves it over its target, unless the scripts call UpdatePosition themselves.
 function UIFollowModel:LateUpdate() end
 --- Does nothing before the start step.
 function UIFollowModel:UpdatePosition() end
@@ -1261,29 +1270,30 @@ function UIFollowModel:UpdatePosition() end
 ---@field offset Vector3 @From the target, in the world.
 ---@field target Engine.Transform @What to follow; none means nothing moves.
 FollowModel = {}
+--- The late frame step: moves it over its target, unless the scripts call UpdatePosition themselves.
 function FollowModel:LateUpdate() end
 --- Does nothing before the start step.
 function FollowModel:UpdatePosition() end
 
 ---@class HudInfo : Engine.Behaviour
----@field image_camp Engine.UI.Image
----@field node_autofight Engine.Transform
----@field node_flytext Engine.Transform
----@field node_follow Engine.Transform
----@field node_guild Engine.Transform
----@field node_hp Engine.Transform
----@field node_info Engine.Transform
----@field node_name Engine.Transform
----@field node_show Engine.Transform
----@field node_talk Engine.Transform
----@field node_title Engine.Transform
----@field shadow_guild Engine.UI.Shadow
----@field shadow_name Engine.UI.Shadow
----@field shadow_title Engine.UI.Shadow
----@field slider_hp Engine.UI.Slider
----@field text_guild Engine.UI.Text
----@field text_name Engine.UI.Text
----@field text_title Engine.UI.Text
+---@field image_camp Engine.UI.Image @The image of the camp.
+---@field node_autofight Engine.Transform @Nodes of the display, which its template sets and the scripts read.
+---@field node_flytext Engine.Transform @Nodes of the display, which its template sets and the scripts read.
+---@field node_follow Engine.Transform @Nodes of the display, which its template sets and the scripts read.
+---@field node_guild Engine.Transform @Nodes of the display, which its template sets and the scripts read.
+---@field node_hp Engine.Transform @Nodes of the display, which its template sets and the scripts read.
+---@field node_info Engine.Transform @Nodes of the display, which its template sets and the scripts read.
+---@field node_name Engine.Transform @Nodes of the display, which its template sets and the scripts read.
+---@field node_show Engine.Transform @Nodes of the display, which its template sets and the scripts read.
+---@field node_talk Engine.Transform @Nodes of the display, which its template sets and the scripts read.
+---@field node_title Engine.Transform @Nodes of the display, which its template sets and the scripts read.
+---@field shadow_guild Engine.UI.Shadow @The shadow effects of those texts.
+---@field shadow_name Engine.UI.Shadow @The shadow effects of those texts.
+---@field shadow_title Engine.UI.Shadow @The shadow effects of those texts.
+---@field slider_hp Engine.UI.Slider @The bar of hit points.
+---@field text_guild Engine.UI.Text @The texts of the name, the guild and the title.
+---@field text_name Engine.UI.Text @The texts of the name, the guild and the title.
+---@field text_title Engine.UI.Text @The texts of the name, the guild and the title.
 HudInfo = {}
 
 ---@class CameraPathCtrl : Engine.Behaviour
@@ -1410,7 +1420,7 @@ ScreenWater = {}
 ---@class LightEffectPost : Engine.Behaviour
 ---@field is_Effect boolean @A flash is on.
 ---@field lightColor Color @Its alpha is the strength.
----@field lightInfo Vector4
+---@field lightInfo Vector4 @The light's direction. The effect keeps w at 1 during a flash, else 0.
 ---@field shader Engine.Shader @The lighting shader.
 LightEffectPost = {}
 
@@ -1676,6 +1686,7 @@ function ObjectFactory:Update() end
 ---@class uPreLoadAsset
 ---@field funCheckPreLoadAssets Runtime.Action|Delegate @What CheckPreLoadAssets calls; none at first.
 uPreLoadAsset = {}
+--- Adds the archive to the map's list; without `mayUnload` it is also kept.
 ---@param archive string
 ---@param mayUnload boolean
 ---@return boolean
@@ -1688,6 +1699,7 @@ function uPreLoadAsset.AddPreLoadAssetFileName(archive, mayUnload) end
 --- Dependencies are looked up under the name as it is given.
 ---@param archive string
 function uPreLoadAsset.AddSaveLoadAssetFileAndDepend(archive) end
+--- Keeps the archive, by its lower-cased name.
 ---@param archive string
 ---@return boolean
 function uPreLoadAsset.AddSaveLoadAssetFileName(archive) end
@@ -1700,6 +1712,7 @@ function uPreLoadAsset.ClearAssetFileList() end
 function uPreLoadAsset.GetMapLoadAssets() end
 --- From the first name, on SceneLogic::Instance.
 function uPreLoadAsset.StartPreLoadAssets() end
+--- Stops the preloading where it is.
 function uPreLoadAsset.StopPreLoadAssets() end
 
 ---@class uLoadAssetDefine
@@ -2841,6 +2854,7 @@ Engine.SceneObject = {}
 ---@param type T
 ---@return T
 function Engine.SceneObject:AddComponent(type) end
+--- A new object that draws a shape named by its text.
 ---@param shape string
 ---@return Engine.SceneObject
 function Engine.SceneObject.CreatePrimitive(shape) end
@@ -3191,6 +3205,7 @@ function Engine.Material:GetVector(name) end
 ---@param name string
 ---@return boolean
 function Engine.Material:HasProperty(name) end
+--- One that draws with it.
 ---@param shader Engine.Shader
 ---@return Engine.Material
 ---@overload fun(original: Engine.Material): Engine.Material
@@ -3215,7 +3230,7 @@ function Engine.Material:SetVector(name, value) end
 ---@class Engine.Texture : Engine.Object
 ---@field height number @read-only; In pixels.
 ---@field repeats boolean @The value wrapped into 0..length, without the upper end.
----@field smooth boolean
+---@field smooth boolean @Filtered between pixels when drawn, rather than by the nearest pixel.
 ---@field width number @read-only; In pixels.
 Engine.Texture = {}
 
@@ -3282,6 +3297,7 @@ function Engine.Mesh:GetTriangles(subMesh) end
 --- Triangles, clockwise when seen from the front, in one or more sub-meshes that each take one material.  Set the vertices first. Every other attribute is either empty or has one value for each vertex (else ArgumentError), and every index names a vertex. Setters reuse their storage, so a mesh can be refilled every frame without allocating.
 ---@return Engine.Mesh
 function Engine.Mesh.New() end
+--- The mesh of a shape named by its text.
 ---@param shape string
 ---@return Engine.Mesh
 function Engine.Mesh.Primitive(shape) end
@@ -3348,6 +3364,7 @@ function Engine.Bounds:Contains(point) end
 --- Grows the box just enough to hold the point.
 ---@param point Vector3
 function Engine.Bounds:Encapsulate(point) end
+--- A box about `center`, `size` across.
 ---@param center Vector3
 ---@param size Vector3
 ---@return Engine.Bounds
@@ -3361,6 +3378,7 @@ Engine.Ray = {}
 ---@param distance number
 ---@return Vector3
 function Engine.Ray:At(distance) end
+--- A ray from `origin` along `way`, which it makes of length 1.
 ---@param origin Vector3
 ---@param way Vector3
 ---@return Engine.Ray
@@ -3454,6 +3472,7 @@ function Engine.Curve:RemoveKey(index) end
 ---@field time number @Where the key is, in seconds.
 ---@field value number @The curve's value at the key.
 Engine.CurveKey = {}
+--- At `time`, of `value`, with the slopes in and out (flat when left out).
 ---@param time number
 ---@param value number
 ---@param inSlope? number
@@ -3573,6 +3592,7 @@ function Engine.OverrideController:SetClip(name, clip) end
 ---@field kind Engine.ParameterKind @read-only; What it holds.
 ---@field name string @read-only; What transitions and scripts call it.
 Engine.AnimatorParameter = {}
+--- A float parameter without a name, 0 at the start.
 ---@return Engine.AnimatorParameter
 function Engine.AnimatorParameter.New() end
 
@@ -4080,7 +4100,7 @@ function Engine.RectUtility.WorldToScreen(point, camera) end
 ---@field mode Engine.CanvasMode @Where it draws.
 ---@field ownSorting boolean
 ---@field pixelPerfect boolean @Each graphic begins at a whole pixel.
----@field root Engine.Canvas @read-only
+---@field root Engine.Canvas @read-only; The outermost canvas above it, or itself.
 ---@field scaleFactor number @read-only; Pixels for one unit.
 ---@field sortingLayerName string
 ---@field sortingOrder number
@@ -4363,7 +4383,7 @@ Engine.UI.ScrollBar = {}
 ---@field horizontalNormalizedPosition number
 ---@field horizontalScrollBar Engine.UI.ScrollBar
 ---@field inertia boolean @Whether it glides on after a drag.
----@field normalizedPosition Vector2
+---@field normalizedPosition Vector2 @Where it has scrolled to on both axes, from 0 to 1.
 ---@field onValueChanged Engine.UI.ScrollView.ScrollEvent @read-only; Gets the normalized position in the late step, when the content has moved or either size changed.
 ---@field velocity Vector2
 ---@field vertical boolean @Whether it moves up and down.
@@ -4474,6 +4494,7 @@ function Engine.UI.Toggle.ChangeEvent:AddListener(listener) end
 --- The calls, then the listeners. An error leaves out the rest, and reaches the caller.
 ---@param args boolean
 function Engine.UI.Toggle.ChangeEvent:Invoke(args) end
+--- An event without listeners.
 ---@return Engine.UI.Toggle.ChangeEvent
 function Engine.UI.Toggle.ChangeEvent.New() end
 --- Removes a listener that was added.
@@ -4488,6 +4509,7 @@ function Engine.UI.ScrollView.ScrollEvent:AddListener(listener) end
 --- The calls, then the listeners. An error leaves out the rest, and reaches the caller.
 ---@param args Vector2
 function Engine.UI.ScrollView.ScrollEvent:Invoke(args) end
+--- An event without listeners.
 ---@return Engine.UI.ScrollView.ScrollEvent
 function Engine.UI.ScrollView.ScrollEvent.New() end
 --- Removes a listener that was added.
@@ -4523,6 +4545,7 @@ function Engine.UI.InputField.ChangeEvent:AddListener(listener) end
 --- The calls, then the listeners. An error leaves out the rest, and reaches the caller.
 ---@param args string
 function Engine.UI.InputField.ChangeEvent:Invoke(args) end
+--- An event without listeners.
 ---@return Engine.UI.InputField.ChangeEvent
 function Engine.UI.InputField.ChangeEvent.New() end
 --- Removes a listener that was added.
@@ -4537,6 +4560,7 @@ function Engine.UI.InputField.SubmitEvent:AddListener(listener) end
 --- The calls, then the listeners. An error leaves out the rest, and reaches the caller.
 ---@param args string
 function Engine.UI.InputField.SubmitEvent:Invoke(args) end
+--- An event without listeners.
 ---@return Engine.UI.InputField.SubmitEvent
 function Engine.UI.InputField.SubmitEvent.New() end
 --- Removes a listener that was added.
@@ -4640,6 +4664,7 @@ function Engine.EventSystem.EventKind.IntToEnum(number) end
 ---@field selectedObject Engine.SceneObject @read-only; That of the current event system.
 ---@field used boolean @Set by a receiver of UpdateSelected that has taken the keys for itself.
 Engine.EventSystem.EventData = {}
+--- The data of an event that no receiver has used.
 ---@return Engine.EventSystem.EventData
 function Engine.EventSystem.EventData.New() end
 
@@ -4711,6 +4736,7 @@ Engine.EventSystem.EventTrigger = {}
 ---@field callback Engine.Events.TriggerEvent @Called with the event's data.
 ---@field kind Engine.EventSystem.EventKind @The event that it answers.
 Engine.EventSystem.TriggerEntry = {}
+--- An entry that answers a click, with an event without listeners.
 ---@return Engine.EventSystem.TriggerEntry
 function Engine.EventSystem.TriggerEntry.New() end
 Engine.Profiling = {}
@@ -4745,6 +4771,7 @@ Engine.Events.Event = {}
 function Engine.Events.Event:AddListener(listener) end
 --- The calls, then the listeners. An error leaves out the rest, and reaches the caller.
 function Engine.Events.Event:Invoke() end
+--- An event without listeners.
 ---@return Engine.Events.Event
 function Engine.Events.Event.New() end
 --- Removes a listener that was added.
@@ -4759,6 +4786,7 @@ function Engine.Events.NumberEvent:AddListener(listener) end
 --- The calls, then the listeners. An error leaves out the rest, and reaches the caller.
 ---@param args number
 function Engine.Events.NumberEvent:Invoke(args) end
+--- An event without listeners.
 ---@return Engine.Events.NumberEvent
 function Engine.Events.NumberEvent.New() end
 --- Removes a listener that was added.
@@ -4773,6 +4801,7 @@ function Engine.Events.TriggerEvent:AddListener(listener) end
 --- The calls, then the listeners. An error leaves out the rest, and reaches the caller.
 ---@param args Engine.EventSystem.EventData
 function Engine.Events.TriggerEvent:Invoke(args) end
+--- An event without listeners.
 ---@return Engine.Events.TriggerEvent
 function Engine.Events.TriggerEvent.New() end
 --- Removes a listener that was added.
@@ -4946,6 +4975,7 @@ function Telvar.PlayerPrefs.SetString(key, value) end
 ---@field processID number @The process's number.
 ---@field processName string @The name of its program.
 Telvar.WinProcessInfo = {}
+--- The record of no process: number 0, no name.
 ---@return Telvar.WinProcessInfo
 function Telvar.WinProcessInfo.New() end
 
@@ -4953,6 +4983,7 @@ function Telvar.WinProcessInfo.New() end
 ---@field moduleName string @The module's file name.
 ---@field modulePath string @Where its file lies.
 Telvar.ProcessModulesInfo = {}
+--- The record of no module: no name, no path.
 ---@return Telvar.ProcessModulesInfo
 function Telvar.ProcessModulesInfo.New() end
 
@@ -5070,8 +5101,8 @@ function Telvar.GameWorld:stopAllTcpConnect() end
 ---@field LuaRoot string @read-only; The scripts' folder: `FrameworkRoot` and "/Lua".
 ---@field LuaTempDir string @read-only; The scripts' folder name; the program never reads it.
 ---@field WebUrl string @read-only; The address of a web server on the local machine, at port 6688.
----@field commaSplit Array<number> @read-only
----@field semicolonSplit Array<number> @read-only
+---@field commaSplit Array<number> @read-only; The one character ','.
+---@field semicolonSplit Array<number> @read-only; The one character ';', which splits the lists of a table's cell.
 ---@field DebugMode boolean @constant
 ---@field GameFrameRate number @constant
 ---@field LuaBundleMode boolean @constant
@@ -5670,7 +5701,7 @@ function Telvar.MyButton.SetTargetButtonName(name) end
 
 ---@class Telvar.AssetBundleLoader
 Telvar.AssetBundleLoader = {}
---- These block, and log a failure. With `instantiate` the result is a copy that belongs to the caller; otherwise it is shared.
+--- Loads, blocking, and logs a failure. With `copy` the result belongs to the caller; else it is shared.
 ---@generic T : Engine.Object
 ---@param archive string
 ---@param type T
@@ -5686,6 +5717,7 @@ function Telvar.AssetBundleLoader.Down(archive, type, copy) end
 ---@param instantiate boolean
 ---@return T
 function Telvar.AssetBundleLoader.DownAsset(archive, assetName, type, instantiate) end
+--- Loads without blocking, and calls back exactly once with (asset or none, `arg`).
 ---@param archive string
 ---@param callback Runtime.Action_object_object|Delegate
 ---@param arg any
@@ -5865,6 +5897,7 @@ function Telvar.FileUtilsMac.New() end
 
 ---@class Telvar.FileUtilsIOS : Telvar.FileUtilsMac
 Telvar.FileUtilsIOS = {}
+--- The file services of the Apple phone player, as those of its desktop player.
 ---@return Telvar.FileUtilsIOS
 function Telvar.FileUtilsIOS.New() end
 
@@ -6469,7 +6502,7 @@ Runtime.Diagnostics = {}
 
 ---@class Runtime.Diagnostics.Stopwatch
 ---@field elapsed Runtime.TimeSpan @read-only; A span of that many seconds.
----@field elapsedMilliseconds number @read-only
+---@field elapsedMilliseconds number @read-only; The time it has run, in milliseconds.
 ---@field elapsedSeconds number @read-only; The time counted, in seconds.
 ---@field isRunning boolean @read-only; Whether it counts now.
 Runtime.Diagnostics.Stopwatch = {}

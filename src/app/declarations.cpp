@@ -1002,7 +1002,13 @@ Member Declarations::Linked(const script::ClassRecord* record, const std::string
     }
     if (record && record->form == script::ClassRecord::Form::Enum) return EnumValue(owner, name);
     const std::vector<const Registered*> candidates = Candidates(record, scope, name);
-    if (candidates.empty()) return {};
+    if (candidates.empty()) {
+        // A field that a loop registers by its name, as `visit("node_hp", &HudInfo::node_hp)`, is the class's
+        // own of that name.
+        if (const Declared* field = FindMember(owner, name, -1); field && !field->isFunction)
+            return {{}, field->description, field->where};
+        return {};
+    }
     const auto Resolved = [&](const Registered& each) {
         Registered resolved = each;
         const bool named = !resolved.owner.empty() && IsClass(resolved.owner);

@@ -28,7 +28,7 @@ void Engine_CurveWrap::Register(script::State& state) {
 
 void Engine_CurveKeyWrap::Register(script::State& state) {
     state.Class<CurveKey>()
-        .Constructor<float, float, float, float>({0, 0})
+        .Constructor<float, float, float, float>({0, 0})  ///< At `time`, of `value`, with the slopes in and out (flat when left out).
         .Variable("time", &CurveKey::time)
         .Variable("value", &CurveKey::value)
         .Variable("inSlope", &CurveKey::inSlope)
@@ -93,7 +93,7 @@ void Engine_OverrideControllerWrap::Register(script::State& state) {
 
 void Engine_AnimatorParameterWrap::Register(script::State& state) {
     state.Class<AnimatorParameter>()
-        .Constructor<>()
+        .Constructor<>()  ///< A float parameter without a name, 0 at the start.
         .ReadOnly("name", &AnimatorParameter::name)
         .ReadOnly("kind", &AnimatorParameter::kind)
         .ReadOnly("initial", &AnimatorParameter::initial);

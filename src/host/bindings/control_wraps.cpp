@@ -112,6 +112,7 @@ void Engine_UI_ScrollViewWrap::Register(script::State& state) {
         .Variable("wheelStep", &ScrollView::wheelStep)
         .Variable("velocity", &ScrollView::velocity)
         .ReadOnly("onValueChanged", &ScrollView::onValueChanged)
+        /// Where it has scrolled to on both axes, from 0 to 1.
         .Property("normalizedPosition", &ScrollView::NormalizedPosition,
                   [](ScrollView& self, Vector2 position) {
                       for (const Axis axis : {kHorizontal, kVertical})

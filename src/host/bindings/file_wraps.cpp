@@ -69,7 +69,7 @@ void Telvar_FileUtilsMacWrap::Register(script::State& state) {
 }
 
 void Telvar_FileUtilsIOSWrap::Register(script::State& state) {
-    state.Class<FileUtilsIOS, FileUtilsMac>().Constructor<>();
+    state.Class<FileUtilsIOS, FileUtilsMac>().Constructor<>();  ///< The file services of the Apple phone player, as those of its desktop player.
 }
 
 void Telvar_FileUtilsAndroidWrap::Register(script::State& state) {

@@ -27,6 +27,7 @@ void SetTriangles(Mesh& mesh, const std::vector<int>& indices, int subMesh) {
 void Engine_MeshWrap::Register(script::State& state) {
     state.Class<Mesh, Object>()
         .Constructor<>()
+        /// The mesh of a shape named by its text.
         .Static("Primitive", [](std::string_view shape) { return PrimitiveMesh(PrimitiveNamed(shape)); })
         .Property("vertexCount", &Mesh::VertexCount)
         .Property("vertices", &Mesh::Vertices, &SetAll<Vector3, &Mesh::SetVertices>)

@@ -138,6 +138,7 @@ void Runtime_Diagnostics_StopwatchWrap::Register(script::State& state) {
         .Method("Restart", &Stopwatch::Restart)
         .Property("isRunning", &Stopwatch::IsRunning)
         .Property("elapsedSeconds", &Stopwatch::ElapsedSeconds)
+        /// The time it has run, in milliseconds.
         .Property("elapsedMilliseconds", [](const Stopwatch& watch) { return watch.ElapsedSeconds() * 1000; })
         .Property("elapsed",
                   [](const Stopwatch& watch) { return TimeSpan::FromSeconds(watch.ElapsedSeconds()); });
