@@ -324,10 +324,10 @@ int64 = {}
 ---@param b int64
 ---@return boolean
 function int64:Equals(b) end
---- An event without listeners.
----@param p int64
+--- The integer of a number.
+---@param value int64
 ---@return int64
-function int64.New(p) end
+function int64.New(value) end
 --- Its nearest number.
 ---@return number
 function int64:ToNumber() end
@@ -338,10 +338,10 @@ uint64 = {}
 ---@param b uint64
 ---@return boolean
 function uint64:Equals(b) end
---- An event without listeners.
----@param p uint64
+--- The integer of a number.
+---@param value uint64
 ---@return uint64
-function uint64.New(p) end
+function uint64.New(value) end
 --- Its nearest number.
 ---@return number
 function uint64:ToNumber() end

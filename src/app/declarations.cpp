@@ -952,10 +952,17 @@ std::vector<const Declarations::Registered*> Declarations::Candidates(const scri
         anyOwner.push_back(&each);
     }
     if (found.empty()) {
-        // A template of registrations names its class by a parameter.
+        // A template of registrations names its class by a parameter. One in the file that names the class,
+        // `RegisterInteger<std::int64_t>(state, "int64")`, comes before those elsewhere.
+        const std::string quoted =
+            record ? "\"" + record->fullName.substr(record->fullName.rfind('.') + 1) + "\"" : "";
+        std::vector<const Registered*> named;
         for (const Registered* each : anyOwner) {
-            if (each->owner.empty() || !IsClass(each->owner)) found.push_back(each);
+            if (!each->owner.empty() && IsClass(each->owner)) continue;
+            const bool names = record && registrationSources_.at(each->file).find(quoted) != std::string::npos;
+            (names ? named : found).push_back(each);
         }
+        found.insert(found.begin(), named.begin(), named.end());
     }
     return found;
 }
