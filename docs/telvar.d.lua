@@ -3205,7 +3205,7 @@ function Engine.Material:GetVector(name) end
 ---@param name string
 ---@return boolean
 function Engine.Material:HasProperty(name) end
---- One that draws with it.
+--- One that draws with the shader.
 ---@param shader Engine.Shader
 ---@return Engine.Material
 ---@overload fun(original: Engine.Material): Engine.Material
@@ -3472,7 +3472,7 @@ function Engine.Curve:RemoveKey(index) end
 ---@field time number @Where the key is, in seconds.
 ---@field value number @The curve's value at the key.
 Engine.CurveKey = {}
---- At `time`, of `value`, with the slopes in and out (flat when left out).
+--- At `time`, of `value`, with the slopes in and out, flat when left out.
 ---@param time number
 ---@param value number
 ---@param inSlope? number
@@ -4380,15 +4380,15 @@ Engine.UI.ScrollBar = {}
 ---@field elasticity number @The seconds it takes to spring back; at 0 it never passes its ends.
 ---@field glide number @The share of the velocity that is left after a second.
 ---@field horizontal boolean @Whether it moves sideways.
----@field horizontalNormalizedPosition number
----@field horizontalScrollBar Engine.UI.ScrollBar
+---@field horizontalNormalizedPosition number @Where it has scrolled to across, from 0 at the left to 1, and the bar that scrolls it so.
+---@field horizontalScrollBar Engine.UI.ScrollBar @Where it has scrolled to across, from 0 at the left to 1, and the bar that scrolls it so.
 ---@field inertia boolean @Whether it glides on after a drag.
 ---@field normalizedPosition Vector2 @Where it has scrolled to on both axes, from 0 to 1.
 ---@field onValueChanged Engine.UI.ScrollView.ScrollEvent @read-only; Gets the normalized position in the late step, when the content has moved or either size changed.
 ---@field velocity Vector2
 ---@field vertical boolean @Whether it moves up and down.
----@field verticalNormalizedPosition number
----@field verticalScrollBar Engine.UI.ScrollBar
+---@field verticalNormalizedPosition number @Where it has scrolled to up and down, from 0 at the bottom to 1, and the bar that scrolls it so.
+---@field verticalScrollBar Engine.UI.ScrollBar @Where it has scrolled to up and down, from 0 at the bottom to 1, and the bar that scrolls it so.
 ---@field viewport Engine.RectTransform @Its own rectangle when there is none.
 ---@field wheelStep number @Units for one notch of the wheel.
 Engine.UI.ScrollView = {}
@@ -5382,9 +5382,9 @@ Telvar.UpdateErrorCode = {}
 function Telvar.UpdateErrorCode.IntToEnum(number) end
 
 ---@class Telvar.AutoUpdatePackager
----@field cur_downloaded_size int64
----@field current_process_ratio number
----@field total_download_size int64
+---@field cur_downloaded_size int64 @The bytes of the file after the last block written.
+---@field current_process_ratio number @The part of the file that is there, from 0 to 1.
+---@field total_download_size int64 @The size that the file is expected to have.
 Telvar.AutoUpdatePackager = {}
 --- What went wrong last; Normal when nothing did.
 ---@return Telvar.UpdateErrorCode
@@ -5701,7 +5701,7 @@ function Telvar.MyButton.SetTargetButtonName(name) end
 
 ---@class Telvar.AssetBundleLoader
 Telvar.AssetBundleLoader = {}
---- Loads, blocking, and logs a failure. With `copy` the result belongs to the caller; else it is shared.
+--- Loads, blocking, and logs a failure. With `copy` the result belongs to the caller, else it is shared.
 ---@generic T : Engine.Object
 ---@param archive string
 ---@param type T

@@ -590,6 +590,22 @@ void ReadRegistrations(const std::string& file, const std::string& text,
                               text.substr(open + 1, close - open - 1), file,
                               RegistrationComment(text, it->position(0), close)});
     }
+    // Helpers that take the builder and the names, as `AddProgress<float, &TransferState::ratio>(members,
+    // "ratio")`: the member that the template arguments name, or a `///<` comment at the end of the line.
+    static const std::regex kNamed(
+        R"re(\b\w+\s*(?:<([^;]*?)>)?\s*\(\s*(?!state\b)\w+\s*,\s*("\w+"(?:\s*,\s*"\w+")*)\s*\)\s*;)re");
+    static const std::regex kQuoted(R"re("(\w+)")re");
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), kNamed); it != std::sregex_iterator();
+         ++it) {
+        const std::string named = (*it)[1].str().find('&') == std::string::npos ? "" : (*it)[1].str();
+        const std::string names = (*it)[2];
+        const std::size_t end = it->position(0) + it->length(0) - 1;
+        for (auto name = std::sregex_iterator(names.begin(), names.end(), kQuoted);
+             name != std::sregex_iterator(); ++name) {
+            registered.push_back({OwnerAt(it->position(0)), "Helper", (*name)[1], named, file,
+                                  RegistrationComment(text, it->position(0), end)});
+        }
+    }
     for (auto it = std::sregex_iterator(text.begin(), text.end(), kFunction); it != std::sregex_iterator();
          ++it) {
         const std::size_t open = it->position(0) + it->length(0) - 1;
@@ -959,7 +975,8 @@ std::vector<const Declarations::Registered*> Declarations::Candidates(const scri
         std::vector<const Registered*> named;
         for (const Registered* each : anyOwner) {
             if (!each->owner.empty() && IsClass(each->owner)) continue;
-            const bool names = record && registrationSources_.at(each->file).find(quoted) != std::string::npos;
+            const std::string& source = registrationSources_.at(each->file);
+            const bool names = record && source.find(quoted) != std::string::npos;
             (names ? named : found).push_back(each);
         }
         found.insert(found.begin(), named.begin(), named.end());

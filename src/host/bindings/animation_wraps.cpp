@@ -28,7 +28,8 @@ void Engine_CurveWrap::Register(script::State& state) {
 
 void Engine_CurveKeyWrap::Register(script::State& state) {
     state.Class<CurveKey>()
-        .Constructor<float, float, float, float>({0, 0})  ///< At `time`, of `value`, with the slopes in and out (flat when left out).
+        /// At `time`, of `value`, with the slopes in and out, flat when left out.
+        .Constructor<float, float, float, float>({0, 0})
         .Variable("time", &CurveKey::time)
         .Variable("value", &CurveKey::value)
         .Variable("inSlope", &CurveKey::inSlope)

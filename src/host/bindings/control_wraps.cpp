@@ -119,7 +119,9 @@ void Engine_UI_ScrollViewWrap::Register(script::State& state) {
                           self.SetNormalizedPosition(axis, position[axis]);
                   })
         .Method("StopMovement", &ScrollView::StopMovement);
+    /// Where it has scrolled to across, from 0 at the left to 1, and the bar that scrolls it so.
     AddAxis<kHorizontal>(members, "horizontalNormalizedPosition", "horizontalScrollBar");
+    /// Where it has scrolled to up and down, from 0 at the bottom to 1, and the bar that scrolls it so.
     AddAxis<kVertical>(members, "verticalNormalizedPosition", "verticalScrollBar");
 }
 

@@ -69,7 +69,8 @@ void Telvar_FileUtilsMacWrap::Register(script::State& state) {
 }
 
 void Telvar_FileUtilsIOSWrap::Register(script::State& state) {
-    state.Class<FileUtilsIOS, FileUtilsMac>().Constructor<>();  ///< The file services of the Apple phone player, as those of its desktop player.
+    /// The file services of the Apple phone player, as those of its desktop player.
+    state.Class<FileUtilsIOS, FileUtilsMac>().Constructor<>();
 }
 
 void Telvar_FileUtilsAndroidWrap::Register(script::State& state) {

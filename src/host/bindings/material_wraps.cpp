@@ -15,8 +15,9 @@ void Engine_ShaderWrap::Register(script::State& state) {
 
 void Engine_MaterialWrap::Register(script::State& state) {
     state.Class<Material, Object>()
-        .Static("New", [](Shader& shader) { return MakeRef<Material>(&shader); })  ///< One that draws with it.
-        .Static("New", [](Material& original) { return original.Copy(); })    ///< A copy of the original.
+        /// One that draws with the shader.
+        .Static("New", [](Shader& shader) { return MakeRef<Material>(&shader); })
+        .Static("New", [](Material& original) { return original.Copy(); })  ///< A copy of the original.
         .Property("shader", &Material::GetShader, &Material::SetShader)
         .Property("color", &Material::MainColor, &Material::SetMainColor)
         .Property("mainTexture", &Material::MainTexture, &Material::SetMainTexture)

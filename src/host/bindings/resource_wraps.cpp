@@ -120,7 +120,8 @@ void uPreLoadAssetWrap::Register(script::State& state) {
                 [](const std::string& archive) { return M::Instance().AddSaveLoadAssetFileName(archive); })
         .Static("ClearAssetFileList", [] { M::Instance().ClearAssetFileList(); })
         .Static("StartPreLoadAssets", [] { M::Instance().StartPreLoadAssets(); })
-        .Static("StopPreLoadAssets", [] { M::Instance().StopPreLoadAssets(); })  ///< Stops the preloading where it is.
+        /// Stops the preloading where it is.
+        .Static("StopPreLoadAssets", [] { M::Instance().StopPreLoadAssets(); })
         .Static("GetMapLoadAssets", [] { return M::Instance().GetMapLoadAssets(); })
         .Static("CheckPreLoadAssets", &uPreLoadAsset::CheckPreLoadAssets)
         .Variable("funCheckPreLoadAssets", &uPreLoadAsset::funCheckPreLoadAssets);
@@ -162,7 +163,8 @@ void Telvar_AssetBundleLoaderWrap::Register(script::State& state) {
                            Variant arg) { L::Load(archive, name, type, callback, arg); })
         .Static("LoadAsset", &L::LoadAsset)
         .Static("LuaDown", &L::DownAsset)
-        /// Loads, blocking, and logs a failure. With `copy` the result belongs to the caller; else it is shared.
+        /// Loads, blocking, and logs a failure. With `copy` the result belongs to the caller, else it is
+        /// shared.
         .Static("Down",
                 [](Name archive, const Type* type, bool copy) { return L::Down(archive, type, copy); },
                 {false})
