@@ -320,25 +320,32 @@ local EventArguments = {}
 
 ---@class int64
 int64 = {}
+--- Whether the two are one.
 ---@param b int64
 ---@return boolean
 function int64:Equals(b) end
----@param p int64
+--- The integer of a number.
+---@param value int64
 ---@return int64
-function int64.New(p) end
+function int64.New(value) end
+--- Its nearest number.
 ---@return number
 function int64:ToNumber() end
 
 ---@class uint64
 uint64 = {}
+--- Whether the two are one.
 ---@param b uint64
 ---@return boolean
 function uint64:Equals(b) end
----@param p uint64
+--- The integer of a number.
+---@param value uint64
 ---@return uint64
-function uint64.New(p) end
+function uint64.New(value) end
+--- Its nearest number.
 ---@return number
 function uint64:ToNumber() end
+--- The rotation of Euler angles in degrees, about z, then x, then y.
 ---@param x number
 ---@param y number
 ---@param z number
@@ -1038,6 +1045,7 @@ function ResourceMgr:IsExist(key) end
 ---@param arg any
 ---@param flag? boolean
 function ResourceMgr.Load(archive, assetName, type, callback, luaFun, arg, flag) end
+--- Loads the asset and its archive's dependencies at once, blocking; none when that fails.
 ---@generic T
 ---@param archive string
 ---@param assetName string
@@ -1250,8 +1258,9 @@ function DynamicLuaBehaviour:RegisterEvent(name, func) end
 ---@field isForbitUpdate boolean @Leaves it to the scripts to call UpdatePosition.
 ---@field mCacheCamera Engine.Camera @None for the main camera.
 ---@field offset Vector3 @From the target, in the world.
----@field target Engine.Transform
+---@field target Engine.Transform @What to follow; none means nothing moves.
 UIFollowModel = {}
+--- The late frame step: moves it over its target, unless the scripts call UpdatePosition themselves.
 function UIFollowModel:LateUpdate() end
 --- Does nothing before the start step.
 function UIFollowModel:UpdatePosition() end
@@ -1260,31 +1269,32 @@ function UIFollowModel:UpdatePosition() end
 ---@field isForbitUpdate boolean @Leaves it to the scripts to call UpdatePosition.
 ---@field mCacheCamera Engine.Camera @None for the main camera.
 ---@field offset Vector3 @From the target, in the world.
----@field target Engine.Transform
+---@field target Engine.Transform @What to follow; none means nothing moves.
 FollowModel = {}
+--- The late frame step: moves it over its target, unless the scripts call UpdatePosition themselves.
 function FollowModel:LateUpdate() end
 --- Does nothing before the start step.
 function FollowModel:UpdatePosition() end
 
 ---@class HudInfo : Engine.Behaviour
----@field image_camp Engine.UI.Image
----@field node_autofight Engine.Transform
----@field node_flytext Engine.Transform
----@field node_follow Engine.Transform
----@field node_guild Engine.Transform
----@field node_hp Engine.Transform
----@field node_info Engine.Transform
----@field node_name Engine.Transform
----@field node_show Engine.Transform
----@field node_talk Engine.Transform
----@field node_title Engine.Transform
----@field shadow_guild Engine.UI.Shadow
----@field shadow_name Engine.UI.Shadow
----@field shadow_title Engine.UI.Shadow
----@field slider_hp Engine.UI.Slider
----@field text_guild Engine.UI.Text
----@field text_name Engine.UI.Text
----@field text_title Engine.UI.Text
+---@field image_camp Engine.UI.Image @The image of the camp.
+---@field node_autofight Engine.Transform @Nodes of the display, which its template sets and the scripts read.
+---@field node_flytext Engine.Transform @Nodes of the display, which its template sets and the scripts read.
+---@field node_follow Engine.Transform @Nodes of the display, which its template sets and the scripts read.
+---@field node_guild Engine.Transform @Nodes of the display, which its template sets and the scripts read.
+---@field node_hp Engine.Transform @Nodes of the display, which its template sets and the scripts read.
+---@field node_info Engine.Transform @Nodes of the display, which its template sets and the scripts read.
+---@field node_name Engine.Transform @Nodes of the display, which its template sets and the scripts read.
+---@field node_show Engine.Transform @Nodes of the display, which its template sets and the scripts read.
+---@field node_talk Engine.Transform @Nodes of the display, which its template sets and the scripts read.
+---@field node_title Engine.Transform @Nodes of the display, which its template sets and the scripts read.
+---@field shadow_guild Engine.UI.Shadow @The shadow effects of those texts.
+---@field shadow_name Engine.UI.Shadow @The shadow effects of those texts.
+---@field shadow_title Engine.UI.Shadow @The shadow effects of those texts.
+---@field slider_hp Engine.UI.Slider @The bar of hit points.
+---@field text_guild Engine.UI.Text @The texts of the name, the guild and the title.
+---@field text_name Engine.UI.Text @The texts of the name, the guild and the title.
+---@field text_title Engine.UI.Text @The texts of the name, the guild and the title.
 HudInfo = {}
 
 ---@class CameraPathCtrl : Engine.Behaviour
@@ -1411,7 +1421,7 @@ ScreenWater = {}
 ---@class LightEffectPost : Engine.Behaviour
 ---@field is_Effect boolean @A flash is on.
 ---@field lightColor Color @Its alpha is the strength.
----@field lightInfo Vector4
+---@field lightInfo Vector4 @The light's direction. The effect keeps w at 1 during a flash, else 0.
 ---@field shader Engine.Shader @The lighting shader.
 LightEffectPost = {}
 
@@ -1677,6 +1687,7 @@ function ObjectFactory:Update() end
 ---@class uPreLoadAsset
 ---@field funCheckPreLoadAssets Runtime.Action|Delegate @What CheckPreLoadAssets calls; none at first.
 uPreLoadAsset = {}
+--- Adds the archive to the map's list; without `mayUnload` it is also kept.
 ---@param archive string
 ---@param mayUnload boolean
 ---@return boolean
@@ -1689,6 +1700,7 @@ function uPreLoadAsset.AddPreLoadAssetFileName(archive, mayUnload) end
 --- Dependencies are looked up under the name as it is given.
 ---@param archive string
 function uPreLoadAsset.AddSaveLoadAssetFileAndDepend(archive) end
+--- Keeps the archive, by its lower-cased name.
 ---@param archive string
 ---@return boolean
 function uPreLoadAsset.AddSaveLoadAssetFileName(archive) end
@@ -1701,6 +1713,7 @@ function uPreLoadAsset.ClearAssetFileList() end
 function uPreLoadAsset.GetMapLoadAssets() end
 --- From the first name, on SceneLogic::Instance.
 function uPreLoadAsset.StartPreLoadAssets() end
+--- Stops the preloading where it is.
 function uPreLoadAsset.StopPreLoadAssets() end
 
 ---@class uLoadAssetDefine
@@ -1816,9 +1829,11 @@ function TweenSettings.Rewind(tween) end
 ---@param tween Motion.Tweens.Tween
 ---@param delay number
 function TweenSettings.SetDelay(tween, delay) end
+--- Sets the easing of the tween, given as an ease or its number.
 ---@param tween Motion.Tweens.Tween
 ---@param ease any
 function TweenSettings.SetEase(tween, ease) end
+--- Sets the loops of the tween and how they repeat, given as a loop type or its number.
 ---@param tween Motion.Tweens.Tween
 ---@param loops number
 ---@param type? any
@@ -1864,13 +1879,13 @@ function TweenSettings.ToFloatTimeScale(start, end_, time) end
 function TweenSettings.ToInt(setter, start, end_, time) end
 
 ---@class TweenPosition : Engine.Behaviour
----@field delay number
+---@field delay number @The seconds before the tween starts.
 ---@field dulation number @The seconds of one loop.
----@field ease any
----@field end Vector3
----@field loopType any
----@field loops number
----@field start Vector3
+---@field ease any @The easing of the tween.
+---@field end Vector3 @Where the tween goes.
+---@field loopType any @How the loops repeat.
+---@field loops number @The number of loops.
+---@field start Vector3 @Set at once when the tween is built again.
 TweenPosition = {}
 --- Holds the tween where it is, if there is one.
 function TweenPosition:Pause() end
@@ -1880,13 +1895,13 @@ function TweenPosition:Play() end
 function TweenPosition:Restart() end
 
 ---@class TweenRotate : Engine.Behaviour
----@field delay number
+---@field delay number @The seconds before the tween starts.
 ---@field dulation number @The seconds of one loop.
----@field ease any
----@field end Vector3
----@field loopType any
----@field loops number
----@field start Vector3
+---@field ease any @The easing of the tween.
+---@field end Vector3 @Where the tween goes.
+---@field loopType any @How the loops repeat.
+---@field loops number @The number of loops.
+---@field start Vector3 @Set at once when the tween is built again.
 TweenRotate = {}
 --- Holds the tween where it is, if there is one.
 function TweenRotate:Pause() end
@@ -1896,13 +1911,13 @@ function TweenRotate:Play() end
 function TweenRotate:Restart() end
 
 ---@class TweenScale : Engine.Behaviour
----@field delay number
+---@field delay number @The seconds before the tween starts.
 ---@field dulation number @The seconds of one loop.
----@field ease any
----@field end Vector3
----@field loopType any
----@field loops number
----@field start Vector3
+---@field ease any @The easing of the tween.
+---@field end Vector3 @Where the tween goes.
+---@field loopType any @How the loops repeat.
+---@field loops number @The number of loops.
+---@field start Vector3 @Set at once when the tween is built again.
 TweenScale = {}
 --- Holds the tween where it is, if there is one.
 function TweenScale:Pause() end
@@ -1912,13 +1927,13 @@ function TweenScale:Play() end
 function TweenScale:Restart() end
 
 ---@class TweenAlpha : Engine.Behaviour
----@field delay number
+---@field delay number @The seconds before the tween starts.
 ---@field dulation number @The seconds of one loop.
----@field ease any
----@field end number
----@field loopType any
----@field loops number
----@field start number
+---@field ease any @The easing of the tween.
+---@field end number @Where the tween goes.
+---@field loopType any @How the loops repeat.
+---@field loops number @The number of loops.
+---@field start number @Set at once when the tween is built again.
 TweenAlpha = {}
 --- Holds the tween where it is, if there is one.
 function TweenAlpha:Pause() end
@@ -1928,13 +1943,14 @@ function TweenAlpha:Play() end
 function TweenAlpha:Restart() end
 
 ---@class Outline8 : ModifiedShadow
----@field _textSpacing number
+---@field _textSpacing number @The space added between letters.
 Outline8 = {}
+--- Changes the vertices of the list in place, as the effect does to a mesh's triangles.
 ---@param list List
 function Outline8:ModifyVertices(list) end
 
 ---@class TextSpacing : Engine.UI.MeshEffect
----@field _textSpacing number
+---@field _textSpacing number @The space added between letters.
 TextSpacing = {}
 --- Spaces the letters of the text's mesh.
 ---@param stream Engine.UI.VertexStream
@@ -2091,6 +2107,7 @@ ModifiedShadow = {}
 --- Hands the mesh's triangles to ModifyVertices while it is enabled, and takes them back.
 ---@param stream Engine.UI.VertexStream
 function ModifiedShadow:ModifyMesh(stream) end
+--- Changes the vertices of the list in place, as the effect does to a mesh's triangles.
 ---@param list List
 function ModifiedShadow:ModifyVertices(list) end
 Script = {}
@@ -2362,6 +2379,7 @@ Motion.Tweens.Tweener = {}
 --- Jumps to the end now, and then goes to the value that it found. Throws StateError unless this is a tween between two values that has not started.
 ---@return Motion.Tweens.Tweener
 function Motion.Tweens.Tweener:From() end
+--- Turns the transform to the place that lies this part of the path's length ahead; an error for a tween that follows no path.
 ---@param part number
 ---@return Motion.Tweens.Tweener
 function Motion.Tweens.Tweener:SetLookAhead(part) end
@@ -2585,8 +2603,9 @@ function Motion.Tweens.Controls.Kill(tween, complete) end
 --- Stops it where it is; Play goes on from there.
 ---@param tween Motion.Tweens.Tween
 function Motion.Tweens.Controls.Pause(tween) end
----@param options Motion.Tweens.Tween
-function Motion.Tweens.Controls.Play(options) end
+--- A part of a sequence is the sequence's to control: for it, all of these but Kill throw StateError. Play goes on from where it is, in the direction that it has.
+---@param tween Motion.Tweens.Tween
+function Motion.Tweens.Controls.Play(tween) end
 --- Plays back towards its start.
 ---@param tween Motion.Tweens.Tween
 function Motion.Tweens.Controls.PlayBackwards(tween) end
@@ -2837,6 +2856,7 @@ Engine.SceneObject = {}
 ---@param type T
 ---@return T
 function Engine.SceneObject:AddComponent(type) end
+--- A new object that draws a shape named by its text.
 ---@param shape string
 ---@return Engine.SceneObject
 function Engine.SceneObject.CreatePrimitive(shape) end
@@ -3189,6 +3209,7 @@ function Engine.Material:GetVector(name) end
 ---@param name string
 ---@return boolean
 function Engine.Material:HasProperty(name) end
+--- One that draws with the shader.
 ---@param shader Engine.Shader
 ---@return Engine.Material
 ---@overload fun(original: Engine.Material): Engine.Material
@@ -3213,7 +3234,7 @@ function Engine.Material:SetVector(name, value) end
 ---@class Engine.Texture : Engine.Object
 ---@field height number @read-only; In pixels.
 ---@field repeats boolean @The value wrapped into 0..length, without the upper end.
----@field smooth boolean
+---@field smooth boolean @Filtered between pixels when drawn, rather than by the nearest pixel.
 ---@field width number @read-only; In pixels.
 Engine.Texture = {}
 
@@ -3280,11 +3301,13 @@ function Engine.Mesh:GetTriangles(subMesh) end
 --- Triangles, clockwise when seen from the front, in one or more sub-meshes that each take one material.  Set the vertices first. Every other attribute is either empty or has one value for each vertex (else ArgumentError), and every index names a vertex. Setters reuse their storage, so a mesh can be refilled every frame without allocating.
 ---@return Engine.Mesh
 function Engine.Mesh.New() end
+--- The mesh of a shape named by its text.
 ---@param shape string
 ---@return Engine.Mesh
 function Engine.Mesh.Primitive(shape) end
 --- Smooth where triangles share vertices.
 function Engine.Mesh:RecalculateNormals() end
+--- Sets the triangles of one sub-mesh, three indices of vertices each.
 ---@param indices number[]|Array<number>
 ---@param subMesh number
 function Engine.Mesh:SetTriangles(indices, subMesh) end
@@ -3345,6 +3368,7 @@ function Engine.Bounds:Contains(point) end
 --- Grows the box just enough to hold the point.
 ---@param point Vector3
 function Engine.Bounds:Encapsulate(point) end
+--- A box about `center`, `size` across.
 ---@param center Vector3
 ---@param size Vector3
 ---@return Engine.Bounds
@@ -3358,6 +3382,7 @@ Engine.Ray = {}
 ---@param distance number
 ---@return Vector3
 function Engine.Ray:At(distance) end
+--- A ray from `origin` along `way`, which it makes of length 1.
 ---@param origin Vector3
 ---@param way Vector3
 ---@return Engine.Ray
@@ -3452,6 +3477,7 @@ function Engine.Curve:RemoveKey(index) end
 ---@field time number @Where the key is, in seconds.
 ---@field value number @The curve's value at the key.
 Engine.CurveKey = {}
+--- At `time`, of `value`, with the slopes in and out, flat when left out.
 ---@param time number
 ---@param value number
 ---@param inSlope? number
@@ -3571,6 +3597,7 @@ function Engine.OverrideController:SetClip(name, clip) end
 ---@field kind Engine.ParameterKind @read-only; What it holds.
 ---@field name string @read-only; What transitions and scripts call it.
 Engine.AnimatorParameter = {}
+--- A float parameter without a name, 0 at the start.
 ---@return Engine.AnimatorParameter
 function Engine.AnimatorParameter.New() end
 
@@ -3588,7 +3615,7 @@ function Engine.ParameterKind.IntToEnum(number) end
 ---@class Engine.Physics
 ---@field gravity Vector3 @The pull on every rigid body that uses it, in units a second squared.
 Engine.Physics = {}
---- The nearest hit. The direction may have any length but 0.
+--- Casts the ray from `origin` along `direction`, as far as `distance`, against the colliders of `layerMask`.
 ---@param origin Vector3
 ---@param direction Vector3
 ---@param distance? number
@@ -3596,7 +3623,7 @@ Engine.Physics = {}
 ---@return Engine.RaycastHit
 ---@overload fun(ray: Engine.Ray, distance?: number, layerMask?: number): Engine.RaycastHit
 function Engine.Physics.Raycast(origin, direction, distance, layerMask) end
---- The first hit on each collider, nearest first.
+--- Casts the ray from `origin` along `direction`, as far as `distance`, against the colliders of `layerMask`.
 ---@param origin Vector3
 ---@param direction Vector3
 ---@param distance? number
@@ -4084,7 +4111,7 @@ function Engine.RectUtility.WorldToScreen(point, camera) end
 ---@field mode Engine.CanvasMode @Where it draws.
 ---@field ownSorting boolean @Whether it sorts its graphics by its own order and layer, rather than its parent canvas's.
 ---@field pixelPerfect boolean @Each graphic begins at a whole pixel.
----@field root Engine.Canvas @read-only
+---@field root Engine.Canvas @read-only; The outermost canvas above it, or itself.
 ---@field scaleFactor number @read-only; Pixels for one unit.
 ---@field sortingLayerName string @The sorting layer it is drawn in, by name.
 ---@field sortingOrder number @Higher orders are drawn over lower ones in the same layer.
@@ -4367,15 +4394,15 @@ Engine.UI.ScrollBar = {}
 ---@field elasticity number @The seconds it takes to spring back; at 0 it never passes its ends.
 ---@field glide number @The share of the velocity that is left after a second.
 ---@field horizontal boolean @Whether it moves sideways.
----@field horizontalNormalizedPosition number
----@field horizontalScrollBar Engine.UI.ScrollBar
+---@field horizontalNormalizedPosition number @Where it has scrolled to across, from 0 at the left to 1, and the bar that scrolls it so.
+---@field horizontalScrollBar Engine.UI.ScrollBar @Where it has scrolled to across, from 0 at the left to 1, and the bar that scrolls it so.
 ---@field inertia boolean @Whether it glides on after a drag.
----@field normalizedPosition Vector2
+---@field normalizedPosition Vector2 @Where it has scrolled to on both axes, from 0 to 1.
 ---@field onValueChanged Engine.UI.ScrollView.ScrollEvent @read-only; Gets the normalized position in the late step, when the content has moved or either size changed.
 ---@field velocity Vector2 @How fast the content is moving, in units a second.
 ---@field vertical boolean @Whether it moves up and down.
----@field verticalNormalizedPosition number
----@field verticalScrollBar Engine.UI.ScrollBar
+---@field verticalNormalizedPosition number @Where it has scrolled to up and down, from 0 at the bottom to 1, and the bar that scrolls it so.
+---@field verticalScrollBar Engine.UI.ScrollBar @Where it has scrolled to up and down, from 0 at the bottom to 1, and the bar that scrolls it so.
 ---@field viewport Engine.RectTransform @Its own rectangle when there is none.
 ---@field wheelStep number @Units for one notch of the wheel.
 Engine.UI.ScrollView = {}
@@ -4417,15 +4444,19 @@ Engine.UI.LayoutUtility = {}
 --- Applies the layouts on the object and in the groups below it, at once.
 ---@param root Engine.RectTransform
 function Engine.UI.LayoutUtility.Apply(root) end
+--- The least or the preferred size that the layout wishes for the rectangle along one axis.
 ---@param rectangle Engine.RectTransform
 ---@return number
 function Engine.UI.LayoutUtility.GetMinHeight(rectangle) end
+--- The least or the preferred size that the layout wishes for the rectangle along one axis.
 ---@param rectangle Engine.RectTransform
 ---@return number
 function Engine.UI.LayoutUtility.GetMinWidth(rectangle) end
+--- The least or the preferred size that the layout wishes for the rectangle along one axis.
 ---@param rectangle Engine.RectTransform
 ---@return number
 function Engine.UI.LayoutUtility.GetPreferredHeight(rectangle) end
+--- The least or the preferred size that the layout wishes for the rectangle along one axis.
 ---@param rectangle Engine.RectTransform
 ---@return number
 function Engine.UI.LayoutUtility.GetPreferredWidth(rectangle) end
@@ -4477,6 +4508,7 @@ function Engine.UI.Toggle.ChangeEvent:AddListener(listener) end
 --- The calls, then the listeners. An error leaves out the rest, and reaches the caller.
 ---@param args boolean
 function Engine.UI.Toggle.ChangeEvent:Invoke(args) end
+--- An event without listeners.
 ---@return Engine.UI.Toggle.ChangeEvent
 function Engine.UI.Toggle.ChangeEvent.New() end
 --- Removes a listener that was added.
@@ -4491,6 +4523,7 @@ function Engine.UI.ScrollView.ScrollEvent:AddListener(listener) end
 --- The calls, then the listeners. An error leaves out the rest, and reaches the caller.
 ---@param args Vector2
 function Engine.UI.ScrollView.ScrollEvent:Invoke(args) end
+--- An event without listeners.
 ---@return Engine.UI.ScrollView.ScrollEvent
 function Engine.UI.ScrollView.ScrollEvent.New() end
 --- Removes a listener that was added.
@@ -4526,6 +4559,7 @@ function Engine.UI.InputField.ChangeEvent:AddListener(listener) end
 --- The calls, then the listeners. An error leaves out the rest, and reaches the caller.
 ---@param args string
 function Engine.UI.InputField.ChangeEvent:Invoke(args) end
+--- An event without listeners.
 ---@return Engine.UI.InputField.ChangeEvent
 function Engine.UI.InputField.ChangeEvent.New() end
 --- Removes a listener that was added.
@@ -4540,6 +4574,7 @@ function Engine.UI.InputField.SubmitEvent:AddListener(listener) end
 --- The calls, then the listeners. An error leaves out the rest, and reaches the caller.
 ---@param args string
 function Engine.UI.InputField.SubmitEvent:Invoke(args) end
+--- An event without listeners.
 ---@return Engine.UI.InputField.SubmitEvent
 function Engine.UI.InputField.SubmitEvent.New() end
 --- Removes a listener that was added.
@@ -4645,6 +4680,7 @@ function Engine.EventSystem.EventKind.IntToEnum(number) end
 ---@field selectedObject Engine.SceneObject @read-only; That of the current event system.
 ---@field used boolean @Set by a receiver of UpdateSelected that has taken the keys for itself.
 Engine.EventSystem.EventData = {}
+--- The data of an event that no receiver has used.
 ---@return Engine.EventSystem.EventData
 function Engine.EventSystem.EventData.New() end
 
@@ -4716,6 +4752,7 @@ Engine.EventSystem.EventTrigger = {}
 ---@field callback Engine.Events.TriggerEvent @Called with the event's data.
 ---@field kind Engine.EventSystem.EventKind @The event that it answers.
 Engine.EventSystem.TriggerEntry = {}
+--- An entry that answers a click, with an event without listeners.
 ---@return Engine.EventSystem.TriggerEntry
 function Engine.EventSystem.TriggerEntry.New() end
 Engine.Profiling = {}
@@ -4752,6 +4789,7 @@ Engine.Events.Event = {}
 function Engine.Events.Event:AddListener(listener) end
 --- The calls, then the listeners. An error leaves out the rest, and reaches the caller.
 function Engine.Events.Event:Invoke() end
+--- An event without listeners.
 ---@return Engine.Events.Event
 function Engine.Events.Event.New() end
 --- Removes a listener that was added.
@@ -4766,6 +4804,7 @@ function Engine.Events.NumberEvent:AddListener(listener) end
 --- The calls, then the listeners. An error leaves out the rest, and reaches the caller.
 ---@param args number
 function Engine.Events.NumberEvent:Invoke(args) end
+--- An event without listeners.
 ---@return Engine.Events.NumberEvent
 function Engine.Events.NumberEvent.New() end
 --- Removes a listener that was added.
@@ -4780,6 +4819,7 @@ function Engine.Events.TriggerEvent:AddListener(listener) end
 --- The calls, then the listeners. An error leaves out the rest, and reaches the caller.
 ---@param args Engine.EventSystem.EventData
 function Engine.Events.TriggerEvent:Invoke(args) end
+--- An event without listeners.
 ---@return Engine.Events.TriggerEvent
 function Engine.Events.TriggerEvent.New() end
 --- Removes a listener that was added.
@@ -4954,6 +4994,7 @@ function Telvar.PlayerPrefs.SetString(key, value) end
 ---@field processID number @The process's number.
 ---@field processName string @The name of its program.
 Telvar.WinProcessInfo = {}
+--- The record of no process: number 0, no name.
 ---@return Telvar.WinProcessInfo
 function Telvar.WinProcessInfo.New() end
 
@@ -4961,6 +5002,7 @@ function Telvar.WinProcessInfo.New() end
 ---@field moduleName string @The module's file name.
 ---@field modulePath string @Where its file lies.
 Telvar.ProcessModulesInfo = {}
+--- The record of no module: no name, no path.
 ---@return Telvar.ProcessModulesInfo
 function Telvar.ProcessModulesInfo.New() end
 
@@ -5078,8 +5120,8 @@ function Telvar.GameWorld:stopAllTcpConnect() end
 ---@field LuaRoot string @read-only; The scripts' folder: `FrameworkRoot` and "/Lua".
 ---@field LuaTempDir string @read-only; The scripts' folder name; the program never reads it.
 ---@field WebUrl string @read-only; The address of a web server on the local machine, at port 6688.
----@field commaSplit Array<number> @read-only
----@field semicolonSplit Array<number> @read-only
+---@field commaSplit Array<number> @read-only; The one character ','.
+---@field semicolonSplit Array<number> @read-only; The one character ';', which splits the lists of a table's cell.
 ---@field DebugMode boolean @constant
 ---@field GameFrameRate number @constant
 ---@field LuaBundleMode boolean @constant
@@ -5359,9 +5401,9 @@ Telvar.UpdateErrorCode = {}
 function Telvar.UpdateErrorCode.IntToEnum(number) end
 
 ---@class Telvar.AutoUpdatePackager
----@field cur_downloaded_size int64
----@field current_process_ratio number
----@field total_download_size int64
+---@field cur_downloaded_size int64 @The bytes of the file after the last block written.
+---@field current_process_ratio number @The part of the file that is there, from 0 to 1.
+---@field total_download_size int64 @The size that the file is expected to have.
 Telvar.AutoUpdatePackager = {}
 --- What went wrong last; Normal when nothing did.
 ---@return Telvar.UpdateErrorCode
@@ -5534,14 +5576,14 @@ function Telvar.XxteaCipher.Encrypt(text, key) end
 function Telvar.XxteaCipher.New() end
 
 ---@class Telvar.UIWrapContent : Engine.Behaviour
----@field count number
----@field cs_onInitializeItem Telvar.UIWrapContent.OnInitializeItem|Delegate
+---@field count number @The number of data entries.
+---@field cs_onInitializeItem Telvar.UIWrapContent.OnInitializeItem|Delegate @Fills an item.
 ---@field cs_onScrollToBegin Runtime.Action|Delegate @These follow the normalized position: the begin is the top, or the right edge.
 ---@field cs_onScrollToEnd Runtime.Action|Delegate @These follow the normalized position: the begin is the top, or the right edge.
----@field cullContent boolean
----@field itemSize number
----@field maxIndex number
----@field minIndex number
+---@field cullContent boolean @Deactivates the items outside the view while it scrolls.
+---@field itemSize number @The step between neighbouring items along the list, in the content's units.
+---@field maxIndex number @The highest place an item may jump to; equal bounds are no bounds.
+---@field minIndex number @The lowest place an item may jump to; equal bounds are no bounds.
 ---@field onInitializeItem function @write-only; Makes the function, or nil, the `cs_` callback of the same name, and keeps it until the component is destroyed.
 ---@field onScrollToBegin function @write-only; Makes the function, or nil, the `cs_` callback of the same name, and keeps it until the component is destroyed.
 ---@field onScrollToEnd function @write-only; Makes the function, or nil, the `cs_` callback of the same name, and keeps it until the component is destroyed.
@@ -5569,12 +5611,12 @@ function Telvar.UIWrapContent:UpdateAllItem(updateFlags) end
 
 ---@class Telvar.UIWrapAutoContent : Engine.Behaviour
 ---@field bottomHeight number @Below an item's texts, and added to a text that has to grow.
----@field count number
----@field cs_onInitializeItem Telvar.UIWrapAutoContent.OnInitializeItem|Delegate
----@field cullContent boolean
----@field itemSize number
----@field maxIndex number
----@field minIndex number
+---@field count number @The number of data entries.
+---@field cs_onInitializeItem Telvar.UIWrapAutoContent.OnInitializeItem|Delegate @Fills an item.
+---@field cullContent boolean @Deactivates the items outside the view while it scrolls.
+---@field itemSize number @The step between neighbouring items along the list, in the content's units.
+---@field maxIndex number @The highest place an item may jump to; equal bounds are no bounds.
+---@field minIndex number @The lowest place an item may jump to; equal bounds are no bounds.
 ---@field nodeSize number @Between items.
 ---@field onInitializeItem function @write-only; Makes the function, or nil, `cs_onInitializeItem`, and releases the one before.
 ---@field topHegight number @Above an item's texts.
@@ -5678,7 +5720,7 @@ function Telvar.MyButton.SetTargetButtonName(name) end
 
 ---@class Telvar.AssetBundleLoader
 Telvar.AssetBundleLoader = {}
---- These block, and log a failure. With `instantiate` the result is a copy that belongs to the caller; otherwise it is shared.
+--- Loads, blocking, and logs a failure. With `copy` the result belongs to the caller, else it is shared.
 ---@generic T : Engine.Object
 ---@param archive string
 ---@param type T
@@ -5694,6 +5736,7 @@ function Telvar.AssetBundleLoader.Down(archive, type, copy) end
 ---@param instantiate boolean
 ---@return T
 function Telvar.AssetBundleLoader.DownAsset(archive, assetName, type, instantiate) end
+--- Loads without blocking, and calls back exactly once with (asset or none, `arg`).
 ---@param archive string
 ---@param callback Runtime.Action_object_object|Delegate
 ---@param arg any
@@ -5801,6 +5844,7 @@ function Telvar.FileUtils:fullPathFromRelativeFile(fileName, relativeFile) end
 ---@param fileName string
 ---@return Array<number>
 function Telvar.FileUtils:getFileData(fileName) end
+--- Reads a file and hands its bytes, its name and `arg` to `readcb`; false when it cannot begin.
 ---@param name string
 ---@param readcb Runtime.Action_bytes_string_object|Delegate
 ---@param arg? any
@@ -5872,6 +5916,7 @@ function Telvar.FileUtilsMac.New() end
 
 ---@class Telvar.FileUtilsIOS : Telvar.FileUtilsMac
 Telvar.FileUtilsIOS = {}
+--- The file services of the Apple phone player, as those of its desktop player.
 ---@return Telvar.FileUtilsIOS
 function Telvar.FileUtilsIOS.New() end
 
@@ -5880,6 +5925,7 @@ Telvar.FileUtilsAndroid = {}
 --- The shipped files are the entries below "assets/" in the application archive, whose names ignore case. A path that begins with that root is absolute. Damage to the archive is an error that reaches the caller.
 ---@return Telvar.FileUtilsAndroid
 function Telvar.FileUtilsAndroid.New() end
+--- Reads a file and hands its bytes, its name and `arg` to `readcb`; false when it cannot begin.
 ---@param name string
 ---@param readcb Runtime.Action_bytes_string_object|Delegate
 ---@param arg? any
@@ -6223,6 +6269,7 @@ Runtime.Convert = {}
 ---@param text string
 ---@return Array<number>
 function Runtime.Convert.FromBase64(text) end
+--- The integer that the digits of a radix of 2 to 36 give; an error unless they are all digits.
 ---@param digits string
 ---@param radix? number
 ---@return int64
@@ -6235,6 +6282,7 @@ function Runtime.Convert.FromHex(text) end
 ---@param bytes number[]|Array<number>
 ---@return string
 function Runtime.Convert.ToBase64(bytes) end
+--- The digits of `value` in a radix of 2 to 36, with a minus sign when it is negative.
 ---@param value int64
 ---@param radix? number
 ---@return string
@@ -6474,7 +6522,7 @@ Runtime.Diagnostics = {}
 
 ---@class Runtime.Diagnostics.Stopwatch
 ---@field elapsed Runtime.TimeSpan @read-only; A span of that many seconds.
----@field elapsedMilliseconds number @read-only
+---@field elapsedMilliseconds number @read-only; The time it has run, in milliseconds.
 ---@field elapsedSeconds number @read-only; The time counted, in seconds.
 ---@field isRunning boolean @read-only; Whether it counts now.
 Runtime.Diagnostics.Stopwatch = {}

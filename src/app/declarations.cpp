@@ -590,6 +590,22 @@ void ReadRegistrations(const std::string& file, const std::string& text,
                               text.substr(open + 1, close - open - 1), file,
                               RegistrationComment(text, it->position(0), close)});
     }
+    // Helpers that take the builder and the names, as `AddProgress<float, &TransferState::ratio>(members,
+    // "ratio")`: the member that the template arguments name, or a `///<` comment at the end of the line.
+    static const std::regex kNamed(
+        R"re(\b\w+\s*(?:<([^;]*?)>)?\s*\(\s*(?!state\b)\w+\s*,\s*("\w+"(?:\s*,\s*"\w+")*)\s*\)\s*;)re");
+    static const std::regex kQuoted(R"re("(\w+)")re");
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), kNamed); it != std::sregex_iterator();
+         ++it) {
+        const std::string named = (*it)[1].str().find('&') == std::string::npos ? "" : (*it)[1].str();
+        const std::string names = (*it)[2];
+        const std::size_t end = it->position(0) + it->length(0) - 1;
+        for (auto name = std::sregex_iterator(names.begin(), names.end(), kQuoted);
+             name != std::sregex_iterator(); ++name) {
+            registered.push_back({OwnerAt(it->position(0)), "Helper", (*name)[1], named, file,
+                                  RegistrationComment(text, it->position(0), end)});
+        }
+    }
     for (auto it = std::sregex_iterator(text.begin(), text.end(), kFunction); it != std::sregex_iterator();
          ++it) {
         const std::size_t open = it->position(0) + it->length(0) - 1;
@@ -772,6 +788,10 @@ Member Declarations::FromRegistration(const Registered& registered, bool takesSe
         if (const auto alias = members_.find("using " + registered.file + ":" + scope);
             alias != members_.end())
             scope = alias->second.aliasOf;
+        // A member of a template's class, `&T::Play`, is the owner's and never a free function's.
+        const bool parameter =
+            !scope.empty() && std::regex_search(registrationSources_.at(registered.file),
+                                                std::regex(R"(\b(?:class|typename)\s+)" + scope + R"(\b)"));
         const bool bare = scope.empty() || !IsClass(scope);
         if (bare && !scope.empty()) scope = owner;
         if (!scope.empty()) {
@@ -790,7 +810,7 @@ Member Declarations::FromRegistration(const Registered& registered, bool takesSe
                 if (Take(member)) return member;
             }
         }
-        if (!bare) continue;
+        if (!bare || parameter) continue;
         // A helper of the registration's own file before a namesake elsewhere.
         const Declared* local = nullptr;
         for (auto [it, last] = members_.equal_range(name); it != last; ++it) {
@@ -948,10 +968,18 @@ std::vector<const Declarations::Registered*> Declarations::Candidates(const scri
         anyOwner.push_back(&each);
     }
     if (found.empty()) {
-        // A template of registrations names its class by a parameter.
+        // A template of registrations names its class by a parameter. One in the file that names the class,
+        // `RegisterInteger<std::int64_t>(state, "int64")`, comes before those elsewhere.
+        const std::string quoted =
+            record ? "\"" + record->fullName.substr(record->fullName.rfind('.') + 1) + "\"" : "";
+        std::vector<const Registered*> named;
         for (const Registered* each : anyOwner) {
-            if (each->owner.empty() || !IsClass(each->owner)) found.push_back(each);
+            if (!each->owner.empty() && IsClass(each->owner)) continue;
+            const std::string& source = registrationSources_.at(each->file);
+            const bool names = record && source.find(quoted) != std::string::npos;
+            (names ? named : found).push_back(each);
         }
+        found.insert(found.begin(), named.begin(), named.end());
     }
     return found;
 }
@@ -998,7 +1026,13 @@ Member Declarations::Linked(const script::ClassRecord* record, const std::string
     }
     if (record && record->form == script::ClassRecord::Form::Enum) return EnumValue(owner, name);
     const std::vector<const Registered*> candidates = Candidates(record, scope, name);
-    if (candidates.empty()) return {};
+    if (candidates.empty()) {
+        // A field that a loop registers by its name, as `visit("node_hp", &HudInfo::node_hp)`, is the class's
+        // own of that name.
+        if (const Declared* field = FindMember(owner, name, -1); field && !field->isFunction)
+            return {{}, field->description, field->where};
+        return {};
+    }
     const auto Resolved = [&](const Registered& each) {
         Registered resolved = each;
         const bool named = !resolved.owner.empty() && IsClass(resolved.owner);

@@ -134,9 +134,9 @@ void RegisterInteger(State& state, const char* name) {
         return std::is_signed_v<T> && b == T(-1) ? T(0 - Bits(a)) : a / b;
     };
     state.Class<T>(name)
-        .Static("New", [](T value) { return value; })
-        .Method("ToNumber", [](T value) { return static_cast<double>(value); })
-        .Method("Equals", [](T a, T b) { return a == b; })
+        .Static("New", [](T value) { return value; })                            ///< The integer of a number.
+        .Method("ToNumber", [](T value) { return static_cast<double>(value); })  ///< Its nearest number.
+        .Method("Equals", [](T a, T b) { return a == b; })                       ///< Whether the two are one.
         .Static("__add", [](T a, T b) { return T(Bits(a) + Bits(b)); })
         .Static("__sub", [](T a, T b) { return T(Bits(a) - Bits(b)); })
         .Static("__mul", [](T a, T b) { return T(Bits(a) * Bits(b)); })
@@ -152,6 +152,7 @@ void RegisterInteger(State& state, const char* name) {
 /// The rotations that scripts share with the engine; the base script has the plain arithmetic.
 void RegisterRotations(State& state) {
     state.OpenNamespace("Quaternion");
+    /// The rotation of Euler angles in degrees, about z, then x, then y.
     RegisterFunction(state, "Euler", [](float x, float y, float z) { return FromEuler({x, y, z}); });
     RegisterFunction(state, "ToEulerAngles", ToEuler);
     RegisterFunction(state, "AngleAxis", AngleAxis);

@@ -122,6 +122,14 @@ TEST(Reference, TakesEachMembersLineFromWhatDescribesIt) {
              "--- The first item that matches; the zero of Vector3 when none does.\n",
              // A lambda, by the comment beside its registration.
              "---@field boundsMin Vector3 @read-only; The lowest corner of its box in the world.",
+             // A field that a loop registers by its name.
+             "---@field slider_hp Engine.UI.Slider @The bar of hit points.",
+             // A helper that takes the names, by the member that its template arguments name.
+             "---@field total_download_size int64 @The size that the file is expected to have.",
+             // A template's registration in the file that names the class, before another template's.
+             "--- The integer of a number.\n---@param value int64\n",
+             // A member of a template's class, never a free function of the same name elsewhere.
+             "---@param tween Motion.Tweens.Tween\nfunction Motion.Tweens.Controls.Play(tween) end\n",
          }) {
         EXPECT_THAT(text, HasSubstr(expected));
     }

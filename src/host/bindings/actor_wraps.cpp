@@ -14,6 +14,7 @@ namespace {
 template <class T>
 void RegisterFollower(script::State& state) {
     state.Class<T, Behaviour>()
+        /// The late frame step: moves it over its target, unless the scripts call UpdatePosition themselves.
         .Method("LateUpdate", [](T& self) { self.LateStep(); })
         .Method("UpdatePosition", [](T& self) { self.UpdatePosition(); })
         .Variable("offset", &T::offset)

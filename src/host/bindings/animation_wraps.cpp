@@ -28,6 +28,7 @@ void Engine_CurveWrap::Register(script::State& state) {
 
 void Engine_CurveKeyWrap::Register(script::State& state) {
     state.Class<CurveKey>()
+        /// At `time`, of `value`, with the slopes in and out, flat when left out.
         .Constructor<float, float, float, float>({0, 0})
         .Variable("time", &CurveKey::time)
         .Variable("value", &CurveKey::value)
@@ -93,7 +94,7 @@ void Engine_OverrideControllerWrap::Register(script::State& state) {
 
 void Engine_AnimatorParameterWrap::Register(script::State& state) {
     state.Class<AnimatorParameter>()
-        .Constructor<>()
+        .Constructor<>()  ///< A float parameter without a name, 0 at the start.
         .ReadOnly("name", &AnimatorParameter::name)
         .ReadOnly("kind", &AnimatorParameter::kind)
         .ReadOnly("initial", &AnimatorParameter::initial);

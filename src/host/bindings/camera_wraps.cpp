@@ -101,6 +101,7 @@ void Engine_FogModeWrap::Register(script::State& state) {
 
 void Engine_BoundsWrap::Register(script::State& state) {
     state.Class<Bounds>()
+        /// A box about `center`, `size` across.
         .Static("New",
                 [](const Vector3& center, const Vector3& size) {
                     return Bounds{center, size / 2.0f};
@@ -117,6 +118,7 @@ void Engine_BoundsWrap::Register(script::State& state) {
 
 void Engine_RayWrap::Register(script::State& state) {
     state.Class<Ray>()
+        /// A ray from `origin` along `way`, which it makes of length 1.
         .Static("New",
                 [](const Vector3& origin, const Vector3& way) {
                     return Ray{origin, Normalized(way)};

@@ -49,6 +49,7 @@ void Engine_CanvasWrap::Register(script::State& state) {
             .Static("ForceUpdate", &Canvas::ForceUpdate)
             .Event("willRender", &Canvas::willRender)
             .Property("scaleFactor", &Canvas::ScaleFactor)
+            /// The outermost canvas above it, or itself.
             .Property("root", [](Canvas& self) { return const_cast<Canvas*>(&self.Root()); }))
         .Add<&Canvas::mode>("mode")
         .Add<&Canvas::camera>("camera")

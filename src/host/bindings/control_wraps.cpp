@@ -112,13 +112,16 @@ void Engine_UI_ScrollViewWrap::Register(script::State& state) {
         .Variable("wheelStep", &ScrollView::wheelStep)
         .Variable("velocity", &ScrollView::velocity)
         .ReadOnly("onValueChanged", &ScrollView::onValueChanged)
+        /// Where it has scrolled to on both axes, from 0 to 1.
         .Property("normalizedPosition", &ScrollView::NormalizedPosition,
                   [](ScrollView& self, Vector2 position) {
                       for (const Axis axis : {kHorizontal, kVertical})
                           self.SetNormalizedPosition(axis, position[axis]);
                   })
         .Method("StopMovement", &ScrollView::StopMovement);
+    /// Where it has scrolled to across, from 0 at the left to 1, and the bar that scrolls it so.
     AddAxis<kHorizontal>(members, "horizontalNormalizedPosition", "horizontalScrollBar");
+    /// Where it has scrolled to up and down, from 0 at the bottom to 1, and the bar that scrolls it so.
     AddAxis<kVertical>(members, "verticalNormalizedPosition", "verticalScrollBar");
 }
 

@@ -80,7 +80,9 @@ void Telvar_GameConstWrap::Register(script::State& state) {
         .Constant("LuaBundleMode", GameConst::LuaBundleMode)
         .Constant("TimerInterval", GameConst::TimerInterval)
         .Constant("GameFrameRate", GameConst::GameFrameRate)
+        /// The one character ';', which splits the lists of a table's cell.
         .StaticProperty("semicolonSplit", [] { return std::vector<int>{GameConst::semicolonSplit[0]}; })
+        /// The one character ','.
         .StaticProperty("commaSplit", [] { return std::vector<int>{GameConst::commaSplit[0]}; })
         .Variable("AppName", &GameConst::AppName)
         .Variable("AppPrefix", &GameConst::AppPrefix)

@@ -63,7 +63,7 @@ void Engine_EventSystem_EventKindWrap::Register(script::State& state) {
 
 void Engine_EventSystem_EventDataWrap::Register(script::State& state) {
     state.Class<EventData>()
-        .Constructor<>()
+        .Constructor<>()  ///< The data of an event that no receiver has used.
         .Property("selectedObject", &EventData::SelectedObject)
         .Variable("used", &EventData::used);
 }
@@ -130,7 +130,7 @@ void Engine_EventSystem_EventTriggerWrap::Register(script::State& state) {
 
 void Engine_EventSystem_TriggerEntryWrap::Register(script::State& state) {
     state.Class<TriggerEntry>()
-        .Constructor<>()
+        .Constructor<>()  ///< An entry that answers a click, with an event without listeners.
         .Variable("kind", &TriggerEntry::kind)
         .Variable("callback", &TriggerEntry::callback);
 }

@@ -17,6 +17,7 @@ auto WithName(FileUtils& self, const OptionalText& name) {
     return (self.*kMethod)(name.value_or(""));
 }
 
+/// Reads a file and hands its bytes, its name and `arg` to `readcb`; false when it cannot begin.
 bool GetFileDataAsyn(FileUtils& self, const OptionalText& name, const FileReadCallback& readcb,
                      const Variant& arg, const Action<OptionalText>& buildcb) {
     return self.getFileDataAsyn(name.value_or(""), readcb, arg, buildcb);
@@ -68,6 +69,7 @@ void Telvar_FileUtilsMacWrap::Register(script::State& state) {
 }
 
 void Telvar_FileUtilsIOSWrap::Register(script::State& state) {
+    /// The file services of the Apple phone player, as those of its desktop player.
     state.Class<FileUtilsIOS, FileUtilsMac>().Constructor<>();
 }
 

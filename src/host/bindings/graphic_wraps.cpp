@@ -24,6 +24,7 @@ auto GroupSettings(script::State& state) {
         "alignment");
 }
 
+/// The least or the preferred size that the layout wishes for the rectangle along one axis.
 template <Axis kAxis, float SizeWish::*kNumber>
 float WishOf(const RectTransform& rectangle) {
     return LayoutUtility::WishOf(rectangle, kAxis).*kNumber;

@@ -15,8 +15,9 @@ void Engine_ShaderWrap::Register(script::State& state) {
 
 void Engine_MaterialWrap::Register(script::State& state) {
     state.Class<Material, Object>()
+        /// One that draws with the shader.
         .Static("New", [](Shader& shader) { return MakeRef<Material>(&shader); })
-        .Static("New", [](Material& original) { return original.Copy(); })
+        .Static("New", [](Material& original) { return original.Copy(); })  ///< A copy of the original.
         .Property("shader", &Material::GetShader, &Material::SetShader)
         .Property("color", &Material::MainColor, &Material::SetMainColor)
         .Property("mainTexture", &Material::MainTexture, &Material::SetMainTexture)
@@ -36,6 +37,7 @@ void Engine_TextureWrap::Register(script::State& state) {
     state.Class<Texture, Object>()
         .Property("width", &Texture::Width)
         .Property("height", &Texture::Height)
+        /// Filtered between pixels when drawn, rather than by the nearest pixel.
         .Property(
             "smooth", [](Texture& self) { return self.filter == FilterMode::Bilinear; },
             [](Texture& self, bool smooth) {

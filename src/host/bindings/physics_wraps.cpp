@@ -32,6 +32,7 @@ script::ClassBuilder<T> CapsuleClass(script::State& state) {
         .Property("height", &T::Height, &T::SetHeight);
 }
 
+/// Casts the ray from `origin` along `direction`, as far as `distance`, against the colliders of `layerMask`.
 template <auto kCast>
 auto Cast(const Vector3& origin, const Vector3& direction, float distance, int layerMask) {
     return kCast({origin, direction}, distance, layerMask);

@@ -98,14 +98,14 @@ void WinInterfaceWrap::Register(script::State& state) {
 
 void Telvar_WinProcessInfoWrap::Register(script::State& state) {
     state.Class<WinProcessInfo>()
-        .Constructor<>()
+        .Constructor<>()  ///< The record of no process: number 0, no name.
         .Variable("processID", &WinProcessInfo::processID)
         .Variable("processName", &WinProcessInfo::processName);
 }
 
 void Telvar_ProcessModulesInfoWrap::Register(script::State& state) {
     state.Class<ProcessModulesInfo>()
-        .Constructor<>()
+        .Constructor<>()  ///< The record of no module: no name, no path.
         .Variable("moduleName", &ProcessModulesInfo::moduleName)
         .Variable("modulePath", &ProcessModulesInfo::modulePath);
 }

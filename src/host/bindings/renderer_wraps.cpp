@@ -17,6 +17,7 @@ void SetAll(Mesh& mesh, const std::vector<T>& values) {
     (mesh.*kSet)(values);
 }
 
+/// Sets the triangles of one sub-mesh, three indices of vertices each.
 void SetTriangles(Mesh& mesh, const std::vector<int>& indices, int subMesh) {
     mesh.SetTriangles(indices, subMesh);
 }
@@ -26,6 +27,7 @@ void SetTriangles(Mesh& mesh, const std::vector<int>& indices, int subMesh) {
 void Engine_MeshWrap::Register(script::State& state) {
     state.Class<Mesh, Object>()
         .Constructor<>()
+        /// The mesh of a shape named by its text.
         .Static("Primitive", [](std::string_view shape) { return PrimitiveMesh(PrimitiveNamed(shape)); })
         .Property("vertexCount", &Mesh::VertexCount)
         .Property("vertices", &Mesh::Vertices, &SetAll<Vector3, &Mesh::SetVertices>)

@@ -107,6 +107,7 @@ void uPreLoadAssetWrap::Register(script::State& state) {
                 [](const std::string& archive, bool mayUnload) {
                     return M::Instance().AddPreLoadAssetFileName(archive, mayUnload);
                 })
+        /// Adds the archive to the map's list; without `mayUnload` it is also kept.
         .Static("AddMapLoadAssetFileName",
                 [](const std::string& archive, bool mayUnload) {
                     return M::Instance().AddMapLoadAssetFileName(archive, mayUnload);
@@ -114,10 +115,12 @@ void uPreLoadAssetWrap::Register(script::State& state) {
         .Static(
             "AddSaveLoadAssetFileAndDepend",
             [](const std::string& archive) { return M::Instance().AddSaveLoadAssetFileAndDepend(archive); })
+        /// Keeps the archive, by its lower-cased name.
         .Static("AddSaveLoadAssetFileName",
                 [](const std::string& archive) { return M::Instance().AddSaveLoadAssetFileName(archive); })
         .Static("ClearAssetFileList", [] { M::Instance().ClearAssetFileList(); })
         .Static("StartPreLoadAssets", [] { M::Instance().StartPreLoadAssets(); })
+        /// Stops the preloading where it is.
         .Static("StopPreLoadAssets", [] { M::Instance().StopPreLoadAssets(); })
         .Static("GetMapLoadAssets", [] { return M::Instance().GetMapLoadAssets(); })
         .Static("CheckPreLoadAssets", &uPreLoadAsset::CheckPreLoadAssets)
@@ -152,16 +155,20 @@ void Telvar_AssetBundleLoaderWrap::Register(script::State& state) {
     state.Class<L>()
         .Constructor<>()
         .Static("LuaLoad", &L::LuaLoad)
+        /// Loads without blocking, and calls back exactly once with (asset or none, `arg`).
         .Static("Load",
                 [](Name archive, LoadCallback callback, Variant arg) { L::Load(archive, callback, arg); })
+        /// Loads without blocking, and calls back exactly once with (asset or none, `arg`).
         .Static("Load", [](Name archive, Name name, const Type* type, LoadCallback callback,
                            Variant arg) { L::Load(archive, name, type, callback, arg); })
         .Static("LoadAsset", &L::LoadAsset)
         .Static("LuaDown", &L::DownAsset)
+        /// Loads, blocking, and logs a failure. With `copy` the result belongs to the caller, else it is
+        /// shared.
         .Static("Down",
                 [](Name archive, const Type* type, bool copy) { return L::Down(archive, type, copy); },
                 {false})
-        .Static("Down", &L::DownAsset, {false})
+        .Static("Down", &L::DownAsset, {false})  ///< As the other Down, of the asset of that name.
         .Static("DownAsset", &L::DownAsset)
         .Static("ResourcesLoadAsset", &L::ResourcesLoadAsset)
         .Static("UIAssetLoad", &L::UIAssetLoad);

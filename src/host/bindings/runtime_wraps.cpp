@@ -25,11 +25,13 @@ int CheckedRadix(int radix) {
     return radix;
 }
 
+/// The digits of `value` in a radix of 2 to 36, with a minus sign when it is negative.
 std::string ToDigits(std::int64_t value, int radix) {
     char digits[65];
     return {digits, std::to_chars(digits, std::end(digits), value, CheckedRadix(radix)).ptr};
 }
 
+/// The integer that the digits of a radix of 2 to 36 give; an error unless they are all digits.
 std::int64_t FromDigits(std::string_view digits, int radix) {
     std::int64_t value = 0;
     const char* end = digits.data() + digits.size();
@@ -136,6 +138,7 @@ void Runtime_Diagnostics_StopwatchWrap::Register(script::State& state) {
         .Method("Restart", &Stopwatch::Restart)
         .Property("isRunning", &Stopwatch::IsRunning)
         .Property("elapsedSeconds", &Stopwatch::ElapsedSeconds)
+        /// The time it has run, in milliseconds.
         .Property("elapsedMilliseconds", [](const Stopwatch& watch) { return watch.ElapsedSeconds() * 1000; })
         .Property("elapsed",
                   [](const Stopwatch& watch) { return TimeSpan::FromSeconds(watch.ElapsedSeconds()); });

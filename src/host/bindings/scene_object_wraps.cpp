@@ -72,6 +72,7 @@ void Engine_SceneObjectWrap::Register(script::State& state) {
     AddObjectQueries(members);
     members
         .Static("New", [](std::string name) { return SceneObject::Create(std::move(name)); }, {"New Object"})
+        /// A new object that draws a shape named by its text.
         .Static("CreatePrimitive",
                 [](std::string_view shape) { return CreatePrimitive(PrimitiveNamed(shape)); })
         .Static("Find", &SceneObject::Find)

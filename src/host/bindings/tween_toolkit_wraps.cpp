@@ -38,10 +38,12 @@ void RegisterTweenComponent(script::State& state) {
             [](T& self, const Variant& ease) { self.ease = ValueOrNumber<Ease>(ease); });
 }
 
+/// Sets the easing of the tween, given as an ease or its number.
 void SetEase(TweenSettings::Handle tween, const Variant& ease) {
     TweenSettings::SetEase(tween, ValueOrNumber<Ease>(ease));
 }
 
+/// Sets the loops of the tween and how they repeat, given as a loop type or its number.
 void SetLoops(TweenSettings::Handle tween, int loops, const Variant& type) {
     TweenSettings::SetLoops(tween, loops, ValueOrNumber<LoopType>(type));
 }

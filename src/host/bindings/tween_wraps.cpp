@@ -68,6 +68,8 @@ void AddValueTweens(auto& members) {
     (members.Static("To", &tweens::To<T>), ...);
 }
 
+/// Turns the transform to the place that lies this part of the path's length ahead; an error for a tween
+/// that follows no path.
 Tweener& SetLookAhead(Tweener& tween, float part) {
     const Ref<PathTween> path = Ref(&tween).As<PathTween>();
     if (!path) throw StateError("only a path tween can look ahead");

@@ -37,7 +37,7 @@ Settings<T, kTell> SettingsOf(const script::ClassBuilder<T>& members) {
 template <class E>
 void RegisterEvent(script::State& state, std::string name = {}) {
     state.Class<E, engine::ui::EventBase>(std::move(name))
-        .template Constructor<>()
+        .template Constructor<>()  ///< An event without listeners.
         .Method("AddListener", &E::AddListener)
         .Method("RemoveListener", &E::RemoveListener)
         .Method("Invoke", &E::Invoke);

@@ -15,6 +15,7 @@ using namespace engine;
 
 namespace {
 
+/// Changes the vertices of the list in place, as the effect does to a mesh's triangles.
 void ModifyVertices(ModifiedShadow& effect, List<ui::Vertex>& list) {
     effect.ModifyVertices(list.items);
 }

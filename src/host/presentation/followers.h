@@ -11,7 +11,7 @@ namespace Telvar {
 class Follower : public engine::Behaviour {
 public:
     Vector3 offset;  ///< From the target, in the world.
-    Ref<engine::Transform> target;
+    Ref<engine::Transform> target;  ///< What to follow; none means nothing moves.
     Ref<engine::Camera> mCacheCamera;  ///< None for the main camera.
     bool isForbitUpdate = false;       ///< Leaves it to the scripts to call UpdatePosition.
 

@@ -11,12 +11,14 @@ namespace Telvar {
 /// The parts of a head-up display, which its template names for the scripts.
 class HudInfo : public engine::Behaviour {
 public:
+    /// Nodes of the display, which its template sets and the scripts read.
     Ref<engine::Transform> node_show, node_info, node_hp, node_name, node_guild, node_title, node_autofight,
         node_follow, node_flytext, node_talk;
-    Ref<engine::ui::Slider> slider_hp;
+    Ref<engine::ui::Slider> slider_hp;  ///< The bar of hit points.
+    /// The texts of the name, the guild and the title.
     Ref<engine::ui::Text> text_name, text_guild, text_title;
-    Ref<engine::ui::Shadow> shadow_name, shadow_guild, shadow_title;
-    Ref<engine::ui::Image> image_camp;
+    Ref<engine::ui::Shadow> shadow_name, shadow_guild, shadow_title;  ///< The shadow effects of those texts.
+    Ref<engine::ui::Image> image_camp;                                ///< The image of the camp.
 
     /// Calls `visit(name, member)` for each of the above.
     template <class Visit>

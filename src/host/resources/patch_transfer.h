@@ -24,10 +24,11 @@ enum class UpdateErrorCode {
 /// What an AutoUpdatePackager shares with its workers.
 class TransferState {
 public:
+    /// The bytes of the file after the last block written.
     std::atomic<std::int64_t> cur_downloaded_size = 0;
     std::atomic<std::int64_t> download_size = 0;
-    std::atomic<std::int64_t> total_download_size = 0;
-    std::atomic<float> current_process_ratio = 0;
+    std::atomic<std::int64_t> total_download_size = 0;  ///< The size that the file is expected to have.
+    std::atomic<float> current_process_ratio = 0;       ///< The part of the file that is there, from 0 to 1.
     std::atomic<float> download_ratio = 0;
 
     std::atomic<bool> isStop = false;

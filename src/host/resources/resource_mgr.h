@@ -48,6 +48,7 @@ public:
     /// delivered before this returns.
     static void Load(std::string_view archive, std::string_view assetName, const Type* type,
                      LoadCallbacks callbacks);
+    /// Loads the asset and its archive's dependencies at once, blocking; none when that fails.
     static Variant LoadImme(std::string_view archive, std::string_view assetName, const Type* type);
 
     /// From an archive that is loaded already.

@@ -12,11 +12,11 @@ class ScrollContent : public Scripted<engine::ui::Element> {
 public:
     static void Describe(engine::Fields<ScrollContent>& fields);
 
-    int itemSize = 100;
-    bool cullContent = true;
-    int minIndex = 0;
-    int maxIndex = 0;
-    int count = 0;
+    int itemSize = 100;       ///< The step between neighbouring items along the list, in the content's units.
+    bool cullContent = true;  ///< Deactivates the items outside the view while it scrolls.
+    int minIndex = 0;         ///< The lowest place an item may jump to; equal bounds are no bounds.
+    int maxIndex = 0;         ///< The highest place an item may jump to; equal bounds are no bounds.
+    int count = 0;            ///< The number of data entries.
 
     /// Reads the items from the children again, and hangs each by the edge at which the content begins. Does
     /// nothing until the scroll view has been looked for.

@@ -11,7 +11,7 @@ class TextSpacing final : public engine::ui::MeshEffect {
 public:
     static void Describe(engine::Fields<TextSpacing>& fields);
 
-    float _textSpacing = 0;
+    float _textSpacing = 0;  ///< The space added between letters.
 
     /// Spaces the letters of the text's mesh.
     void ModifyMesh(engine::ui::VertexStream& stream) override;
@@ -27,6 +27,7 @@ public:
 
     /// Hands the mesh's triangles to ModifyVertices while it is enabled, and takes them back.
     void ModifyMesh(engine::ui::VertexStream& stream) override;
+    /// Changes the triangles of the mesh in place; does nothing here.
     virtual void ModifyVertices(Vertices& /*vertices*/) {}
 };
 
@@ -35,8 +36,9 @@ class Outline8 final : public ModifiedShadow {
 public:
     static void Describe(engine::Fields<Outline8>& fields);
 
-    float _textSpacing = 0;
+    float _textSpacing = 0;  ///< The space added between letters.
 
+    /// Spaces the letters and adds the eight copies of the outline.
     void ModifyVertices(Vertices& vertices) override;
 
 private:

@@ -18,7 +18,7 @@ public:
     int bottomHeight = 10;  ///< Below an item's texts, and added to a text that has to grow.
     int topHegight = 0;     ///< Above an item's texts.
     int nodeSize = 10;      ///< Between items.
-    OnInitializeItem cs_onInitializeItem;
+    OnInitializeItem cs_onInitializeItem;  ///< Fills an item.
 
     /// Makes the function, or nil, `cs_onInitializeItem`, and releases the one before.
     void SetOnInitializeItem(const Ref<script::Function>& function) {

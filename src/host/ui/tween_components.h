@@ -10,12 +10,13 @@ namespace Telvar {
 template <class Value>
 class TweenComponent : public engine::Behaviour {
 public:
-    Value start, end;
-    float delay = 0;
+    Value start;  ///< Set at once when the tween is built again.
+    Value end;    ///< Where the tween goes.
+    float delay = 0;  ///< The seconds before the tween starts.
     float dulation = 1;  ///< The seconds of one loop.
-    int loops = 0;
-    engine::LoopType loopType = engine::LoopType::Yoyo;
-    engine::Ease ease = engine::Ease::Linear;
+    int loops = 0;  ///< The number of loops.
+    engine::LoopType loopType = engine::LoopType::Yoyo;  ///< How the loops repeat.
+    engine::Ease ease = engine::Ease::Linear;           ///< The easing of the tween.
 
     /// Jumps to `start`, and builds the tween anew from the fields.
     void Restart();

@@ -16,7 +16,7 @@ public:
 
     static void Describe(engine::Fields<UIWrapContent>& fields);
 
-    OnInitializeItem cs_onInitializeItem;
+    OnInitializeItem cs_onInitializeItem;  ///< Fills an item.
 
     /// These follow the normalized position: the begin is the top, or the right edge.
     Action<> cs_onScrollToBegin, cs_onScrollToEnd;

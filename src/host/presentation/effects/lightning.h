@@ -11,8 +11,8 @@ class LightEffectPost final : public ImageEffect {
 public:
     ShaderRef shader;        ///< The lighting shader.
     bool is_Effect = false;  ///< A flash is on.
-    Vector4 lightInfo{-1, 0, 0,
-                      0};       ///< The light's direction. The effect keeps w at 1 during a flash, else 0.
+    /// The light's direction. The effect keeps w at 1 during a flash, else 0.
+    Vector4 lightInfo{-1, 0, 0, 0};
     Color lightColor = kWhite;  ///< Its alpha is the strength.
 
     static void Describe(engine::Fields<LightEffectPost>& fields);
