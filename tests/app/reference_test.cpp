@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <initializer_list>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -16,6 +17,11 @@ using testing::IsEmpty;
 const std::string& Reference() {
     static const std::string text = app::WriteReference(TELVAR_SOURCE_FOLDER);
     return text;
+}
+
+/// Each of these texts stands in the reference.
+void ExpectInReference(std::initializer_list<const char*> texts) {
+    for (const char* expected : texts) EXPECT_THAT(Reference(), HasSubstr(expected));
 }
 
 /// The type names that an annotation line uses, without the names of parameters and fields.
@@ -77,71 +83,62 @@ TEST(Reference, NamesEveryParameter) {
 }
 
 TEST(Reference, GivesWhatScriptsGet) {
-    const std::string& text = Reference();
-    for (const char* expected : {
-             // A component of the class asked for.
-             "---@return T\nfunction Engine.SceneObject:AddComponent(",
-             "---@return T\nfunction Engine.SceneObject:GetComponent(",
-             "---@return Array<T>\nfunction Engine.SceneObject:GetComponents(",
-             // Arrays and lists as the handles they are.
-             "---@return Array<Engine.SceneObject>\nfunction Engine.SceneObject.FindAllWithTag(",
-             "---@field all Array<Engine.Camera>",
-             "---@return Runtime.Collections.Typed.List_Vector3\nfunction uMap.Pathing(",
-             "---@class Runtime.Collections.Typed.List_int : List<number>\n",
-             // What the base script writes in Lua.
-             "function Vector3.New(x, y, z) end\n",
-             "---@return number\nfunction Vector3.Distance(a, b) end\n",
-             "---@return Vector3\nfunction Vector3.Lerp(p, q, t) end\n",
-             "function Color.New(r, g, b, a) end\n",
-             "---@return Quaternion\nfunction Quaternion.Inverse(q) end\n",
-             "---@operator mul(Vector3): Vector3\n",
-             "---@type Beat\nUpdateBeat = {}\n",
-             "---@type Beat\nLateUpdateBeat = {}\n",
-             "---@type Beat\nFixedUpdateBeat = {}\n",
-             "function coroutine.start(body, ...) end\n",
-             "function coroutine.wait(seconds) end\n",
-             "function coroutine.step(frames) end\n",
-         }) {
-        EXPECT_THAT(text, HasSubstr(expected));
-    }
+    ExpectInReference({
+        // A component of the class asked for.
+        "---@return T\nfunction Engine.SceneObject:AddComponent(",
+        "---@return T\nfunction Engine.SceneObject:GetComponent(",
+        "---@return Array<T>\nfunction Engine.SceneObject:GetComponents(",
+        // Arrays and lists as the handles they are.
+        "---@return Array<Engine.SceneObject>\nfunction Engine.SceneObject.FindAllWithTag(",
+        "---@field all Array<Engine.Camera>",
+        "---@return Runtime.Collections.Typed.List_Vector3\nfunction uMap.Pathing(",
+        "---@class Runtime.Collections.Typed.List_int : List<number>\n",
+        // What the base script writes in Lua.
+        "function Vector3.New(x, y, z) end\n",
+        "---@return number\nfunction Vector3.Distance(a, b) end\n",
+        "---@return Vector3\nfunction Vector3.Lerp(p, q, t) end\n",
+        "function Color.New(r, g, b, a) end\n",
+        "---@return Quaternion\nfunction Quaternion.Inverse(q) end\n",
+        "---@operator mul(Vector3): Vector3\n",
+        "---@type Beat\nUpdateBeat = {}\n",
+        "---@type Beat\nLateUpdateBeat = {}\n",
+        "---@type Beat\nFixedUpdateBeat = {}\n",
+        "function coroutine.start(body, ...) end\n",
+        "function coroutine.wait(seconds) end\n",
+        "function coroutine.step(frames) end\n",
+    });
 }
 
 TEST(Reference, TakesEachMembersLineFromWhatDescribesIt) {
-    const std::string& text = Reference();
-    for (const char* expected : {
-             // A field after a nested class that opens and closes on one line.
-             "---@field elasticity number @The seconds it takes to spring back;",
-             // An enumeration's value registered in a loop, by the enumeration's comment.
-             "---@field A Engine.Key @read-only; A key that types an ASCII character",
-             // A group comment after numbers with digit separators.
-             "---@field seconds number @read-only; These are its parts,",
-             // A field given as a template argument, and one of an object that the registration holds.
-             "---@field mode Engine.CanvasMode @Where it draws.",
-             "---@field fogStart number @Where linear fog begins,",
-             // A typed list's member from the list template, with the element put in for T.
-             "--- The first item that matches; the zero of Vector3 when none does.\n",
-             // A lambda, by the comment beside its registration.
-             "---@field boundsMin Vector3 @read-only; The lowest corner of its box in the world.",
-             // A field that a loop registers by its name.
-             "---@field slider_hp Engine.UI.Slider @The bar of hit points.",
-             // A helper that takes the names, by the member that its template arguments name.
-             "---@field total_download_size int64 @The size that the file is expected to have.",
-             // A template's registration in the file that names the class, before another template's.
-             "--- The integer of a number.\n---@param value int64\n",
-             // A member of a template's class, never a free function of the same name elsewhere.
-             "---@param tween Motion.Tweens.Tween\nfunction Motion.Tweens.Controls.Play(tween) end\n",
-         }) {
-        EXPECT_THAT(text, HasSubstr(expected));
-    }
+    ExpectInReference({
+        // A field after a nested class that opens and closes on one line.
+        "---@field elasticity number @The seconds it takes to spring back;",
+        // An enumeration's value registered in a loop, by the enumeration's comment.
+        "---@field A Engine.Key @read-only; A key that types an ASCII character",
+        // A group comment after numbers with digit separators.
+        "---@field seconds number @read-only; These are its parts,",
+        // A field given as a template argument, and one of an object that the registration holds.
+        "---@field mode Engine.CanvasMode @Where it draws.",
+        "---@field fogStart number @Where linear fog begins,",
+        // A typed list's member from the list template, with the element put in for T.
+        "--- The first item that matches; the zero of Vector3 when none does.\n",
+        // A lambda, by the comment beside its registration.
+        "---@field boundsMin Vector3 @read-only; The lowest corner of its box in the world.",
+        // A field that a loop registers by its name.
+        "---@field slider_hp Engine.UI.Slider @The bar of hit points.",
+        // A helper that takes the names, by the member that its template arguments name.
+        "---@field total_download_size int64 @The size that the file is expected to have.",
+        // A template's registration in the file that names the class, before another template's.
+        "--- The integer of a number.\n---@param value int64\n",
+        // A member of a template's class, never a free function of the same name elsewhere.
+        "---@param tween Motion.Tweens.Tween\nfunction Motion.Tweens.Controls.Play(tween) end\n",
+    });
 }
 
 TEST(Reference, HasTheModulesAndTheFunctionsThatTheHostCalls) {
-    const std::string& text = Reference();
-    for (const char* expected :
-         {"---@class netio\n", "---@class protobuf\n", "---@class cjson\n", "---@class ztp\n",
-          "function OnApplicationPause(paused) end\n", "function OnApplicationFocus(focused) end\n"}) {
-        EXPECT_THAT(text, HasSubstr(expected));
-    }
+    ExpectInReference({"---@class netio\n", "---@class protobuf\n", "---@class cjson\n", "---@class ztp\n",
+                       "function OnApplicationPause(paused) end\n",
+                       "function OnApplicationFocus(focused) end\n"});
 }
 
 }  // namespace
