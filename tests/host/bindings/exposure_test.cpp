@@ -23,9 +23,8 @@ constexpr OwnType kOwnTypes[] = {
     {"Telvar.WinProcessInfo", Form::Value}, {"Telvar.ProcessModulesInfo", Form::Value},
     {"WinInterface", Form::WithoutConstructor}, {"ViewCullSystem", Form::WithoutConstructor},
     {"ObjectCullSystem", Form::WithoutConstructor}, {"GrassSystem", Form::WithoutConstructor},
-    {"MathUtility", Form::WithoutConstructor}, {"uMap", Form::WithoutConstructor},
     {"Telvar.Utils", Form::Plain}, {"Common", Form::Plain}, {"ResourceMgr", Form::Plain}, {"uActor", Form::Plain},
-    {"SkinnedMeshHelper", Form::Plain}, {"MapInfo", Form::Plain},
+    {"SkinnedMeshHelper", Form::Plain}, {"MathUtility", Form::Plain}, {"uMap", Form::Plain}, {"MapInfo", Form::Plain},
     {"PKAreaInfo", Form::Plain}, {"PKAreaInfo.PKAreaUnit", Form::Plain}, {"ObjectFactory", Form::Plain},
     {"TweenSettings", Form::Plain}, {"ScaleManager.AnimScaleParam", Form::Plain},
     {"Telvar.PlayerPrefs", Form::Plain}, {"Telvar.Md5Async", Form::Plain}, {"Telvar.GameConst", Form::Plain},
@@ -151,11 +150,12 @@ TEST_F(ExposureCommand, AGameReachesWhatItsClassesExposeAndNothingElse) {
         {"Telvar.Utils.New()", "userdata"},
         {"Telvar.Utils.ByteArrayToHexString", "function"},
         {"Telvar.Utils.HexStringToByteArray", "nil"},
-        {"ObjectFactory.Instance.DestroyObj", "function"},
-        {"uMap.New", "nil"},
+        {"ObjectFactory.Instance.DestroyObj", "nil"},
+        {"ObjectFactory.Instance.DestroyObject", "function"},
+        {"uMap.New", "function"},
         {"uMap.GetDoors", "nil"},
         {"uMap.AddDoor", "function"},
-        {"MathUtility.New", "nil"},
+        {"MathUtility.New", "function"},
         {"MathUtility.Distance", "nil"},
         {"MathUtility.PointToLineSegmentDistance", "nil"},
         {"MathUtility.PointToLine", "nil"},
@@ -177,25 +177,32 @@ TEST_F(ExposureCommand, AGameReachesWhatItsClassesExposeAndNothingElse) {
         "local function Reach(member) print(member .. ' ' .. type(loadstring('return ' .. member)())) end\n";
     for (const auto& [member, type] : kReach) script += fmt::format("Reach('{}')\n", member);
     script += R"(
-        Telvar.GameWorld.TimeNow = 42
-        print('TimeNow ' .. Telvar.GameWorld.TimeNow)
-        pooled = Engine.SceneObject.New('pooled')
-        ObjectFactory.Instance:DestroyObject('prefab/effect/character/hit', pooled)
-        print('pooled ' .. tostring(pooled.active))
-        ObjectFactory.Instance:DestroyObj('prefab/effect/character/hit')
+        local refused = select(2, pcall(function() Telvar.GameWorld.TimeNow = 42 end))
+        print('TimeNow ' .. Telvar.GameWorld.TimeNow .. ' ' .. refused)
+        print('made ' .. type(uMap.New()) .. ' ' .. type(MathUtility.New()))
+
+        local button = Engine.SceneObject.New('button'):AddComponent(Telvar.MyButton)
+        local kept = function() end
+        button.m_luaFunList = {kept, kept}
+        local listed = button.m_luaFunList.Count
+        button:DisposeLuaFunction()
+        refused = select(2, pcall(function() button.m_luaFunList = {1} end))
+        print('listed ' .. listed .. ' ' .. button.m_luaFunList.Count .. ' ' .. refused)
+
         Engine.SceneObject.New('drawn'):AddComponent(Engine.MeshRenderer)
         Engine.MeshRenderer.__tostring = nil
-        print('reopened ' .. tostring(rawget(require('Engine.MeshRenderer'), '__tostring') ~= nil))
-        UpdateBeat:Add(function() if Engine.Time.frameCount == 3 then print('destroyed ' .. tostring(pooled)) end end))";
+        print('reopened ' .. tostring(rawget(require('Engine.MeshRenderer'), '__tostring') ~= nil)))";
 
     const CommandResult result = Play(script);
     EXPECT_EQ(result.status, 0) << result.errors;
     for (const auto& [member, type] : kReach)
         EXPECT_THAT(result.output, HasSubstr(fmt::format("{} {}\n", member, type)));
-    EXPECT_THAT(result.output, HasSubstr("TimeNow 42\n"));
+    EXPECT_THAT(result.output, HasSubstr("TimeNow 0 "));
+    EXPECT_THAT(result.output, HasSubstr("'TimeNow' is read-only"));
+    EXPECT_THAT(result.output, HasSubstr("made userdata userdata\n"));
+    EXPECT_THAT(result.output, HasSubstr("listed 2 0 "));
+    EXPECT_THAT(result.output, HasSubstr("function expected, got number"));
     EXPECT_THAT(result.output, HasSubstr("reopened true\n"));
-    EXPECT_THAT(result.output, HasSubstr("pooled false\n"));
-    EXPECT_THAT(result.output, HasSubstr("destroyed null\n"));
 }
 
 }  // namespace
