@@ -143,6 +143,10 @@ TEST_F(Exposure, ErrorsNameTypesAsScriptsKnowThem) {
 
 using ExposureCommand = CommandTest;
 
+/// A device list with an empty tier, a number and a null, as the device lookup reads it.
+constexpr std::string_view kTiers = R"({"1": [], "2": [{"key": "Tel*9"}, {"key": "Pad", "size": 10.5}],
+                                        "3": [], "4": [{"key": "Old", "gone": null}]})";
+
 /// What a game sees of members that their classes expose or keep to themselves, as "type(member)".
 TEST_F(ExposureCommand, AGameReachesWhatItsClassesExposeAndNothingElse) {
     const std::pair<const char*, const char*> kReach[] = {
@@ -150,6 +154,8 @@ TEST_F(ExposureCommand, AGameReachesWhatItsClassesExposeAndNothingElse) {
         {"Telvar.Utils.New()", "userdata"},
         {"Telvar.Utils.ByteArrayToHexString", "function"},
         {"Telvar.Utils.HexStringToByteArray", "nil"},
+        {"Telvar.Utils.device_key_list", "table"},
+        {"Telvar.Utils.jsonObj", "nil"},
         {"ObjectFactory.Instance.DestroyObj", "nil"},
         {"ObjectFactory.Instance.DestroyObject", "function"},
         {"uMap.New", "function"},
@@ -176,6 +182,7 @@ TEST_F(ExposureCommand, AGameReachesWhatItsClassesExposeAndNothingElse) {
     std::string script =
         "local function Reach(member) print(member .. ' ' .. type(loadstring('return ' .. member)())) end\n";
     for (const auto& [member, type] : kReach) script += fmt::format("Reach('{}')\n", member);
+    script += fmt::format("kTiers = [[{}]]\n", kTiers);
     script += R"(
         local refused = select(2, pcall(function() Telvar.GameWorld.TimeNow = 42 end))
         print('TimeNow ' .. Telvar.GameWorld.TimeNow .. ' ' .. refused)
@@ -189,10 +196,27 @@ TEST_F(ExposureCommand, AGameReachesWhatItsClassesExposeAndNothingElse) {
         refused = select(2, pcall(function() button.m_luaFunList = {1} end))
         print('listed ' .. listed .. ' ' .. button.m_luaFunList.Count .. ' ' .. refused)
 
+        local level = Telvar.Utils.getDeviceMatchLevel('My Tel 9')
+        local tiers = Telvar.Utils.device_key_list
+        print('tiers ' .. level .. ' ' .. tiers[2].Count .. ' ' .. tiers[2][0] .. ' ' .. tiers[4][0] .. ' ' ..
+              tostring(tiers[1]))
+        local function Same(a, b)
+          if type(a) ~= 'table' or type(b) ~= 'table' then return a == b end
+          for key, value in pairs(a) do if not Same(value, b[key]) then return false end end
+          for key in pairs(b) do if a[key] == nil then return false end end
+          return true
+        end
+        print('decoded ' .. tostring(Same(Telvar.Utils.jsonObj, require('cjson').decode(kTiers))))
+        Telvar.Utils.device_key_list = {[3] = {'Pad'}}
+        refused = select(2, pcall(function() Telvar.Utils.device_key_list = {[1] = 'Pad'} end))
+        print('set ' .. Telvar.Utils.getDeviceMatchLevel('My Pad') .. ' ' ..
+              Telvar.Utils.getDeviceMatchLevel('Tel 9') .. ' ' .. refused)
+
         Engine.SceneObject.New('drawn'):AddComponent(Engine.MeshRenderer)
         Engine.MeshRenderer.__tostring = nil
         print('reopened ' .. tostring(rawget(require('Engine.MeshRenderer'), '__tostring') ~= nil)))";
 
+    Write("assets/devicesInfo.json", kTiers);
     const CommandResult result = Play(script);
     EXPECT_EQ(result.status, 0) << result.errors;
     for (const auto& [member, type] : kReach)
@@ -202,6 +226,10 @@ TEST_F(ExposureCommand, AGameReachesWhatItsClassesExposeAndNothingElse) {
     EXPECT_THAT(result.output, HasSubstr("made userdata userdata\n"));
     EXPECT_THAT(result.output, HasSubstr("listed 2 0 "));
     EXPECT_THAT(result.output, HasSubstr("function expected, got number"));
+    EXPECT_THAT(result.output, HasSubstr("tiers 2 2 Tel*9 Old nil\n"));
+    EXPECT_THAT(result.output, HasSubstr("decoded true\n"));
+    EXPECT_THAT(result.output, HasSubstr("set 3 0 "));
+    EXPECT_THAT(result.output, HasSubstr("'device_key_list' (value: string[] expected, got string)"));
     EXPECT_THAT(result.output, HasSubstr("reopened true\n"));
 }
 
