@@ -934,6 +934,9 @@ function MathUtility.DotXZ(x1, z1, x2, z2) end
 ---@param AttackeeBounding Vector3
 ---@return boolean
 function MathUtility.FanDefineCollision(HitDefPos, HitDefOrientation, HitRadius, HitDefHeight, StartAngle, EndAngle, AttackeePos, AttackeeOrientation, AttackeeBounding) end
+--- Geometry on the ground, for deciding whom an attack hits. Game rules are tuned to these tests exactly as they are, oddities included.  A hit area and an attackee each stand on their position, and must overlap in height; touching counts. Orientations are yaws in radians. Sizes are x across, y up and z along.
+---@return MathUtility
+function MathUtility.New() end
 --- Both rectangles are centred on their positions. Ones that only touch miss.
 ---@param HitDefPos Vector3
 ---@param HitDefOrientation number
@@ -1197,6 +1200,9 @@ function uMap.LoadMapPathing(id) end
 ---@param fileName string
 ---@return PKAreaInfo
 function uMap.LoadPKAreaInfo(fileName) end
+--- Where one can walk on the current map. Queries ignore heights, and see the doors that are open now.
+---@return uMap
+function uMap.New() end
 --- Points of height 0 from the start to the end; none without a map, or a way.
 ---@param start Vector3
 ---@param end_ Vector3
@@ -1667,9 +1673,6 @@ ObjectFactory = {}
 function ObjectFactory:CreateObject(path, createFunction, arg) end
 --- Destroys every pooled instance, lent out or not, and forgets every path.
 function ObjectFactory:DestroyAll() end
---- Destroys the pooled instances of one path, lent out or not, and forgets the path.
----@param path string
-function ObjectFactory:DestroyObj(path) end
 --- Takes the instance into the pool, or else destroys it.
 ---@param path string
 ---@param instance Engine.SceneObject
@@ -5031,7 +5034,7 @@ function Telvar.Md5Async:md5Files(files, callback) end
 ---@field ScreenTextureWidth number @The width of the picture that the main camera draws, which is stretched over the screen.
 ---@field ScreenWidth number @The screen's width in pixels when the game started.
 ---@field ShowHPBarText boolean @The scripts' switch for the text on health bars.
----@field TimeNow number @Always 0: nothing sets it.
+---@field TimeNow number @read-only; Always 0: nothing sets it.
 ---@field USE_ASSET_BUNDLE boolean @read-only; Whether assets come from asset archives.
 ---@field USE_LUA_BYTES boolean @read-only; Always false: scripts are read as packages hold them.
 ---@field UseGrassEffect boolean @Whether the grass system moves the grass in every frame.
@@ -5187,6 +5190,8 @@ function Telvar.EventTriggerListener.Get(object) end
 ---@class Telvar.Utils
 ---@field IsWifi boolean @read-only; Or cable.
 ---@field NetAvailable boolean @read-only; Whether the device can reach the internet.
+---@field device_key_list table @The device-name rules of each tier, in the order of the list; a tier without rules has no entry. Empty until a lookup has read some, and a lookup reads the list again while it is empty.
+---@field jsonObj table @read-only; The device tier list as it was last read; none until a lookup has read one that parses.
 Telvar.Utils = {}
 --- The text that AesEncrypt gave for this key.
 ---@param text string
@@ -5683,7 +5688,7 @@ function Telvar.UIWrapUpdatePos:Update() end
 ---@field isRealClick boolean @While `cs_clickAction` runs.
 ---@field largeDuration number @Growing takes half of it.
 ---@field mEventData Engine.EventSystem.PointerEventData @Of the last press that passed the follow gate.
----@field m_luaFunList Array<function> @read-only; The functions that it holds until it is destroyed.
+---@field m_luaFunList function[]|Array<function> @The functions that it holds until it is destroyed.
 ---@field pointDownAction function @write-only; Told of the press, release and click that pass the gates.
 ---@field pointUpAction function @write-only; Told of the press, release and click that pass the gates.
 ---@field scale number @Exactly 1 switches the animation off.

@@ -1,5 +1,6 @@
 #include "script/stack.h"
 
+#include "base/json.h"
 #include "script/class_registry.h"
 
 namespace Telvar::script {
@@ -320,6 +321,34 @@ AnyDelegate ReadDelegate(lua_State* lua, int index, const DelegateType& type) {
 
 void PushDelegate(lua_State* lua, const AnyDelegate& delegate, const DelegateType& type) {
     PushObject(lua, delegate ? MakeRef<DelegateBox>(type, delegate).Get() : nullptr);
+}
+
+// A parsed tree is at most a few hundred levels deep, so the recursion is bounded.
+void Stack<JsonNode>::Push(lua_State* lua, const JsonNode& node) {
+    if (!lua_checkstack(lua, 3)) throw ScriptError("stack overflow");
+    if (node.IsNull()) {
+        lua_pushlightuserdata(lua, nullptr);
+    } else if (node.IsNumber()) {
+        lua_pushnumber(lua, node.AsDouble());
+    } else if (node.IsText()) {
+        Stack<std::string_view>::Push(lua, node.AsText());
+    } else if (node.IsArray()) {
+        const std::vector<JsonNode> items = node.Items();
+        lua_createtable(lua, static_cast<int>(items.size()), 0);
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            Push(lua, items[i]);
+            lua_rawseti(lua, -2, static_cast<int>(i + 1));
+        }
+    } else if (node.IsObject()) {
+        lua_newtable(lua);
+        for (const auto& [key, value] : node.Members()) {
+            Stack<std::string_view>::Push(lua, key);
+            Push(lua, value);
+            lua_rawset(lua, -3);
+        }
+    } else {
+        lua_pushboolean(lua, node.AsBool());
+    }
 }
 
 }  // namespace Telvar::script

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <lua.hpp>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,6 +15,10 @@
 #include "script/state.h"
 
 // How each C++ type crosses into scripts and back. docs/bindings.md has the table.
+
+namespace Telvar {
+class JsonNode;
+}  // namespace Telvar
 
 namespace Telvar::script {
 
@@ -292,6 +297,54 @@ private:
             throw Mismatch(index, "item " + std::to_string(position) + ": " + mismatch.what());
         }
     }
+};
+
+/// A copy of a map, pushed as a table from each key to its value. Any table is read; of keys that read as
+/// one, the last that Lua hands out wins.
+template <class K, class V>
+struct Stack<std::map<K, V>> {
+    static Fit Test(lua_State* lua, int index) { return lua_istable(lua, index) ? Fit::Loose : Fit::None; }
+    static std::map<K, V> Read(lua_State* lua, int index) {
+        if (!lua_istable(lua, index)) ThrowMismatch(lua, index, Name(lua));
+        if (index < 0) index += lua_gettop(lua) + 1;
+        std::map<K, V> map;
+        for (lua_pushnil(lua); lua_next(lua, index); lua_pop(lua, 1)) {
+            // Copies: reading a number as a text changes it, and lua_next needs the key as it was.
+            lua_pushvalue(lua, -2);
+            lua_pushvalue(lua, -2);
+            map.insert_or_assign(ReadEntry<K>(lua, index, -2), ReadEntry<V>(lua, index, -1));
+            lua_pop(lua, 2);
+        }
+        return map;
+    }
+    static void Push(lua_State* lua, const std::map<K, V>& map) {
+        lua_createtable(lua, 0, Truncate<int>(static_cast<double>(map.size())));
+        for (const auto& [key, value] : map) {
+            Stack<K>::Push(lua, key);
+            Stack<V>::Push(lua, value);
+            lua_rawset(lua, -3);
+        }
+    }
+    static std::string Name(lua_State*) { return "table"; }
+
+private:
+    template <class T>
+    static T ReadEntry(lua_State* lua, int table, int at) {
+        try {
+            return Stack<T>::Read(lua, lua_gettop(lua) + 1 + at);
+        } catch (const Mismatch& mismatch) {
+            throw Mismatch(table, std::string(at == -2 ? "key: " : "value: ") + mismatch.what());
+        }
+    }
+};
+
+/// Parsed JSON, pushed as the JSON library decodes it for scripts: objects and arrays become new tables, an
+/// array's items counted from 1, and null is that library's null. Scripts cannot hand one back.
+template <>
+struct Stack<JsonNode> {
+    static Fit Test(lua_State*, int) { return Fit::None; }
+    static void Push(lua_State* lua, const JsonNode& node);
+    static std::string Name(lua_State*) { return "table"; }
 };
 
 /// An object or nil. A Lua sequence passes for an Array or a List.

@@ -96,7 +96,6 @@ void ObjectFactoryWrap::Register(script::State& state) {
         .Method("DestroyAll", &ObjectFactory::DestroyAll)
         .Method("CreateObject", &ObjectFactory::CreateObject)
         .Method("DestroyObject", &ObjectFactory::DestroyObject)
-        .Method("DestroyObj", &ObjectFactory::DestroyObj)
         .Method("Update", &ObjectFactory::Update);
 }
 

@@ -60,7 +60,7 @@ void Telvar_MyButtonWrap::Register(script::State& state) {
         .Property("pointDownAction", nullptr, &MyButton::SetAction<&MyButton::cs_pointDownAction>)
         .Property("clickAction", nullptr, &MyButton::SetAction<&MyButton::cs_clickAction>)
         .Property("guideClickAction", nullptr, &MyButton::SetAction<&MyButton::cs_guideClickAction>)
-        .ReadOnly("m_luaFunList", &MyButton::m_luaFunList)
+        .Variable("m_luaFunList", &MyButton::m_luaFunList)
         .Variable("bAwake", &MyButton::bAwake)
         .Variable("isRealClick", &MyButton::isRealClick)
         .Variable("isPress", &MyButton::isPress)

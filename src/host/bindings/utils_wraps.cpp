@@ -44,6 +44,8 @@ void Telvar_UtilsWrap::Register(script::State& state) {
         .Static("GetCurrentProcessID", &Utils::GetCurrentProcessID)
         .Static("getDeviceMatchLevel", &Utils::getDeviceMatchLevel)
         .Static("IsMatchStr", &Utils::IsMatchStr)
+        .Variable("device_key_list", &Utils::device_key_list)
+        .ReadOnly("jsonObj", &Utils::jsonObj)
         .Static("LogWarning", &Utils::LogWarning)
         .Static("LogError", &Utils::LogError)
         .Static("GetIOSDevice", &Utils::GetIOSDevice)

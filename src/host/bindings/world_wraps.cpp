@@ -13,6 +13,7 @@ using namespace engine;
 
 void uMapWrap::Register(script::State& state) {
     state.Class<uMap>()
+        .Constructor<>()
         .Static("AddDoor", &uMap::AddDoor)
         .Static("RemoveDoor", &uMap::RemoveDoor)
         .Static("ClearDoor", &uMap::ClearDoor)
@@ -66,6 +67,7 @@ void PKAreaInfo_PKAreaUnitWrap::Register(script::State& state) {
 void MathUtilityWrap::Register(script::State& state) {
     using Point = const Vector3&;
     state.Class<MathUtility>()
+        .Constructor<>()
         .Static("DistanceXZ", static_cast<float (*)(Point, Point)>(&MathUtility::DistanceXZ))
         .Static("DistanceXZ", static_cast<float (*)(Point, float, float)>(&MathUtility::DistanceXZ))
         .Static("DotXZ", &MathUtility::DotXZ)

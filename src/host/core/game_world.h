@@ -120,7 +120,7 @@ public:
     /// A pause flag that only scripts set and read; nothing is paused by it.
     static inline bool isPause = false;
     /// Always 0: nothing sets it.
-    static inline int TimeNow = 0;
+    static constexpr int TimeNow = 0;
     /// Always the zero date and time: nothing sets it.
     static std::string RealNow() { return "0001-01-01 00:00:00"; }
     /// A switch that only the scene sets, false unless it does; the host never reads it.

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "base/bytes.h"
+#include "base/json.h"
 #include "base/ref.h"
 #include "base/shown_as_base.h"
 #include "base/text.h"
@@ -136,6 +139,12 @@ public:
 
     /// The first tier, 1 to 4, of the asset "devicesInfo" with a rule that matches; otherwise 0.
     static int getDeviceMatchLevel(std::string_view deviceName);
+
+    /// The device-name rules of each tier, in the order of the list; a tier without rules has no entry.
+    /// Empty until a lookup has read some, and a lookup reads the list again while it is empty.
+    static inline std::map<int, std::vector<std::string>> device_key_list;
+    /// The device tier list as it was last read; none until a lookup has read one that parses.
+    static inline std::optional<JsonNode> jsonObj;
 
     /// Whether the rule's parts, between its "*", occur in that order until either they or the name run out.
     static bool IsMatchStr(std::string_view deviceName, std::string_view rule);

@@ -1,6 +1,5 @@
 #include <unistd.h>
 
-#include <map>
 #include <optional>
 #include <utility>
 
@@ -19,8 +18,7 @@ namespace {
 using engine::Device;
 using engine::Reachability;
 
-/// The rules for device names, by tier. A tier without rules has no entry.
-struct DeviceTiers : std::map<int, std::vector<std::string>> {};
+using DeviceTiers = decltype(Utils::device_key_list);
 
 /// Once for the process: the list is read again while it gives no rules.
 void WarnOfMissingTier(int tier) {
@@ -34,7 +32,7 @@ DeviceTiers initDeviceData() {
     const auto asset = AssetBundleLoader::Down<engine::TextAsset>("devicesInfo");
     if (!asset) return {};
     try {
-        const JsonNode list = JsonNode::Parse(asset->Text(), "devicesInfo");
+        const JsonNode& list = Utils::jsonObj.emplace(JsonNode::Parse(asset->Text(), "devicesInfo"));
         DeviceTiers tiers;
         for (int tier = 1; tier <= 4; ++tier) {
             const std::optional<JsonNode> rules = list.Find(std::to_string(tier));
@@ -79,7 +77,6 @@ bool Utils::IsWifi() {
 }
 
 int Utils::getDeviceMatchLevel(std::string_view deviceName) {
-    DeviceTiers& device_key_list = Immortal<DeviceTiers>();
     if (device_key_list.empty()) device_key_list = initDeviceData();
     for (const auto& [tier, rules] : device_key_list) {
         for (const std::string& rule : rules) {

@@ -23,9 +23,8 @@ constexpr OwnType kOwnTypes[] = {
     {"Telvar.WinProcessInfo", Form::Value}, {"Telvar.ProcessModulesInfo", Form::Value},
     {"WinInterface", Form::WithoutConstructor}, {"ViewCullSystem", Form::WithoutConstructor},
     {"ObjectCullSystem", Form::WithoutConstructor}, {"GrassSystem", Form::WithoutConstructor},
-    {"MathUtility", Form::WithoutConstructor}, {"uMap", Form::WithoutConstructor},
     {"Telvar.Utils", Form::Plain}, {"Common", Form::Plain}, {"ResourceMgr", Form::Plain}, {"uActor", Form::Plain},
-    {"SkinnedMeshHelper", Form::Plain}, {"MapInfo", Form::Plain},
+    {"SkinnedMeshHelper", Form::Plain}, {"MathUtility", Form::Plain}, {"uMap", Form::Plain}, {"MapInfo", Form::Plain},
     {"PKAreaInfo", Form::Plain}, {"PKAreaInfo.PKAreaUnit", Form::Plain}, {"ObjectFactory", Form::Plain},
     {"TweenSettings", Form::Plain}, {"ScaleManager.AnimScaleParam", Form::Plain},
     {"Telvar.PlayerPrefs", Form::Plain}, {"Telvar.Md5Async", Form::Plain}, {"Telvar.GameConst", Form::Plain},
@@ -144,6 +143,10 @@ TEST_F(Exposure, ErrorsNameTypesAsScriptsKnowThem) {
 
 using ExposureCommand = CommandTest;
 
+/// A device list with an empty tier, a number and a null, as the device lookup reads it.
+constexpr std::string_view kTiers = R"({"1": [], "2": [{"key": "Tel*9"}, {"key": "Pad", "size": 10.5}],
+                                        "3": [], "4": [{"key": "Old", "gone": null}]})";
+
 /// What a game sees of members that their classes expose or keep to themselves, as "type(member)".
 TEST_F(ExposureCommand, AGameReachesWhatItsClassesExposeAndNothingElse) {
     const std::pair<const char*, const char*> kReach[] = {
@@ -151,11 +154,14 @@ TEST_F(ExposureCommand, AGameReachesWhatItsClassesExposeAndNothingElse) {
         {"Telvar.Utils.New()", "userdata"},
         {"Telvar.Utils.ByteArrayToHexString", "function"},
         {"Telvar.Utils.HexStringToByteArray", "nil"},
-        {"ObjectFactory.Instance.DestroyObj", "function"},
-        {"uMap.New", "nil"},
+        {"Telvar.Utils.device_key_list", "table"},
+        {"Telvar.Utils.jsonObj", "nil"},
+        {"ObjectFactory.Instance.DestroyObj", "nil"},
+        {"ObjectFactory.Instance.DestroyObject", "function"},
+        {"uMap.New", "function"},
         {"uMap.GetDoors", "nil"},
         {"uMap.AddDoor", "function"},
-        {"MathUtility.New", "nil"},
+        {"MathUtility.New", "function"},
         {"MathUtility.Distance", "nil"},
         {"MathUtility.PointToLineSegmentDistance", "nil"},
         {"MathUtility.PointToLine", "nil"},
@@ -176,26 +182,55 @@ TEST_F(ExposureCommand, AGameReachesWhatItsClassesExposeAndNothingElse) {
     std::string script =
         "local function Reach(member) print(member .. ' ' .. type(loadstring('return ' .. member)())) end\n";
     for (const auto& [member, type] : kReach) script += fmt::format("Reach('{}')\n", member);
+    script += fmt::format("kTiers = [[{}]]\n", kTiers);
     script += R"(
-        Telvar.GameWorld.TimeNow = 42
-        print('TimeNow ' .. Telvar.GameWorld.TimeNow)
-        pooled = Engine.SceneObject.New('pooled')
-        ObjectFactory.Instance:DestroyObject('prefab/effect/character/hit', pooled)
-        print('pooled ' .. tostring(pooled.active))
-        ObjectFactory.Instance:DestroyObj('prefab/effect/character/hit')
+        local refused = select(2, pcall(function() Telvar.GameWorld.TimeNow = 42 end))
+        print('TimeNow ' .. Telvar.GameWorld.TimeNow .. ' ' .. refused)
+        print('made ' .. type(uMap.New()) .. ' ' .. type(MathUtility.New()))
+
+        local button = Engine.SceneObject.New('button'):AddComponent(Telvar.MyButton)
+        local kept = function() end
+        button.m_luaFunList = {kept, kept}
+        local listed = button.m_luaFunList.Count
+        button:DisposeLuaFunction()
+        refused = select(2, pcall(function() button.m_luaFunList = {1} end))
+        print('listed ' .. listed .. ' ' .. button.m_luaFunList.Count .. ' ' .. refused)
+
+        local level = Telvar.Utils.getDeviceMatchLevel('My Tel 9')
+        local tiers = Telvar.Utils.device_key_list
+        print('tiers ' .. level .. ' ' .. tiers[2].Count .. ' ' .. tiers[2][0] .. ' ' .. tiers[4][0] .. ' ' ..
+              tostring(tiers[1]))
+        local function Same(a, b)
+          if type(a) ~= 'table' or type(b) ~= 'table' then return a == b end
+          for key, value in pairs(a) do if not Same(value, b[key]) then return false end end
+          for key in pairs(b) do if a[key] == nil then return false end end
+          return true
+        end
+        print('decoded ' .. tostring(Same(Telvar.Utils.jsonObj, require('cjson').decode(kTiers))))
+        Telvar.Utils.device_key_list = {[3] = {'Pad'}}
+        refused = select(2, pcall(function() Telvar.Utils.device_key_list = {[1] = 'Pad'} end))
+        print('set ' .. Telvar.Utils.getDeviceMatchLevel('My Pad') .. ' ' ..
+              Telvar.Utils.getDeviceMatchLevel('Tel 9') .. ' ' .. refused)
+
         Engine.SceneObject.New('drawn'):AddComponent(Engine.MeshRenderer)
         Engine.MeshRenderer.__tostring = nil
-        print('reopened ' .. tostring(rawget(require('Engine.MeshRenderer'), '__tostring') ~= nil))
-        UpdateBeat:Add(function() if Engine.Time.frameCount == 3 then print('destroyed ' .. tostring(pooled)) end end))";
+        print('reopened ' .. tostring(rawget(require('Engine.MeshRenderer'), '__tostring') ~= nil)))";
 
+    Write("assets/devicesInfo.json", kTiers);
     const CommandResult result = Play(script);
     EXPECT_EQ(result.status, 0) << result.errors;
     for (const auto& [member, type] : kReach)
         EXPECT_THAT(result.output, HasSubstr(fmt::format("{} {}\n", member, type)));
-    EXPECT_THAT(result.output, HasSubstr("TimeNow 42\n"));
+    EXPECT_THAT(result.output, HasSubstr("TimeNow 0 "));
+    EXPECT_THAT(result.output, HasSubstr("'TimeNow' is read-only"));
+    EXPECT_THAT(result.output, HasSubstr("made userdata userdata\n"));
+    EXPECT_THAT(result.output, HasSubstr("listed 2 0 "));
+    EXPECT_THAT(result.output, HasSubstr("function expected, got number"));
+    EXPECT_THAT(result.output, HasSubstr("tiers 2 2 Tel*9 Old nil\n"));
+    EXPECT_THAT(result.output, HasSubstr("decoded true\n"));
+    EXPECT_THAT(result.output, HasSubstr("set 3 0 "));
+    EXPECT_THAT(result.output, HasSubstr("'device_key_list' (value: string[] expected, got string)"));
     EXPECT_THAT(result.output, HasSubstr("reopened true\n"));
-    EXPECT_THAT(result.output, HasSubstr("pooled false\n"));
-    EXPECT_THAT(result.output, HasSubstr("destroyed null\n"));
 }
 
 }  // namespace
