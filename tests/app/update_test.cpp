@@ -102,6 +102,21 @@ TEST_F(Update, APatchForAnotherReleaseIsRefusedAndNamesTheFile) {
     EXPECT_THAT(run.errors, HasSubstr("the package's \"motd\" is not the one that this patch was made from"));
 }
 
+TEST_F(Update, APatchOfNamesThatNoPackageCanHoldIsRefusedAndShowsThemWhole) {
+    const std::pair<FileSet, std::string> kCases[] = {
+        {{{std::string("mo\0td", 5), "x"}},
+         R"(the patch's list names "mo\x00td", which no package can hold)"},
+        {{{"version.txt", "a"}, {"VERSION.TXT", "b"}},
+         R"(the patch's names "VERSION.TXT" and "version.txt" clash: a package tells no case apart)"},
+    };
+    for (const auto& [files, refusal] : kCases) {
+        server.Serve("/patch", PatchFrom({}, files));
+        const CommandResult run = Run();
+        EXPECT_EQ(run.status, 9) << run.errors;
+        EXPECT_THAT(run.errors, HasSubstr("nErr: 2sErr:" + refusal));
+    }
+}
+
 TEST_F(Update, AShippedGameFetchesAnArchiveAndResumesAPatchThatWasCutOff) {
     const std::string afterLoading = R"(
         SDKInterface.Instance:AddLuaCallBack("OnNimbraDownloadABFile", function() end)
