@@ -139,10 +139,11 @@ void Replacement::Write(ByteView bytes) {
     }
 }
 
-void Replacement::Commit() {
+void Replacement::Commit(const std::function<void()>& thenAtOnce) {
     if (fsync(descriptor_) != 0 || close(std::exchange(descriptor_, -1)) != 0) Fail("write", target_);
     if (rename(temporary_.c_str(), target_.c_str()) != 0) Fail("replace", target_);
     temporary_.clear();
+    if (thenAtOnce) thenAtOnce();
     SyncFolderOf(target_);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -45,7 +46,9 @@ public:
     Replacement& operator=(const Replacement&) = delete;
 
     void Write(ByteView bytes);
-    void Commit();
+    /// `thenAtOnce` runs as soon as the file is in place, before the rename is made durable, which can take
+    /// a while.
+    void Commit(const std::function<void()>& thenAtOnce = {});
 
 private:
     std::string target_;

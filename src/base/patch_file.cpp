@@ -62,9 +62,10 @@ std::string CurrentDigest(std::span<const ZipReader> package, std::string_view n
 
 std::string Mismatch(std::string_view name, std::string_view before, std::string_view current) {
     if (before == kNew)
-        return fmt::format("the package already holds another \"{}\" than this patch adds", name);
-    if (current == kNew) return fmt::format("the package has no \"{}\" for this patch to replace", name);
-    return fmt::format("the package's \"{}\" is not the one that this patch was made from", name);
+        return fmt::format("the package already holds another \"{}\" than this patch adds", Printable(name));
+    if (current == kNew)
+        return fmt::format("the package has no \"{}\" for this patch to replace", Printable(name));
+    return fmt::format("the package's \"{}\" is not the one that this patch was made from", Printable(name));
 }
 
 }  // namespace
@@ -90,7 +91,9 @@ MadePatch MakePatch(const std::map<std::string, Bytes>& before, std::map<std::st
 
 VerifiedPatch::VerifiedPatch(const std::string& path, std::string_view publicKey)
     : archive_(ZipReader::OpenBytes(files::ReadBytes(path), path)) {
-    for (const std::string& line : Split(ReadSignedList(publicKey), '\n')) {
+    const std::string list = ReadSignedList(publicKey);
+    RequireDistinctNames();
+    for (const std::string& line : Split(list, '\n')) {
         if (!line.empty()) Verify(line);
     }
     if (archive_.Entries().size() != files_.size() + 2)
@@ -131,17 +134,30 @@ std::string VerifiedPatch::ReadSignedList(std::string_view publicKey) const {
     return std::string(AsText(list).substr(kHeading.size()));
 }
 
+/// A package finds its files without regard to case, so it could hold only one of the two.
+void VerifiedPatch::RequireDistinctNames() const {
+    std::map<std::string, std::string_view> byLowerName;
+    for (const ZipEntry& entry : archive_.Entries()) {
+        const auto [other, isNew] = byLowerName.try_emplace(ToLower(entry.name), entry.name);
+        if (!isNew)
+            throw FormatError("the patch's names \"{}\" and \"{}\" clash: a package tells no case apart",
+                              Printable(other->second), Printable(entry.name));
+    }
+}
+
 void VerifiedPatch::Verify(std::string_view line) {
     std::string_view name = line;
     const std::string_view digest = TakeWord(name);
     const std::string_view size = TakeWord(name);
     const std::string_view before = TakeWord(name);
 
+    if (name.find('\0') != std::string_view::npos)
+        throw FormatError("the patch's list names \"{}\", which no package can hold", Printable(name));
     // The size comes first, so that a forged entry is never expanded beyond it.
     const ZipEntry* entry = archive_.Find(name);
     if (!entry || std::to_string(entry->size) != size ||
         LineFor(entry->name, archive_.Read(*entry), before) != line) {
-        throw SignatureError("\"{}\" is not the file that was signed", name);
+        throw SignatureError("\"{}\" is not the file that was signed", Printable(name));
     }
     files_[ToLower(name)] = {entry, std::string(digest), std::string(before)};
 }

@@ -38,8 +38,9 @@ MadePatch MakePatch(const std::map<std::string, Bytes>& before, std::map<std::st
 /// A patch of which every file has been checked. It is held in memory, so it cannot change afterwards.
 class VerifiedPatch {
 public:
-    /// Throws IoError, FormatError for damage, SignatureError, ArgumentError for an unfit key, and
-    /// PatchBaseError for a patch of the first kind, which does not record what it replaces.
+    /// Throws IoError, FormatError for damage and for names that no package can hold, SignatureError,
+    /// ArgumentError for an unfit key, and PatchBaseError for a patch of the first kind, which does not
+    /// record what it replaces.
     VerifiedPatch(const std::string& path, std::string_view publicKey);
 
     /// Throws PatchBaseError, naming the file, unless each of the patch's files is in `package` either as the
@@ -58,6 +59,7 @@ private:
     };
 
     std::string ReadSignedList(std::string_view publicKey) const;
+    void RequireDistinctNames() const;
     void Verify(std::string_view line);
 
     ZipReader archive_;

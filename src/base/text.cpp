@@ -1,5 +1,6 @@
 #include "base/text.h"
 
+#include <fmt/format.h>
 #include <utf8.h>
 
 #include <algorithm>
@@ -121,6 +122,15 @@ std::string Join(std::span<const std::string> pieces, std::string_view separator
 
 std::string Replace(std::string_view text, std::string_view from, std::string_view to) {
     return Join(Split(text, from), to);
+}
+
+std::string Printable(std::string_view text) {
+    std::string shown;
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        shown += byte < 0x20 || byte == 0x7F ? fmt::format("\\x{:02X}", byte) : std::string(1, c);
+    }
+    return shown;
 }
 
 }  // namespace Telvar

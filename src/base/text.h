@@ -41,4 +41,7 @@ std::string Join(std::span<const std::string> pieces, std::string_view separator
 /// Replaces every occurrence, from left to right. An empty `from` occurs nowhere.
 std::string Replace(std::string_view text, std::string_view from, std::string_view to);
 
+/// Each ASCII control byte as "\xHH", so that a line shows a name from outside whole and on one line.
+std::string Printable(std::string_view text);
+
 }  // namespace Telvar

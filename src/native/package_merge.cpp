@@ -57,7 +57,17 @@ std::optional<ZipReader> OpenIfSound(const std::string& path) {
     return std::nullopt;
 }
 
-void Merge(const VerifiedPatch& patch, const std::string& folder) {
+/// Its work is done, and the scripts may be killed before they would remove it.
+void RemoveMerged(const std::string& patchPath) {
+    try {
+        files::RemoveFile(patchPath);
+    } catch (const IoError& error) {
+        LogProblem(fmt::format("the merged patch stays: {}", error.what()));
+    }
+}
+
+/// The patch goes the moment the new package is in place, so that a kill seldom finds both.
+void Merge(const VerifiedPatch& patch, const std::string& folder, const std::string& patchPath) {
     files::CreateFolders(folder);
     const FolderLock lock(folder);
     RemoveLeftovers(folder);
@@ -70,16 +80,9 @@ void Merge(const VerifiedPatch& patch, const std::string& folder) {
 
     ZipWriter merged;
     patch.MergeInto(merged, package ? &*package : nullptr);
-    merged.Save(path);
-}
-
-/// Its work is done, and the scripts may be killed before they would remove it.
-void RemoveMerged(const std::string& patchPath) {
-    try {
-        files::RemoveFile(patchPath);
-    } catch (const IoError& error) {
-        LogProblem(fmt::format("the merged patch stays: {}", error.what()));
-    }
+    files::Replacement file(path);
+    file.Write(merged.Finish());
+    file.Commit([&patchPath] { RemoveMerged(patchPath); });
 }
 
 Failure TryMerge(const std::string& folder, const std::string& patchPath) {
@@ -89,8 +92,7 @@ Failure TryMerge(const std::string& folder, const std::string& patchPath) {
 
     std::optional<VerifiedPatch> patch;
     try {
-        Merge(patch.emplace(patchPath, key), folder);
-        RemoveMerged(patchPath);
+        Merge(patch.emplace(patchPath, key), folder, patchPath);
         return {};
     } catch (const SignatureError& error) {
         return {zt_kPatchNotSigned, error.what()};

@@ -102,6 +102,21 @@ TEST_F(Update, APatchForAnotherReleaseIsRefusedAndNamesTheFile) {
     EXPECT_THAT(run.errors, HasSubstr("the package's \"motd\" is not the one that this patch was made from"));
 }
 
+TEST_F(Update, APatchOfNamesThatNoPackageCanHoldIsRefusedAndShowsThemWhole) {
+    const std::pair<FileSet, std::string> kCases[] = {
+        {{{std::string("mo\0td", 5), "x"}},
+         R"(the patch's list names "mo\x00td", which no package can hold)"},
+        {{{"version.txt", "a"}, {"VERSION.TXT", "b"}},
+         R"(the patch's names "VERSION.TXT" and "version.txt" clash: a package tells no case apart)"},
+    };
+    for (const auto& [files, refusal] : kCases) {
+        server.Serve("/patch", PatchFrom({}, files));
+        const CommandResult run = Run();
+        EXPECT_EQ(run.status, 9) << run.errors;
+        EXPECT_THAT(run.errors, HasSubstr("nErr: 2sErr:" + refusal));
+    }
+}
+
 TEST_F(Update, AShippedGameFetchesAnArchiveAndResumesAPatchThatWasCutOff) {
     const std::string afterLoading = R"(
         SDKInterface.Instance:AddLuaCallBack("OnNimbraDownloadABFile", function() end)
@@ -225,6 +240,103 @@ TEST_F(Update, ASecondPlayerKeepsWhatTheFirstIsWritingUntilThatOneIsKilled) {
     EXPECT_EQ(Telvar(play).status, 0);
     for (const std::string& path : firsts) EXPECT_FALSE(files::IsFile(path)) << path;
     EXPECT_TRUE(files::IsFile(other));
+}
+
+TEST_F(Update, TheCleanUpFollowsNoLinkAndRemovesOnlyWhatTheHostLeft) {
+    Write("streaming/nimbraconfig.txt", KitConfigFor(server));
+    Write("streaming/nimbra/nimbralist.txt", "/text/late;;1\r\n");
+    Write("lua/Main.lua", "Engine.Application.Quit(0)");
+    ASSERT_EQ(Telvar({"pack", "game", "--out", "shipped"}).status, 0);
+
+    // "D/" is the data folder, "O/" a folder outside it. Each link is made from the first path to the second;
+    // every other path is a file. PID 1 runs no player.
+    struct Case {
+        const char* name;
+        std::vector<std::pair<std::string, std::string>> links;
+        std::vector<std::string> kept, removed;
+        const char* warned;
+    };
+    const Case kCases[] = {
+        {"the download folder is a link",
+         {{"D/nimbra/7-1.0-downlaod", "O/cache"}},
+         {"O/cache/precious.txt", "O/cache/text/late.dl.asyn.p1", "O/cache/late.dl.sync.1-0.tmp"},
+         {},
+         "D/nimbra/7-1.0-downlaod"},
+        {"the save directory is a link",
+         {{"D/nimbra/7-1.0", "O/saved"}},
+         {"O/saved/precious.txt", "O/saved/text/late.dl.1-0.tmp"},
+         {"D/nimbra/7-1.0-downlaod/text/late.dl.asyn.p1"},
+         "D/nimbra/7-1.0"},
+        {"a folder on the way is a link",
+         {{"D/nimbra", "O/nimbra"}},
+         {"O/nimbra/7-1.0-downlaod/late.dl.sync", "O/nimbra/7-1.0/late.dl.1-0.tmp"},
+         {"D/qelvo/dev/res.ztp.1-0.tmp"},
+         "D/nimbra"},
+        {"the write directory is a link",
+         {{"D/qelvo/dev", "O/dev"}},
+         {"O/dev/res.ztp.1-0.tmp"},
+         {"D/nimbra/7-1.0/text/late.dl.1-0.tmp"},
+         "D/qelvo/dev"},
+        {"a folder below the download folder is a link",
+         {{"D/nimbra/7-1.0-downlaod/text", "O/text"}},
+         {"O/text/late.dl.asyn.p1"},
+         {"D/nimbra/7-1.0-downlaod/other/late.dl.asyn.p1"},
+         "D/nimbra/7-1.0-downlaod/text"},
+        {"links named like leftovers",
+         {{"D/qelvo/dev/res.ztp.1-0.tmp", "O/precious.txt"},
+          {"D/nimbra/7-1.0-downlaod/text/late.dl.asyn.p1", "O/precious.txt"},
+          {"D/nimbra/7-1.0/text/late.dl.1-0.tmp", "O/folder"}},
+         {"O/precious.txt", "O/folder/late.dl.1-0.tmp"},
+         {"D/qelvo/dev/res.ztp.1-0.tmp", "D/nimbra/7-1.0-downlaod/text/late.dl.asyn.p1",
+          "D/nimbra/7-1.0/text/late.dl.1-0.tmp"},
+         nullptr},
+        {"files that only look like leftovers",
+         {},
+         {"D/qelvo/dev/notes.1-2.tmp", "D/qelvo/dev/res.ztp.tmp", "D/qelvo/dev/res.ztp.1-x.tmp",
+          "D/nimbra/7-1.0/text/late.1-2.tmp", "D/nimbra/7-1.0/res.ztp.1-2.tmp",
+          "D/nimbra/7-1.0-downlaod/notes.txt", "D/nimbra/7-1.0-downlaod/late.dl.asyn.px"},
+         {"D/qelvo/dev/res.ztp.1-2.tmp", "D/qelvo/dev/userInfoLocalFile.1-0.tmp",
+          "D/nimbra/7-1.0/text/late.dl.1-2.tmp", "D/nimbra/7-1.0-downlaod/text/late.dl.sync",
+          "D/nimbra/7-1.0-downlaod/text/late.dl.sync.1-3.tmp",
+          "D/nimbra/7-1.0-downlaod/text/late.dl.asyn.p2.1-4.tmp"},
+         nullptr},
+    };
+    int row = 0;
+    for (const auto& [name, links, kept, removed, warned] : kCases) {
+        const std::string data = fmt::format("data-{}", row),
+                          outside = folder / fmt::format("outside-{}", row);
+        ++row;
+        const auto at = [&](const std::string& path) {
+            return path.starts_with("D/") ? folder / (data + path.substr(1)) : outside + path.substr(1);
+        };
+        const auto isThere = [&](const std::string& path) {
+            return std::filesystem::exists(std::filesystem::symlink_status(at(path)));
+        };
+        const auto isLink = [&](const std::string& path) {
+            return std::ranges::any_of(links, [&](const auto& link) { return link.first == path; });
+        };
+        for (const auto& [from, to] : links) {
+            std::filesystem::create_directories(at(to).ends_with(".txt") ? outside : at(to));
+            std::filesystem::create_directories(std::filesystem::path(at(from)).parent_path());
+            std::filesystem::create_symlink(at(to), at(from));
+        }
+        for (const auto& paths : {kept, removed}) {
+            for (const std::string& path : paths) {
+                if (isLink(path)) continue;
+                files::CreateFolders(files::FolderOf(at(path)));
+                files::Replace(at(path), "");
+            }
+        }
+
+        const CommandResult run = Telvar({"run", "shipped", "--headless", "--data", data});
+        EXPECT_EQ(run.status, 0) << name << run.errors;
+        for (const std::string& path : kept) EXPECT_TRUE(isThere(path)) << name << ": " << path;
+        for (const std::string& path : removed) EXPECT_FALSE(isThere(path)) << name << ": " << path;
+        if (warned)
+            EXPECT_THAT(run.errors, HasSubstr("left \"" + at(warned) + "\" alone: it is a link")) << name;
+        else
+            EXPECT_THAT(run.errors, Not(HasSubstr("it is a link"))) << name;
+    }
 }
 
 TEST_F(Update, RestartingAndQuittingInMidTransferWaitForNobody) {

@@ -62,12 +62,13 @@ void ChoosePackageReading() {
 
 /// Before anything is merged or downloaded again. Nothing else would ever remove what a kill left.
 void RemoveStrandedFiles(const std::string& writeDirectory) {
-    const StrandedFiles stranded;
-    stranded.RemoveReplacements(writeDirectory);
+    const StrandedFiles stranded(Application::PersistentPath());
+    const std::string package = GameWorld::ZtpFileName();
+    const std::string_view written[] = {package, PlayerPrefs::kFileName};
+    stranded.RemoveReplacements(writeDirectory, written);
     const auto& kit = Nimbra::Instance();
     if (kit.publicGetNimbraSavePath().empty()) return;
-    stranded.RemoveReplacements(kit.publicGetNimbraSavePath());
-    stranded.RemoveEverythingBelow(kit.TemporaryFolder());
+    stranded.RemovePartialDownloads(kit.publicGetNimbraSavePath(), kit.TemporaryFolder());
 }
 
 /// The "version" in the user data that the scripts store; none when that is not JSON.

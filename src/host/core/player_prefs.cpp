@@ -14,8 +14,6 @@ namespace {
 
 using Json = nlohmann::json;
 
-constexpr char s_fileName[] = "userInfoLocalFile";
-
 struct Store {
     Store() {
         try {
@@ -31,7 +29,8 @@ struct Store {
         if (!files::IsFile(s_filePath)) return;
         // Through the parser that refuses deep nesting: writing such a document back would overflow the
         // stack.
-        j_playerData = JsonNode::Parse(Utils::DES_Decrypt(files::ReadText(s_filePath)), s_fileName).Raw();
+        j_playerData =
+            JsonNode::Parse(Utils::DES_Decrypt(files::ReadText(s_filePath)), PlayerPrefs::kFileName).Raw();
         if (!j_playerData.is_object()) throw FormatError("the preferences are not an object");
     }
 
@@ -48,7 +47,7 @@ struct Store {
     }
 
     const std::string s_path = GameWorld::PACTH_DIRECTORY();
-    const std::string s_filePath = s_path + s_fileName;
+    const std::string s_filePath = s_path + PlayerPrefs::kFileName;
     Json j_playerData = Json::object();
 };
 

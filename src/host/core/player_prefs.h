@@ -13,6 +13,8 @@ namespace Telvar {
 /// gives an empty store.
 class PlayerPrefs : public RefCounted {
 public:
+    static constexpr char kFileName[] = "userInfoLocalFile";
+
     /// For scripts; keys are settings, so it holds no piece of one.
     static inline OptionalText k4 = "";
 
