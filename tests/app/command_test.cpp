@@ -190,13 +190,14 @@ long PeakOfChildrenMiB() {
     return use.ru_maxrss / 1024;
 }
 
-// A package entry of 1 MB that inflates to 1 GiB, read once and then three times at once.
+// A package entry of 1 MB that inflates to 1 GiB, read once each way and then three times at once.
 TEST_F(Command, APackageEntryLargerThanTheScriptMemoryLimitIsRefusedBeforeItIsInflated) {
     Write("game.json", R"({"scriptMemoryMiB": 256})");
     folder.Write("data/qelvo/dev/res.ztp", InflatingZip("big.bytes", 1 << 30));
     const CommandResult run = Play(R"(
         local files, answers = Telvar.FileUtils.Instance, 0
         print(pcall(files.getFileData, files, "big.bytes"))
+        print(require("ztp").read("big.bytes"))
         for i = 1, 3 do
           files:getFileDataAsyn("big.bytes", function(bytes, name, i)
             print("async", i, bytes, name)
@@ -209,6 +210,8 @@ TEST_F(Command, APackageEntryLargerThanTheScriptMemoryLimitIsRefusedBeforeItIsIn
                                 "\" inflates to 1073741824 bytes, more than the ";
     EXPECT_EQ(run.status, 0) << run.errors;
     EXPECT_THAT(run.output, HasSubstr("false\t" + refusal));
+    EXPECT_THAT(run.output, testing::ContainsRegex("nil\t\"big.bytes\" in \"[^\"]*\" inflates to 1073741824 "
+                                                   "bytes, more than the script memory limit still allows\n"));
     EXPECT_THAT(run.output, HasSubstr("async\t1\tnil\tbig.bytes\nasync\t2\tnil\tbig.bytes\nasync\t3\tnil"));
     std::size_t refusals = 0;
     for (std::size_t at = run.errors.find(refusal); at != run.errors.npos; at = run.errors.find(refusal, at + 1))

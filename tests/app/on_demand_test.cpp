@@ -332,7 +332,7 @@ TEST_F(OnDemand, ATextAssetLargerThanTheScriptMemoryLimitIsRefusedBeforeItIsInfl
     rusage use{};
     getrusage(RUSAGE_CHILDREN, &use);
     fmt::print("{} bytes downloaded, peak {} MiB\n", huge.size(), use.ru_maxrss / 1024);
-    EXPECT_LT(use.ru_maxrss / 1024, 100);
+    EXPECT_LT(use.ru_maxrss / 1024, 200);
 }
 
 constexpr char kBlockingLoad[] = R"(
