@@ -37,7 +37,8 @@ std::pair<std::uint64_t, std::string> Measure(const char* name) {
     const std::optional<PackageFile>& file = Packages::Instance().Find(name);
     if (!file) throw IoError("no package holds \"{}\"", name);
     if (!file->entry->HasReadableSize())
-        throw FormatError("\"{}\" in \"{}\" is damaged: its size cannot be right", name, file->package.Label());
+        throw FormatError("\"{}\" in \"{}\" is damaged: its size cannot be right", name,
+                          file->package.Label());
     return {file->entry->size, file->package.Label()};
 }
 

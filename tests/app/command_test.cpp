@@ -210,11 +210,13 @@ TEST_F(Command, APackageEntryLargerThanTheScriptMemoryLimitIsRefusedBeforeItIsIn
                                 "\" inflates to 1073741824 bytes, more than the ";
     EXPECT_EQ(run.status, 0) << run.errors;
     EXPECT_THAT(run.output, HasSubstr("false\t" + refusal));
-    EXPECT_THAT(run.output, testing::ContainsRegex("nil\t\"big.bytes\" in \"[^\"]*\" inflates to 1073741824 "
-                                                   "bytes, more than the script memory limit still allows\n"));
+    EXPECT_THAT(run.output,
+                testing::ContainsRegex("nil\t\"big.bytes\" in \"[^\"]*\" inflates to 1073741824 "
+                                       "bytes, more than the script memory limit still allows\n"));
     EXPECT_THAT(run.output, HasSubstr("async\t1\tnil\tbig.bytes\nasync\t2\tnil\tbig.bytes\nasync\t3\tnil"));
     std::size_t refusals = 0;
-    for (std::size_t at = run.errors.find(refusal); at != run.errors.npos; at = run.errors.find(refusal, at + 1))
+    for (std::size_t at = run.errors.find(refusal); at != run.errors.npos;
+         at = run.errors.find(refusal, at + 1))
         ++refusals;
     EXPECT_EQ(refusals, 3u) << run.errors;
     const long peak = PeakOfChildrenMiB();

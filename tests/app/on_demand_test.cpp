@@ -327,8 +327,9 @@ TEST_F(OnDemand, ATextAssetLargerThanTheScriptMemoryLimitIsRefusedBeforeItIsInfl
     EXPECT_EQ(played.status, 0) << played.errors;
     EXPECT_THAT(played.output, HasSubstr("late: nil, blocking: two"));
     EXPECT_THAT(played.errors, HasSubstr("\"text/late.txt\" in \""));
-    EXPECT_THAT(played.errors, HasSubstr("\" inflates to 2146435072 bytes, more than the 1073741824 that scripts "
-                                         "may hold"));
+    EXPECT_THAT(played.errors,
+                HasSubstr("\" inflates to 2146435072 bytes, more than the 1073741824 that scripts "
+                          "may hold"));
     rusage use{};
     getrusage(RUSAGE_CHILDREN, &use);
     fmt::print("{} bytes downloaded, peak {} MiB\n", huge.size(), use.ru_maxrss / 1024);

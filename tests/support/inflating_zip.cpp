@@ -52,7 +52,8 @@ std::string InflatingZip(const std::string& name, std::uint64_t size) {
     // Version 2.0, no flags, deflated, 1 January 1980.
     const auto common = [&](std::string& out) {
         Put(out, 20, 2), Put(out, 0, 2), Put(out, 8, 2), Put(out, 0, 2), Put(out, (1 << 5) | 1, 2);
-        Put(out, crc, 4), Put(out, data.size(), 4), Put(out, size, 4), Put(out, name.size(), 2), Put(out, 0, 2);
+        Put(out, crc, 4), Put(out, data.size(), 4), Put(out, size, 4), Put(out, name.size(), 2),
+            Put(out, 0, 2);
     };
     std::string zip;
     Put(zip, 0x04034b50, 4);
@@ -62,7 +63,8 @@ std::string InflatingZip(const std::string& name, std::uint64_t size) {
     Put(directory, 0x02014b50, 4);
     Put(directory, 20, 2);
     common(directory);
-    Put(directory, 0, 2), Put(directory, 0, 2), Put(directory, 0, 2), Put(directory, 0, 4), Put(directory, 0, 4);
+    Put(directory, 0, 2), Put(directory, 0, 2), Put(directory, 0, 2), Put(directory, 0, 4),
+        Put(directory, 0, 4);
     directory += name;
     const std::uint64_t directoryAt = zip.size();
     zip += directory;

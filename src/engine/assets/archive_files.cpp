@@ -36,8 +36,8 @@ private:
 Bytes ReadEntry(const ZipReader& zip, const std::string& name) {
     const ZipEntry* entry = zip.Find(name);
     if (entry && AssetKind::Of(name).decode == TextAsset::Decode && entry->size > TextAsset::Largest()) {
-        throw FormatError("\"{}\" in \"{}\" inflates to {} bytes, more than the {} that scripts may hold", name,
-                          zip.Label(), entry->size, TextAsset::Largest());
+        throw FormatError("\"{}\" in \"{}\" inflates to {} bytes, more than the {} that scripts may hold",
+                          name, zip.Label(), entry->size, TextAsset::Largest());
     }
     return zip.Read(name);
 }

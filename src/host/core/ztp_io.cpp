@@ -30,7 +30,9 @@ struct RefusedRead {
 /// The bytes of the reads under way, which scripts are about to be handed, by request number.
 class Promises {
 public:
-    void Make(int number, std::int64_t bytes) { inAll_ += byNumber_[number] = std::max<std::int64_t>(bytes, 0); }
+    void Make(int number, std::int64_t bytes) {
+        inAll_ += byNumber_[number] = std::max<std::int64_t>(bytes, 0);
+    }
     void Keep(int number) {
         if (const auto promise = byNumber_.extract(number)) inAll_ -= promise.mapped();
     }
@@ -80,10 +82,10 @@ std::int64_t ScriptRoom(std::int64_t wanted) {
 std::optional<std::string> WhyTooLarge(const std::string& path, std::int64_t length) {
     const std::int64_t room = ScriptRoom(length);
     if (length <= room) return std::nullopt;
-    return fmt::format("\"{}\" in \"{}\" inflates to {} bytes, more than the {} that the script memory limit "
-                       "still allows",
-                       path, TelvarLuaDLL::zt_ZTP_File_Package(path.c_str()), length,
-                       std::max<std::int64_t>(room, 0));
+    return fmt::format(
+        "\"{}\" in \"{}\" inflates to {} bytes, more than the {} that the script memory limit "
+        "still allows",
+        path, TelvarLuaDLL::zt_ZTP_File_Package(path.c_str()), length, std::max<std::int64_t>(room, 0));
 }
 
 /// As many bytes as the packages say that the file has, and how many of them a stream really gave.

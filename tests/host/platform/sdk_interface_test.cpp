@@ -146,7 +146,9 @@ TEST_F(LogQueueTest, ARecordThatFailsAgainAndAgainIsDroppedWithOneWarning) {
     const std::vector<std::string> targets = AwaitTargets(SDKInterface::kMostLogTries + 1);
     EXPECT_EQ(std::ranges::count(targets, "/missing?a&lid=1"), SDKInterface::kMostLogTries);
     EXPECT_EQ(targets.back(), "/log?b&lid=2");
-    EXPECT_EQ(log.Count("the HTTP log record \"" + server.Url("/missing?a&lid=1") + "\" failed 5 times, and is dropped"), 1);
+    EXPECT_EQ(log.Count("the HTTP log record \"" + server.Url("/missing?a&lid=1") +
+                        "\" failed 5 times, and is dropped"),
+              1);
 }
 
 TEST_F(LogQueueTest, AFailureOverTheLimitLeavesOneNotice) {
