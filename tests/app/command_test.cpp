@@ -1,7 +1,5 @@
 #include "support/command_test.h"
 
-#include <sys/resource.h>
-
 #include <algorithm>
 
 #include "base/files.h"
@@ -183,13 +181,6 @@ TEST_F(Command, AFileThatFailsItsCheckInAPackageIsReadFromNowhereElse) {
     }
 }
 
-/// The most memory that any program this test started has held at once, in MiB.
-long PeakOfChildrenMiB() {
-    rusage use{};
-    getrusage(RUSAGE_CHILDREN, &use);
-    return use.ru_maxrss / 1024;
-}
-
 // A package entry of 1 MB that inflates to 1 GiB, read once each way and then three times at once.
 TEST_F(Command, APackageEntryLargerThanTheScriptMemoryLimitIsRefusedBeforeItIsInflated) {
     Write("game.json", R"({"scriptMemoryMiB": 256})");
@@ -220,8 +211,8 @@ TEST_F(Command, APackageEntryLargerThanTheScriptMemoryLimitIsRefusedBeforeItIsIn
         ++refusals;
     EXPECT_EQ(refusals, 3u) << run.errors;
     const long peak = PeakOfChildrenMiB();
-    EXPECT_LT(peak, 100);
-    std::cout << "peak: " << peak << " MiB\n";
+    EXPECT_LT(peak, kSmallGameMiB);
+    fmt::print("peak {} MiB\n", peak);
 }
 
 // The bytes that scripts hold count, and so do those on their way: 24 MiB fits 64 twice, not three times.

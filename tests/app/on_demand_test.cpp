@@ -1,7 +1,5 @@
 #include <fmt/format.h>
 
-#include <sys/resource.h>
-
 #include <chrono>
 #include <cstdlib>
 #include <thread>
@@ -330,10 +328,9 @@ TEST_F(OnDemand, ATextAssetLargerThanTheScriptMemoryLimitIsRefusedBeforeItIsInfl
     EXPECT_THAT(played.errors,
                 HasSubstr("\" inflates to 2146435072 bytes, more than the 1073741824 that scripts "
                           "may hold"));
-    rusage use{};
-    getrusage(RUSAGE_CHILDREN, &use);
-    fmt::print("{} bytes downloaded, peak {} MiB\n", huge.size(), use.ru_maxrss / 1024);
-    EXPECT_LT(use.ru_maxrss / 1024, 200);
+    const long peak = PeakOfChildrenMiB();
+    fmt::print("{} bytes downloaded, peak {} MiB\n", huge.size(), peak);
+    EXPECT_LT(peak, kSmallGameMiB);
 }
 
 constexpr char kBlockingLoad[] = R"(

@@ -1,5 +1,6 @@
 #include "support/inflating_zip.h"
 
+#include <sys/resource.h>
 #include <zlib.h>
 
 #include <stdexcept>
@@ -71,6 +72,12 @@ std::string InflatingZip(const std::string& name, std::uint64_t size) {
     Put(zip, 0x06054b50, 4), Put(zip, 0, 2), Put(zip, 0, 2), Put(zip, 1, 2), Put(zip, 1, 2);
     Put(zip, directory.size(), 4), Put(zip, directoryAt, 4), Put(zip, 0, 2);
     return zip;
+}
+
+long PeakOfChildrenMiB() {
+    rusage use{};
+    getrusage(RUSAGE_CHILDREN, &use);
+    return use.ru_maxrss / 1024;
 }
 
 }  // namespace Telvar::test
