@@ -42,8 +42,10 @@ std::pair<std::uint64_t, std::string> Measure(const char* name) {
     return {file->entry->size, file->package.Label()};
 }
 
-/// Scripts may raise errors out of the Lua calls here, so these run while nothing of C++ needs ending.
+/// A file of the packages as a string; nil and the reason when it cannot be read, or when the script memory
+/// limit has no room for it.
 int Read(lua_State* lua) {
+    // An error may leave through the Lua calls here, so they are made while nothing of C++ needs ending.
     const char* name = luaL_checkstring(lua, 1);
     std::pair<std::uint64_t, std::string> measured;
     try {

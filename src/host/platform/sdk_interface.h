@@ -55,7 +55,7 @@ public:
 
     /// The address has a query already; "&lid=" and a running number are added to it, before a fragment.
     /// An address that no server could be sent is refused with a warning: one without a host, or longer
-    /// than kLongestLogAddress.
+    /// than 8192 bytes.
     void SendHttpLog(const std::string& url);
     /// As SendHttpLog, on the facade that was created last.
     static void AddHttpLog(const std::string& url);
