@@ -54,7 +54,7 @@ public:
     void SetLogURL(const OptionalText& url) { logURL = url.value_or(""); }
 
     /// The address has a query already; "&lid=" and a running number are added to it, before a fragment.
-    /// An address that no server could be sent is refused with a warning: one without a host, or longer
+    /// An address that could never be sent is refused with a warning: one without a host, or longer
     /// than 8192 bytes.
     void SendHttpLog(const std::string& url);
     /// As SendHttpLog, on the facade that was created last.
