@@ -1570,7 +1570,7 @@ function SDKInterface.PurchaseVerify() end
 --- Removes the entry of that name, if there is one.
 ---@param funcName string
 function SDKInterface:RemoveLuaCallBack(funcName) end
---- The address has a query already; "&lid=" and a running number are appended to it.
+--- The address has a query already; "&lid=" and a running number are added to it, before a fragment. An address that could never be sent is refused with a warning: one without a host, or longer than 8192 bytes.
 ---@param url string
 function SDKInterface:SendHttpLog(url) end
 --- One tick of the sender, and a timer for it. Each call adds a timer.
@@ -7733,5 +7733,6 @@ function protobuf.register(...) end
 local ztp = {}
 ---@param Find string
 function ztp.exists(Find) end
+--- A file of the packages as a string; nil and the reason when it cannot be read, or when the script memory limit has no room for it.
 ---@param name string
 function ztp.read(name) end

@@ -135,6 +135,10 @@ ZipReader ZipReader::OpenInner(std::string_view name) const {
     return ZipReader(std::move(inner));
 }
 
+const std::string& ZipReader::Label() const {
+    return archive_->label;
+}
+
 std::span<const ZipEntry> ZipReader::Entries() const {
     return archive_->entries;
 }

@@ -38,6 +38,9 @@ public:
     /// An archive that is an entry of this one. A stored one is read in place.
     ZipReader OpenInner(std::string_view name) const;
 
+    /// What stands for the archive in errors: its path, or the label it was opened with.
+    const std::string& Label() const;
+
     /// In the archive's order. Entries live as long as any copy of their reader.
     std::span<const ZipEntry> Entries() const;
 

@@ -62,6 +62,10 @@ TELVAR_ENTRY_POINT int zt_ZTP_File_Exists(const char* path);
 /// Below 2 GiB; -1 for a file that is missing or whose length is damaged.
 TELVAR_ENTRY_POINT std::int64_t zt_ZTP_File_Length(const char* path);
 
+/// The package that holds the file, as the package list names it; empty for a missing file. The text lasts
+/// until the next call of a zt_ZTP_File function.
+TELVAR_ENTRY_POINT const char* zt_ZTP_File_Package(const char* path);
+
 /// Null for a missing file, which the stream functions take as a stream that fails.
 TELVAR_ENTRY_POINT zt_Stream* zt_ZTP_File_OpenRead(const char* path);
 

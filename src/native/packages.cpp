@@ -130,4 +130,9 @@ TELVAR_ENTRY_POINT std::int64_t zt_ZTP_File_Length(const char* path) {
     return file && file->entry->HasReadableSize() ? static_cast<std::int64_t>(file->entry->size) : -1;
 }
 
+TELVAR_ENTRY_POINT const char* zt_ZTP_File_Package(const char* path) {
+    const std::optional<PackageFile>& file = Packages::Instance().Find(path);
+    return file ? file->package.Label().c_str() : "";
+}
+
 }  // namespace Telvar::native

@@ -25,6 +25,12 @@ int Depth(const Lineage& lineage) {
     return lineage.base ? Depth(*lineage.base) + 1 : 0;
 }
 
+/// Reads hand their bytes to scripts as byte arrays, whose bytes count against the interpreter's limit.
+std::size_t BytesOutside(const RefCounted& object) {
+    const auto* bytes = dynamic_cast<const Array<std::uint8_t>*>(&object);
+    return bytes ? bytes->items.size() : 0;
+}
+
 }  // namespace
 
 const std::string& DefaultName(const Type& type) {
@@ -132,7 +138,9 @@ struct Metamethods {
 
     static int Finalise(lua_State* lua) {
         Handle* handle = Handle::At(lua, 1);
-        if (handle && handle->object) std::exchange(handle->object, nullptr)->DropReference();
+        if (!handle || !handle->object) return 0;
+        State::Of(lua).Discharge(std::exchange(handle->charged, 0));
+        std::exchange(handle->object, nullptr)->DropReference();
         return 0;
     }
 
@@ -522,8 +530,11 @@ void ClassRegistry::PushHandle(lua_State* lua, RefCounted& object) {
         lua_pop(lua, 1);
         const Ref<RefCounted> kept = &object;  // Allocating runs finalisers.
         const ClassRecord& record = ClassOf(object);
-        new (lua_newuserdata(lua, sizeof(Handle))) Handle{Handle::kTag, &record, &object, NextHandleNumber()};
+        const std::size_t charged = BytesOutside(object);
+        new (lua_newuserdata(lua, sizeof(Handle)))
+            Handle{Handle::kTag, &record, &object, NextHandleNumber(), charged};
         object.AddReference();
+        State::Of(lua).Charge(charged);
         Fetch(lua, record.table);
         lua_setmetatable(lua, -2);
         lua_pushlightuserdata(lua, &object);

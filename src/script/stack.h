@@ -54,6 +54,7 @@ struct Handle {
     const Lineage* lineage;
     RefCounted* object;  ///< Owned; null once finalised.
     int number;
+    std::size_t charged;  ///< What the object holds outside the interpreter, counted against its limit.
 
     /// Null for any other value.
     static Handle* At(lua_State* lua, int index) {

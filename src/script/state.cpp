@@ -20,13 +20,6 @@ namespace {
 
 constexpr std::size_t kCollectionSlack = 1 << 20;
 
-std::size_t ConfiguredMemoryLimit() {
-    const std::optional<JsonNode> mebibytes = GameConfig::Section("scriptMemoryMiB");
-    const double limit =
-        mebibytes && mebibytes->IsNumber() ? mebibytes->AsDouble() : State::kDefaultMemoryMiB;
-    return static_cast<std::size_t>(std::clamp(limit, 1.0, 1e6) * 1024 * 1024);
-}
-
 /// Lua's last resort, for an error outside any protected call: a script's finaliser may raise one from
 /// inside any allocation. Returning would end the process.
 int Panic(lua_State* lua) {
@@ -145,6 +138,12 @@ int FollowName(lua_State* lua) {
 }
 
 }  // namespace
+
+std::size_t State::ConfiguredMemoryLimit() {
+    const std::optional<JsonNode> mebibytes = GameConfig::Section("scriptMemoryMiB");
+    const double limit = mebibytes && mebibytes->IsNumber() ? mebibytes->AsDouble() : kDefaultMemoryMiB;
+    return static_cast<std::size_t>(std::clamp(limit, 1.0, 1e6) * 1024 * 1024);
+}
 
 State::State() : memoryLimit_(ConfiguredMemoryLimit()), lua_(lua_newstate(Allocate, this)) {
     if (!lua_) throw ScriptError("not enough memory for a script state");
@@ -390,6 +389,12 @@ void State::Preload(const char* moduleName, Opener opener) {
 
 void State::CollectGarbage() {
     OpenLibrary(CollectAll);
+}
+
+std::size_t State::RoomFor(std::size_t wanted) {
+    const auto room = [this] { return memoryInUse_ < memoryLimit_ ? memoryLimit_ - memoryInUse_ : 0; };
+    if (room() < wanted && IsAlive() && lua_) CollectGarbage();
+    return room();
 }
 
 void State::AfterProtectedCall(lua_State* lua, int status) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <map>
@@ -73,6 +74,18 @@ public:
     void Preload(const char* moduleName, Opener opener);
 
     void CollectGarbage();
+
+    /// What the memory limit still allows. When that is less than `wanted`, garbage is collected first,
+    /// since what scripts dropped may hold bytes outside the interpreter that its collector does not see.
+    std::size_t RoomFor(std::size_t wanted);
+
+    /// Bytes outside the interpreter that scripts hold, such as a byte array's, count against the same
+    /// limit for as long as a script holds their handle.
+    void Charge(std::size_t bytes) { memoryInUse_ += bytes; }
+    void Discharge(std::size_t bytes) { memoryInUse_ -= std::min(bytes, memoryInUse_); }
+
+    /// The limit that a new state takes from the game's settings.
+    static std::size_t ConfiguredMemoryLimit();
 
     /// The release step: see Reference::ReleaseLater.
     void ReleaseQueued();

@@ -5,6 +5,7 @@
 #include "base/files.h"
 #include "base/text.h"
 #include "base/zip.h"
+#include "support/inflating_zip.h"
 #include "support/patch_keys.h"
 #include "support/zip_of.h"
 
@@ -178,6 +179,64 @@ TEST_F(Command, AFileThatFailsItsCheckInAPackageIsReadFromNowhereElse) {
         EXPECT_THAT(run.output, Not(HasSubstr("stranger's"))) << platform;
         EXPECT_THAT(run.errors, HasSubstr("the package's \"mesh/a.bytes\" cannot be read")) << platform;
     }
+}
+
+// A package entry of 1 MB that inflates to 1 GiB, read once each way and then three times at once.
+TEST_F(Command, APackageEntryLargerThanTheScriptMemoryLimitIsRefusedBeforeItIsInflated) {
+    Write("game.json", R"({"scriptMemoryMiB": 256})");
+    folder.Write("data/qelvo/dev/res.ztp", InflatingZip("big.bytes", 1 << 30));
+    const CommandResult run = Play(R"(
+        local files, answers = Telvar.FileUtils.Instance, 0
+        print(pcall(files.getFileData, files, "big.bytes"))
+        print(require("ztp").read("big.bytes"))
+        for i = 1, 3 do
+          files:getFileDataAsyn("big.bytes", function(bytes, name, i)
+            print("async", i, bytes, name)
+            answers = answers + 1
+            if answers == 3 then Engine.Application.Quit(0) end
+          end, i)
+        end)",
+                                   {"--frames", "100"});
+    const std::string refusal = "\"big.bytes\" in \"" + (folder / "data/qelvo/dev/res.ztp") +
+                                "\" inflates to 1073741824 bytes, more than the ";
+    EXPECT_EQ(run.status, 0) << run.errors;
+    EXPECT_THAT(run.output, HasSubstr("false\t" + refusal));
+    EXPECT_THAT(run.output,
+                testing::ContainsRegex("nil\t\"big.bytes\" in \"[^\"]*\" inflates to 1073741824 "
+                                       "bytes, more than the script memory limit still allows\n"));
+    EXPECT_THAT(run.output, HasSubstr("async\t1\tnil\tbig.bytes\nasync\t2\tnil\tbig.bytes\nasync\t3\tnil"));
+    std::size_t refusals = 0;
+    for (std::size_t at = run.errors.find(refusal); at != run.errors.npos;
+         at = run.errors.find(refusal, at + 1))
+        ++refusals;
+    EXPECT_EQ(refusals, 3u) << run.errors;
+    const long peak = PeakOfChildrenMiB();
+    EXPECT_LT(peak, kSmallGameMiB);
+    fmt::print("peak {} MiB\n", peak);
+}
+
+// The bytes that scripts hold count, and so do those on their way: 24 MiB fits 64 twice, not three times.
+TEST_F(Command, BytesThatScriptsHoldCountAgainstTheScriptMemoryLimit) {
+    Write("game.json", R"({"scriptMemoryMiB": 64})");
+    folder.Write("data/qelvo/dev/res.ztp", InflatingZip("part.bytes", 24 << 20));
+    const CommandResult run = Play(R"(
+        local files = Telvar.FileUtils.Instance
+        local held = {files:getFileData("part.bytes"), files:getFileData("part.bytes")}
+        print("held", held[1].Count + held[2].Count, pcall(files.getFileData, files, "part.bytes"))
+        held = nil
+        print("dropped", files:getFileData("part.bytes").Count)
+        local answers, count = {}, 0
+        for i = 1, 3 do
+          files:getFileDataAsyn("part.bytes", function(bytes, name, i)
+            answers[i], count = bytes and bytes.Count or "nil", count + 1
+            if count == 3 then print("async", table.concat(answers, " ")) Engine.Application.Quit(0) end
+          end, i)
+        end)",
+                                   {"--frames", "100"});
+    EXPECT_EQ(run.status, 0) << run.errors;
+    EXPECT_THAT(run.output, HasSubstr("held\t50331648\tfalse\t\"part.bytes\" in "));
+    EXPECT_THAT(run.output, HasSubstr("dropped\t25165824\n"));
+    EXPECT_THAT(run.output, HasSubstr("async\t25165824 25165824 nil\n"));
 }
 
 TEST_F(Command, PackRepeatsItselfAndRemovesOnlyItsOwnStaleFiles) {

@@ -8,6 +8,7 @@
 #include "base/numbers.h"
 #include "base/zip.h"
 #include "support/command_test.h"
+#include "support/inflating_zip.h"
 #include "support/kit_game.h"
 
 namespace Telvar::test {
@@ -304,6 +305,32 @@ TEST_F(OnDemandFive, MemoryStaysFlatWhileDownloadsFailAgainAndAgain) {
     constexpr long kAllowed = 128;
 #endif
     EXPECT_LT(grown, kAllowed) << grown << " KiB";
+}
+
+// A download of 2 MB whose text asset would inflate to 2 GiB, more than the scripts' 1024 MiB.
+TEST_F(OnDemand, ATextAssetLargerThanTheScriptMemoryLimitIsRefusedBeforeItIsInflated) {
+    Write("lua/Main.lua", R"(
+        SDKInterface.Instance:AddLuaCallBack("OnNimbraDownloadABFile", function() end)
+        SDKInterface.Instance:AddLuaCallBack("OnNimbraDownloadSyncStatus", function() end)
+        local Loader = Telvar.AssetBundleLoader
+        Loader.LuaLoad("text/late", "", Engine.TextAsset, function(asset)
+          print("late: " .. tostring(asset) .. ", blocking: " .. Loader.Down("text/blocking", Engine.TextAsset).text)
+          Engine.Application.Quit(0)
+        end, nil))");
+    ASSERT_EQ(Pack().status, 0);
+    const std::string huge = InflatingZip("text/late.txt", std::uint64_t{2047} << 20);
+    server.ServeFolder(folder / "out/server");
+    server.Serve("/nimbra/app/7/text/late", huge);
+    const CommandResult played = PlayPacked();
+    EXPECT_EQ(played.status, 0) << played.errors;
+    EXPECT_THAT(played.output, HasSubstr("late: nil, blocking: two"));
+    EXPECT_THAT(played.errors, HasSubstr("\"text/late.txt\" in \""));
+    EXPECT_THAT(played.errors,
+                HasSubstr("\" inflates to 2146435072 bytes, more than the 1073741824 that scripts "
+                          "may hold"));
+    const long peak = PeakOfChildrenMiB();
+    fmt::print("{} bytes downloaded, peak {} MiB\n", huge.size(), peak);
+    EXPECT_LT(peak, kSmallGameMiB);
 }
 
 constexpr char kBlockingLoad[] = R"(

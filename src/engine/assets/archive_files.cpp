@@ -8,6 +8,7 @@
 #include "base/stock.h"
 #include "base/text.h"
 #include "base/zip.h"
+#include "engine/assets/text_asset.h"
 #include "engine/scene/application.h"
 
 namespace Telvar::engine {
@@ -30,6 +31,16 @@ private:
     std::string path_;
     std::optional<ZipReader> zip_;
 };
+
+/// An entry's bytes. Those of a text asset are refused before they are inflated when they are too many.
+Bytes ReadEntry(const ZipReader& zip, const std::string& name) {
+    const ZipEntry* entry = zip.Find(name);
+    if (entry && AssetKind::Of(name).decode == TextAsset::Decode && entry->size > TextAsset::Largest()) {
+        throw FormatError("\"{}\" in \"{}\" inflates to {} bytes, more than the {} that scripts may hold",
+                          name, zip.Label(), entry->size, TextAsset::Largest());
+    }
+    return zip.Read(name);
+}
 
 ZipReader OpenZip(const std::string& path) {
     if (const std::size_t mark = path.find("!assets/"); mark != path.npos) {
@@ -76,7 +87,7 @@ std::shared_ptr<ArchiveFiles> ArchiveFiles::Open(const std::string& path) {
         if (!entry.name.ends_with('/')) paths.push_back(entry.name);
     }
     return std::make_shared<ArchiveFiles>(std::move(paths),
-                                          [zip](const std::string& name) { return zip.Read(name); });
+                                          [zip](const std::string& name) { return ReadEntry(zip, name); });
 }
 
 std::shared_ptr<ArchiveFiles> ArchiveFiles::OpenShipped(std::string_view key) {

@@ -6,6 +6,7 @@
 #include "base/log.h"
 #include "base/scope.h"
 #include "engine/assets/archive.h"
+#include "engine/assets/text_asset.h"
 #include "engine/scene/application.h"
 #include "engine/scene/component_type.h"
 #include "host/bindings/delegate_factory.h"
@@ -100,6 +101,7 @@ void LuaManager_zt::CreationStep() {
 
 void LuaManager_zt::BuildState() {
     lua = MakeRef<TelvarLuaState>();
+    engine::TextAsset::SetLargest(script::State::ConfiguredMemoryLimit());
     loader = std::make_unique<LuaLoader>();
     LuaBinder::Bind(*lua);
     DelegateFactory::Init();

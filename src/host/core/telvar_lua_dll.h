@@ -28,6 +28,7 @@ struct TelvarLuaDLL {
 
     static constexpr auto& zt_ZTP_File_Exists = ::zt_ZTP_File_Exists;
     static constexpr auto& zt_ZTP_File_Length = ::zt_ZTP_File_Length;
+    static constexpr auto& zt_ZTP_File_Package = ::zt_ZTP_File_Package;
     static constexpr auto& zt_ZTP_File_OpenRead = ::zt_ZTP_File_OpenRead;
     static constexpr auto& zt_ZTP_Stream_Read = ::zt_ZTP_Stream_Read;
     static constexpr auto& zt_ZTP_Stream_Length = ::zt_ZTP_Stream_Length;

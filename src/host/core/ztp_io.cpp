@@ -5,9 +5,12 @@
 #include <memory>
 #include <unordered_map>
 
+#include "base/error.h"
 #include "base/log.h"
 #include "engine/scene/frame_loop.h"
 #include "engine/scene/time.h"
+#include "host/core/facade.h"
+#include "host/core/lua_manager.h"
 #include "host/core/telvar_lua_dll.h"
 
 namespace Telvar {
@@ -18,11 +21,37 @@ struct IOAsyncParam {
     FileReadCallback readcb;
 };
 
+/// A read that was refused before it began, and answers with no bytes in the next frame, as a read does.
+struct RefusedRead {
+    std::string path;
+    IOAsyncParam pending;
+};
+
+/// The bytes of the reads under way, which scripts are about to be handed, by request number.
+class Promises {
+public:
+    void Make(int number, std::int64_t bytes) {
+        inAll_ += byNumber_[number] = std::max<std::int64_t>(bytes, 0);
+    }
+    void Keep(int number) {
+        if (const auto promise = byNumber_.extract(number)) inAll_ -= promise.mapped();
+    }
+    std::int64_t InAll() const { return inAll_; }
+
+private:
+    std::unordered_map<int, std::int64_t> byNumber_;
+    std::int64_t inAll_ = 0;
+};
+
 /// The asynchronous reads under way, by request number.
 struct PendingReads {
     PendingReads() {
-        engine::FrameLoop::Join(engine::Phase::Input,
-                                [] { TelvarLuaDLL::zt_ZTP_DeliverReads(engine::Time::IsStepped()); });
+        engine::FrameLoop::Join(engine::Phase::Input, [this] {
+            TelvarLuaDLL::zt_ZTP_DeliverReads(engine::Time::IsStepped());
+            for (RefusedRead& read : std::exchange(refused, {})) {
+                RunLogged([&] { read.pending.readcb(nullptr, read.path, read.pending.param); });
+            }
+        });
     }
 
     int TakeNumber() {
@@ -32,7 +61,32 @@ struct PendingReads {
 
     std::unordered_map<int, IOAsyncParam> mCallbackFunctionList;
     int mCallbackIndex = 0;
+
+    Promises promised;
+    std::vector<RefusedRead> refused;
 };
+
+/// What the script memory limit still allows beside the reads under way, the scripts' own bytes and those
+/// that they were handed.
+std::int64_t ScriptRoom(std::int64_t wanted) {
+    const PendingReads& pending = Immortal<PendingReads>();
+    const Ref<LuaManager_zt> host = GameFacade::Instance().GetLuaManager_zt();
+    const Ref<script::State> state = host ? host->State() : nullptr;
+    const std::int64_t room = static_cast<std::int64_t>(
+        state ? state->RoomFor(wanted + pending.promised.InAll()) : script::State::ConfiguredMemoryLimit());
+    return room - pending.promised.InAll();
+}
+
+/// A file is refused before a byte of it is inflated when scripts may not hold as much: a small package
+/// entry can inflate to gigabytes.
+std::optional<std::string> WhyTooLarge(const std::string& path, std::int64_t length) {
+    const std::int64_t room = ScriptRoom(length);
+    if (length <= room) return std::nullopt;
+    return fmt::format(
+        "\"{}\" in \"{}\" inflates to {} bytes, more than the {} that the script memory limit "
+        "still allows",
+        path, TelvarLuaDLL::zt_ZTP_File_Package(path.c_str()), length, std::max<std::int64_t>(room, 0));
+}
 
 /// As many bytes as the packages say that the file has, and how many of them a stream really gave.
 struct WholeFile {
@@ -49,7 +103,9 @@ struct WholeFile {
 };
 
 void Complete(zt_Stream* stream, const char* path, int number) {
-    const auto pending = Immortal<PendingReads>().mCallbackFunctionList.extract(number);
+    PendingReads& reads = Immortal<PendingReads>();
+    reads.promised.Keep(number);
+    const auto pending = reads.mCallbackFunctionList.extract(number);
     WholeFile file(path, stream, TelvarLuaDLL::zt_ZTP_Memory_Stream_Read);
     if (!file.IsComplete()) {
         Log::Error("Error!!!FileAsyncReadCallback read error! file path: {} file size: {} read count: {}",
@@ -92,6 +148,9 @@ std::optional<Bytes> ZtpIO::IOReadData(std::string_view path) {
     const std::string name = ToLower(path);
     if (!Exists(name)) return std::nullopt;
 
+    if (const auto refusal = WhyTooLarge(name, TelvarLuaDLL::zt_ZTP_File_Length(name.c_str()))) {
+        throw IoError("{}", *refusal);
+    }
     const std::unique_ptr<zt_Stream, void (*)(zt_Stream*)> stream(
         TelvarLuaDLL::zt_ZTP_File_OpenRead(name.c_str()), TelvarLuaDLL::zt_ZTP_Stream_Close);
     WholeFile file(name.c_str(), stream.get(), TelvarLuaDLL::zt_ZTP_Stream_Read);
@@ -113,12 +172,20 @@ bool ZtpIO::IOReadAsynData(std::string_view path, FileReadCallback readcb, Varia
         Log::Error("Error!!!IOReadAsynData file name exists in mCallbackFunctionList! file name: {}", name);
         return false;
     }
+    const std::int64_t length = TelvarLuaDLL::zt_ZTP_File_Length(name.c_str());
+    if (const auto refusal = WhyTooLarge(name, length)) {
+        Log::Error("{}", *refusal);
+        pending.refused.push_back({name, {std::move(arg), std::move(readcb)}});
+        return true;
+    }
     // Stored before the library is asked, since its handler looks the number up; taken back on refusal.
     const int number = pending.TakeNumber();
     pending.mCallbackFunctionList[number] = {std::move(arg), std::move(readcb)};
+    pending.promised.Make(number, length);
     if (!TelvarLuaDLL::zt_ZTP_File_OpenReadAsyn(name.c_str(), FileAsyncReadCallback, number, 0,
                                                 FileAsyncBuildCallback)) {
         pending.mCallbackFunctionList.erase(number);
+        pending.promised.Keep(number);
         Log::Error("Error!!!IOReadAsynData read file failure! file path: {}", name);
         return false;
     }

@@ -45,14 +45,17 @@ public:
     /// Delivers "name|payload". Any other message, and an unknown name, is logged.
     void CallluaCallBack(const std::string& param);
 
-    // The HTTP log queue: GET requests, one at a time, each until it succeeds.
+    // The HTTP log queue: GET requests, one at a time, each until it succeeds or has failed kMostLogTries
+    // times.
 
     /// A failure with more than this many waiting drops them all, and queues a notice for the log address.
     void SetLogLimit(int loglimit) { logLimit = loglimit; }
     /// Where the notice of dropped records goes; none is the empty text.
     void SetLogURL(const OptionalText& url) { logURL = url.value_or(""); }
 
-    /// The address has a query already; "&lid=" and a running number are appended to it.
+    /// The address has a query already; "&lid=" and a running number are added to it, before a fragment.
+    /// An address that could never be sent is refused with a warning: one without a host, or longer
+    /// than 8192 bytes.
     void SendHttpLog(const std::string& url);
     /// As SendHttpLog, on the facade that was created last.
     static void AddHttpLog(const std::string& url);
@@ -158,10 +161,14 @@ public:
         bool bcreate = false;
     };
 
+    static constexpr int kMostLogTries = 5;
+    static constexpr std::size_t kLongestLogAddress = 8192;
+
 private:
     struct LogMessage {
         std::int64_t Id;
         std::string Url;
+        int failures = 0;
     };
 
     void CreationStep() override;

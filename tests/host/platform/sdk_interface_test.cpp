@@ -119,16 +119,36 @@ TEST_F(LogQueueTest, SendsOneAtATimeAndRepeatsWhatFailed) {
 }
 
 TEST_F(LogQueueTest, AnAddressThatCannotBeSentIsRefusedAndHoldsUpNobody) {
-    const std::string kUnsendable[] = {server.Url("/log?a b"), "ftp://127.0.0.1/log?", "log?",
-                                       "http://[::1/log?"};
-    for (const std::string& address : kUnsendable) {
+    const std::string huge = server.Url("/log?") + std::string(2 << 20, 'x');
+    const std::pair<std::string, std::string> kUnsendable[] = {
+        {server.Url("/log?a b"), server.Url("/log?a b")},
+        {"ftp://127.0.0.1/log?", "ftp://127.0.0.1/log?"},
+        {"log?", "log?"},
+        {"http://[::1/log?", "http://[::1/log?"},
+        {"http:///nohost?", "http:///nohost?"},
+        {"http://user@:80/log?", "http://user@:80/log?"},
+        {huge, fmt::format("{}... ({} bytes)", huge.substr(0, 100), huge.size())},
+    };
+    for (const auto& [address, shown] : kUnsendable) {
         SetGlobal("address", address);
         Run("sdk:SendHttpLog(address)");
-        EXPECT_THAT(log.Warnings(), HasSubstr("the HTTP log address \"" + address + "\" cannot be sent"))
-            << address;
+        EXPECT_THAT(log.Warnings(), HasSubstr("the HTTP log address \"" + shown + "\" cannot be sent"))
+            << shown;
     }
-    Run("sdk:SendHttpLog(url .. 'a')");
+    EXPECT_LT(log.Warnings().size(), 2000u);
+    Run("sdk:SendHttpLog(url .. 'a#top')");
     EXPECT_THAT(AwaitTargets(1), ElementsAre("/log?a&lid=1"));
+}
+
+TEST_F(LogQueueTest, ARecordThatFailsAgainAndAgainIsDroppedWithOneWarning) {
+    SetGlobal("missing", server.Url("/missing?"));
+    Run("sdk:SendHttpLog(missing .. 'a') sdk:SendHttpLog(url .. 'b')");
+    const std::vector<std::string> targets = AwaitTargets(SDKInterface::kMostLogTries + 1);
+    EXPECT_EQ(std::ranges::count(targets, "/missing?a&lid=1"), SDKInterface::kMostLogTries);
+    EXPECT_EQ(targets.back(), "/log?b&lid=2");
+    EXPECT_EQ(log.Count("the HTTP log record \"" + server.Url("/missing?a&lid=1") +
+                        "\" failed 5 times, and is dropped"),
+              1);
 }
 
 TEST_F(LogQueueTest, AFailureOverTheLimitLeavesOneNotice) {
