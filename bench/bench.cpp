@@ -21,12 +21,19 @@ struct Groups : std::map<std::string_view, Work> {};
 constexpr int kLeastRuns = 5;
 constexpr double kLeastSeconds = 0.4;
 
-std::vector<double> BestTimes(const std::vector<Work>& works) {
+/// Work to time, and what must be laid out again, untimed, before each run of it.
+struct Timed {
+    Work work;
+    Work prepare;
+};
+
+std::vector<double> BestTimes(const std::vector<Timed>& works) {
     std::vector<double> best(works.size(), 1e300);
     double spent = 0;
     for (int run = 0; run < kLeastRuns || spent < kLeastSeconds; ++run) {
         for (std::size_t i = 0; i < works.size(); ++i) {
-            const double time = SecondsOf(works[i]);
+            if (works[i].prepare) works[i].prepare();
+            const double time = SecondsOf(works[i].work);
             best[i] = std::min(best[i], time);
             spent += time;
         }
@@ -100,7 +107,7 @@ double BestInFreshProcesses(const std::function<double()>& first, int processes)
 }
 
 double Measure(const Work& work, double operations) {
-    return BestTimes({work}).front() / operations;
+    return BestTimes({{work}}).front() / operations;
 }
 
 void ReportTime(std::string_view figure, double time, double most) {
@@ -129,8 +136,8 @@ void ReportTimeBeside(std::string_view figure, double time, double baseline, dou
 }
 
 void Compare(std::string_view figure, const Work& work, const Work& baseline, double operations,
-             double mostTimes) {
-    const std::vector<double> times = BestTimes({work, baseline});
+             double mostTimes, const Work& prepare) {
+    const std::vector<double> times = BestTimes({{work, prepare}, {baseline}});
     ReportRatio(figure, times[0] / operations, times[1] / operations, mostTimes);
 }
 
