@@ -6,7 +6,8 @@
 #include <string_view>
 
 // `make bench` prints one table of figures, baselines and targets; `build/telvar_bench WORD` runs the
-// groups whose names hold WORD. Each group runs in a process of its own, with the log off.
+// groups whose names hold WORD, and `--check` runs each measurement once and judges no figure, only whether
+// every group runs to its end. Each group runs in a process of its own, with the log off.
 
 namespace Telvar::bench {
 
