@@ -118,7 +118,11 @@ void MeshRenderer::CombineStatic(SceneObject& root) {
 }
 
 bool MeshRenderer::IsBatched() const {
-    return Refresh() && batch_.mesh && batch_.lightmapScaleOffset == lightmapScaleOffset;
+    return Refresh() && StillInBatch();
+}
+
+bool MeshRenderer::StillInBatch() const {
+    return batch_.mesh && batch_.lightmapScaleOffset == lightmapScaleOffset;
 }
 
 Bounds MeshRenderer::WorldBounds() const {
@@ -127,7 +131,7 @@ Bounds MeshRenderer::WorldBounds() const {
 
 Renderer::Geometry MeshRenderer::GeometryFor(const Camera&) {
     const Mesh* mesh = Refresh();
-    if (batch_.mesh && IsBatched())
+    if (mesh && StillInBatch())
         return {batch_.mesh.Get(), {}, batch_.firstSubMesh, mesh->SubMeshCount(), true};
     return {mesh, toWorld_};
 }

@@ -41,6 +41,8 @@ private:
 
     /// Brings the cached members up to date; null when there is no mesh.
     const Mesh* Refresh() const;
+    /// Whether the batch it was put in, if any, still draws it: as of the last Refresh.
+    bool StillInBatch() const;
 
     struct Batch {
         Ref<Mesh> mesh;
