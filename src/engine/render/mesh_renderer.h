@@ -53,6 +53,7 @@ private:
     mutable Ref<MeshFilter> filter_;
     mutable int meshId_ = 0;
     mutable std::uint32_t meshRevision_ = 0;
+    mutable std::uint64_t poseNumber_ = 0;
     mutable Bounds bounds_;
     mutable Matrix4 toWorld_;
     mutable Batch batch_;
