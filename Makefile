@@ -5,7 +5,7 @@ JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 120
 SOURCES = $(shell find src tests bench fuzz -name '*.h' -o -name '*.cpp')
 
-.PHONY: run build test bench sanitize sanitize-addresses sanitize-threads fuzz format packages clean
+.PHONY: run build test bench bench-check sanitize sanitize-addresses sanitize-threads fuzz format packages clean
 
 # $(call compile,PRESET,TARGET)
 compile = cmake --preset $(1) --log-level=WARNING >/dev/null && \
@@ -25,6 +25,11 @@ test: packages
 bench: packages
 	@$(call compile,release,telvar_bench)
 	@build/telvar_bench
+
+# Each group once to its end, judging no figure: for CI, where a timing is noise but a failing group a defect.
+bench-check: packages
+	@$(call compile,release,telvar_bench)
+	@build/telvar_bench --check
 
 sanitize: sanitize-addresses sanitize-threads
 

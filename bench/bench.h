@@ -6,7 +6,8 @@
 #include <string_view>
 
 // `make bench` prints one table of figures, baselines and targets; `build/telvar_bench WORD` runs the
-// groups whose names hold WORD. Each group runs in a process of its own, with the log off.
+// groups whose names hold WORD, and `--check` runs each measurement once and judges no figure, only whether
+// every group runs to its end. Each group runs in a process of its own, with the log off.
 
 namespace Telvar::bench {
 
@@ -34,9 +35,10 @@ void ReportAmount(std::string_view figure, double amount, double most, std::stri
 /// A time against a fixed target, beside a baseline that shows what the machine can do.
 void ReportTimeBeside(std::string_view figure, double time, double baseline, double most);
 
-/// Measures the two in turns, so that a busy machine slows both alike, and reports their ratio.
+/// Measures the two in turns, so that a busy machine slows both alike, and reports their ratio. For work that
+/// uses up what it works on, `prepare` lays that out again before each run of `work`, outside the timing.
 void Compare(std::string_view figure, const Work& work, const Work& baseline, double operations,
-             double mostTimes);
+             double mostTimes, const Work& prepare = {});
 
 /// A static one of these adds a group.
 struct Group {

@@ -103,16 +103,24 @@ const Group kPackages("Packages", [] {
 const Group kMerge("Patch merge", [] {
     const test::TempFolder folder;
     const test::FileSet scripts = Scripts(kFiles);
-    const auto compressAll = [&] {
-        files::Replace(folder / "res.ztp", test::ZipOf(scripts, ZipMethod::Deflated));
+    const std::string package = folder / "res.ztp";
+    const auto compressAll = [&] { files::Replace(package, test::ZipOf(scripts, ZipMethod::Deflated)); };
+    const std::string unchanged = test::ZipOf(scripts, ZipMethod::Deflated);
+    const std::string patchBytes = test::PatchOf({{NameOf(0), "changed"}}, scripts);
+    const std::string patch = folder / "patch";
+    // A merge changes the package and removes its patch, so each round starts from both again.
+    const auto layOut = [&] {
+        files::Replace(package, unchanged);
+        files::Replace(patch, patchBytes);
     };
-    compressAll();
-    const std::string patch = folder.Write("patch", test::PatchOf({{NameOf(0), "changed"}}, scripts));
     zt_SetOption(zt_kPatchPublicKey, test::kPublicKey.c_str());
     const auto merge = [&] {
-        if (zt_ZTP_PackagePatch(folder.Path().c_str(), patch.c_str()) != 1) throw IoError("the merge failed");
+        if (zt_ZTP_PackagePatch(folder.Path().c_str(), patch.c_str()) == 1) return;
+        char why[256];
+        zt_ZTP_PackageGetLastError(why, sizeof why);
+        throw IoError("the merge failed: {}", why);
     };
-    Compare("merge into 10,000 files, against compressing them", merge, compressAll, 1, 0.5);
+    Compare("merge into 10,000 files, against compressing them", merge, compressAll, 1, 0.5, layOut);
 });
 
 }  // namespace

@@ -80,12 +80,12 @@ void DrawList::Sort(const Camera& camera) {
     if (!camera.replacementShader) {
         for (CustomDrawer* drawer : CustomDrawer::Shown()) Add(*drawer, drawer->OrderIn(camera));
     }
-    std::ranges::sort(keys_);
+    SortDrawKeys(keys_, spareKeys_);
 }
 
 void DrawList::SortOverScreen() {
     for (CustomDrawer* drawer : CustomDrawer::Shown()) Add(*drawer, drawer->OrderOverScreen());
-    std::ranges::sort(keys_);
+    SortDrawKeys(keys_, spareKeys_);
 }
 
 void DrawList::Add(Renderer& renderer, const Renderer::Geometry& geometry, float distance) {

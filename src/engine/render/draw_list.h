@@ -3,6 +3,7 @@
 #include <compare>
 
 #include "engine/render/camera.h"
+#include "engine/render/draw_key.h"
 #include "engine/render/graphics.h"
 #include "engine/render/visibility.h"
 
@@ -47,13 +48,7 @@ private:
         CustomDrawer* drawer;
     };
 
-    struct Key {
-        std::uint64_t stage;   ///< Transparency, sorting layer, sorting order, queue.
-        std::uint64_t within;  ///< Distance, and for opaque items the material before it.
-        std::uint32_t item;
-
-        auto operator<=>(const Key&) const = default;
-    };
+    using Key = DrawKey;
 
     void Add(Renderer& renderer, const Renderer::Geometry& geometry, float distance);
     void Add(CustomDrawer& drawer, const std::optional<DrawOrder>& order);
@@ -65,6 +60,7 @@ private:
     std::vector<Visibility::Sighting> sightings_;
     std::vector<Item> items_;
     std::vector<Key> keys_;
+    std::vector<Key> spareKeys_;
 };
 
 }  // namespace Telvar::engine

@@ -118,7 +118,11 @@ void MeshRenderer::CombineStatic(SceneObject& root) {
 }
 
 bool MeshRenderer::IsBatched() const {
-    return Refresh() && batch_.mesh && batch_.lightmapScaleOffset == lightmapScaleOffset;
+    return Refresh() && StillInBatch();
+}
+
+bool MeshRenderer::StillInBatch() const {
+    return batch_.mesh && batch_.lightmapScaleOffset == lightmapScaleOffset;
 }
 
 Bounds MeshRenderer::WorldBounds() const {
@@ -127,7 +131,7 @@ Bounds MeshRenderer::WorldBounds() const {
 
 Renderer::Geometry MeshRenderer::GeometryFor(const Camera&) {
     const Mesh* mesh = Refresh();
-    if (batch_.mesh && IsBatched())
+    if (mesh && StillInBatch())
         return {batch_.mesh.Get(), {}, batch_.firstSubMesh, mesh->SubMeshCount(), true};
     return {mesh, toWorld_};
 }
@@ -143,9 +147,13 @@ const Mesh* MeshRenderer::Refresh() const {
     if (!filter_ || !filter_->SharedMesh()) return nullptr;
 
     const Mesh& mesh = *filter_->SharedMesh();
-    const Matrix4& toWorld = GetTransform().LocalToWorld();
-    if (mesh.InstanceId() != meshId_ || mesh.Revision() != meshRevision_ ||
-        std::memcmp(&toWorld, &toWorld_, sizeof toWorld) != 0) {
+    const Transform& transform = GetTransform();
+    const bool sameMesh = mesh.InstanceId() == meshId_ && mesh.Revision() == meshRevision_;
+    if (sameMesh && transform.PoseNumber() == poseNumber_) return &mesh;
+    poseNumber_ = transform.PoseNumber();
+    // Worked out again, the pose may well be the same.
+    const Matrix4& toWorld = transform.LocalToWorld();
+    if (!sameMesh || std::memcmp(&toWorld, &toWorld_, sizeof toWorld) != 0) {
         meshId_ = mesh.InstanceId();
         meshRevision_ = mesh.Revision();
         toWorld_ = toWorld;

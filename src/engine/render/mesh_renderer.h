@@ -41,6 +41,8 @@ private:
 
     /// Brings the cached members up to date; null when there is no mesh.
     const Mesh* Refresh() const;
+    /// Whether the batch it was put in, if any, still draws it: as of the last Refresh.
+    bool StillInBatch() const;
 
     struct Batch {
         Ref<Mesh> mesh;
@@ -51,6 +53,7 @@ private:
     mutable Ref<MeshFilter> filter_;
     mutable int meshId_ = 0;
     mutable std::uint32_t meshRevision_ = 0;
+    mutable std::uint64_t poseNumber_ = 0;
     mutable Bounds bounds_;
     mutable Matrix4 toWorld_;
     mutable Batch batch_;

@@ -80,6 +80,7 @@ void Visibility::Settle() {
 
 // By index and without a copy of the list: this runs for everything that is drawn, and few listen.
 void Visibility::Tell(const SceneObject& object, std::string_view message) {
+    if (!object.MayReceive(message)) return;
     for (std::size_t i = 0; i < object.Components().size(); ++i) {
         Component& component = *object.Components()[i];
         if (const Message* receiver = component.GetType().fields.FindMessage(message)) {

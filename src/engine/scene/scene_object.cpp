@@ -207,6 +207,7 @@ Ref<Component> SceneObject::Insert(const ComponentType& type) {
     const Ref<Component> component = type.create();
     component->owner_ = this;
     component->type_ = &type;
+    for (const Message& message : type.fields.messages) messageBits_ |= MessageBit(message.name);
     if (const Ref<Transform> transform = component.As<Transform>()) {
         ReplaceTransform(*transform);
     } else {

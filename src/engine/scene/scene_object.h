@@ -93,6 +93,9 @@ public:
     Ref<Component> GetComponent(const Type& type) const;
     std::vector<Ref<Component>> GetComponents(const Type& type) const;
     const std::vector<Ref<Component>>& Components() const { return components_; }
+    /// False when none of its components takes the message, nor any that it had: a quick test before
+    /// looking through them for the receivers.
+    bool MayReceive(std::string_view message) const { return (messageBits_ & MessageBit(message)) != 0; }
 
     /// These look at the object itself too, whether or not it is active.
     Ref<Component> GetComponentInParent(const Type& type) const;
@@ -173,6 +176,13 @@ private:
     static void Announce(Component& component) { component.Attached(); }
     void ReplaceTransform(Transform& replacement);
 
+    /// One of 64 bits for each message name, from its length and last letter: a set of them rules a name
+    /// out at once, and names that share a bit are merely looked for.
+    static std::uint64_t MessageBit(std::string_view name) {
+        const std::size_t bit = name.empty() ? 0 : name.size() * 31 + static_cast<unsigned char>(name.back());
+        return std::uint64_t{1} << bit % 64;
+    }
+
     std::string tag_ = "Untagged";
     int layer_ = 0;
     bool active_ = true;
@@ -182,6 +192,7 @@ private:
     SceneContent* scene_ = nullptr;  ///< Of a root only.
     Transform* transform_ = nullptr;
     std::vector<Ref<Component>> components_;  ///< The transform comes first.
+    std::uint64_t messageBits_ = 0;           ///< Of the messages of every component that it has had.
     std::vector<Ref<SceneObject>> children_;
 };
 

@@ -165,6 +165,8 @@ void Transform::Recalculate() const {
         rotation_ = parent->rotation_ * rotation_;
     }
     stale_ = false;
+    static std::uint64_t lastPoseNumber = 0;
+    poseNumber_ = ++lastPoseNumber;
 }
 
 }  // namespace Telvar::engine

@@ -68,6 +68,13 @@ public:
         return localToWorld_;
     }
 
+    /// A number that no other working out of any transform's LocalToWorld has had: while it stays, so does
+    /// the matrix. Asking for it works the matrix out if it is stale.
+    std::uint64_t PoseNumber() const {
+        if (stale_) Recalculate();
+        return poseNumber_;
+    }
+
     /// An axis that is scaled to nothing maps to 0.
     Matrix4 WorldToLocal() const;
 
@@ -127,6 +134,7 @@ private:
     // If a transform is stale, so are all below it.
     mutable bool stale_ = true;
     bool watched_ = false;
+    mutable std::uint64_t poseNumber_ = 0;
     mutable Quaternion rotation_;
     mutable Matrix4 localToWorld_;
 };

@@ -466,6 +466,16 @@ TEST_F(Drawing, StaticBatchesDrawTheSamePictureInFewerDraws) {
     EXPECT_THAT(Seen({-1, 0, 0}), LooksLike(kBlack));
     EXPECT_THAT(Seen({5, 0, 0}), LooksLike(kBlack));
     EXPECT_THAT(Seen({5, 3, 0}), LooksLike(kGreen));
+
+    // Moved and back before it is drawn again, it keeps its place; moved with its parent, it leaves.
+    houses[0]->GetTransform().Translate({0, 3, 0});
+    houses[0]->GetTransform().Translate({0, -3, 0});
+    EXPECT_EQ(draws(), 3);
+    const Color first = Seen({-5, 0, 0});
+    root->GetTransform().Translate({0, 3, 0});
+    EXPECT_EQ(draws(), 5);
+    EXPECT_THAT(Seen({-5, 0, 0}), LooksLike(kBlack));
+    EXPECT_THAT(Seen({-5, 3, 0}), LooksLike(first));
 }
 
 TEST_F(Drawing, GizmosShowOnlyInTheEditor) {

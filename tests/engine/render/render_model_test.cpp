@@ -64,6 +64,22 @@ TEST_F(RenderModel, VisibilityIsToldWithoutADevice) {
     EXPECT_FALSE(square->SharedMaterial()->GetShader()->OnDevice());
 }
 
+TEST_F(RenderModel, AComponentHearsOfVisibilityHoweverItCame) {
+    const auto square = Square(kRed);
+    square->Owner().AddComponent<Watcher>();
+    const Ref<SceneObject> copy = square->Owner().CloneAt({1, 0, 0}, {});
+    SceneManager::LoadNow("more",
+                          {JsonNode::Parse(R"({"objects": [{"name": "read", "components": [
+        {"type": "MeshFilter", "primitive": "Quad"}, {"type": "MeshRenderer"}, {"type": "TestVisibilityWatcher"}]}]})",
+                                           "more.scene")},
+                          LoadMode::Additive);
+    RunFrames(2);
+    for (const SceneObject* object : {&square->Owner(), copy.Get(), SceneObject::Find("read").Get()}) {
+        ASSERT_TRUE(object);
+        EXPECT_EQ(object->GetComponent<Watcher>()->heard, "+") << object->Name();
+    }
+}
+
 TEST_F(RenderModel, CamerasConvertBetweenWorldAndScreen) {
     ExpectNear(camera->WorldToScreenPoint({2, -1, 5}), {100, 50, 15});
     ExpectNear(camera->ScreenPointToRay({100, 50}).origin, {2, -1, -9.7f});
