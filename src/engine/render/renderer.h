@@ -63,7 +63,8 @@ public:
     virtual Geometry GeometryFor(const Camera& camera) = 0;
 
     int sortingOrder = 0;    ///< Within its sorting layer, a higher one draws later.
-    int lightmapIndex = -1;  ///< Into RenderSettings::lightmaps.
+    /// Which of the scene's lightmaps it is drawn with, from 0, as a `LightMapLoader` sets it; -1 for none.
+    int lightmapIndex = -1;
     /// How its texture coordinates map into the lightmap: scale x, y, then offset.
     Vector4 lightmapScaleOffset{1, 1, 0, 0};
 
