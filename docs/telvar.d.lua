@@ -596,7 +596,7 @@ function Common.GetWordNum(text) end
 ---@param transform Engine.Transform
 ---@return Array<Vector3>
 function Common.GetWorldCorners(transform) end
---- Lights the rim of the character's first skin for GameWorld::hitDuration, or puts it out.
+--- Lights the rim of the first skinned mesh under the character in `GameWorld.Instance.hitColor` for `GameWorld.hitDuration` seconds of game time; `hit` false puts it out at once. Without a skinned mesh it does nothing.
 ---@param character Engine.SceneObject
 ---@param hit boolean
 function Common.HitSupport(character, hit) end
@@ -1714,7 +1714,7 @@ function uPreLoadAsset.ClearAssetFileList() end
 --- Only kept for the scripts.
 ---@return List<string>
 function uPreLoadAsset.GetMapLoadAssets() end
---- From the first name, on SceneLogic::Instance.
+--- Loads the archives of the preload list from the first, each once the load queue is empty, and holds what they give; a run that is going starts again. It runs on the scene's `SceneLogic`.
 function uPreLoadAsset.StartPreLoadAssets() end
 --- Stops the preloading where it is.
 function uPreLoadAsset.StopPreLoadAssets() end
@@ -2327,7 +2327,7 @@ function Motion.Tweens.Tween:SetEase(ease) end
 ---@param type? Motion.Tweens.LoopType
 ---@return Motion.Tweens.Tween
 function Motion.Tweens.Tween:SetLoops(loops, type) end
---- What it belongs to: see Tweening::Rewind and Kill. A shortcut's target is the object that it changes.
+--- What it belongs to, which `Tweening.Of`, `Tweening.Kill` and `Tweening.Rewind` act on all the tweens of. A shortcut's target is the object that it changes.
 ---@param target Object
 ---@return Motion.Tweens.Tween
 function Motion.Tweens.Tween:SetTarget(target) end
@@ -2563,7 +2563,7 @@ function Motion.Tweens.Settings.SetEase(tween, ease) end
 ---@param type? Motion.Tweens.LoopType
 ---@return Motion.Tweens.Tween
 function Motion.Tweens.Settings.SetLoops(tween, loops, type) end
---- What it belongs to: see Tweening::Rewind and Kill. A shortcut's target is the object that it changes.
+--- What it belongs to, which `Tweening.Of`, `Tweening.Kill` and `Tweening.Rewind` act on all the tweens of. A shortcut's target is the object that it changes.
 ---@param tween Motion.Tweens.Tween
 ---@param target Object
 ---@return Motion.Tweens.Tween
@@ -2913,7 +2913,7 @@ function Engine.SceneObject:KeepAcrossLoads() end
 ---@param name? string
 ---@return Engine.SceneObject
 function Engine.SceneObject.New(name) end
---- Calls the message of that name (see Fields::Message) on each component that has it. False when none has, or the object is inactive. A receiver's error reaches the caller.
+--- Calls, with `argument`, the message of that name on each component whose class takes it: a method of at most one argument that a class lets be called by its name, as a `SceneMapLoader`'s "StartProcess". False when none takes it, or the object is inactive. A receiver's error reaches the caller.
 ---@param name string
 ---@param argument? any
 ---@return boolean
@@ -2954,7 +2954,7 @@ function Engine.Component:GetComponents(type) end
 ---@param all? boolean
 ---@return Array<T>
 function Engine.Component:GetComponentsInChildren(type, all) end
---- Calls the message of that name (see Fields::Message) on each component that has it. False when none has, or the object is inactive. A receiver's error reaches the caller.
+--- Calls, with `argument`, the message of that name on each component whose class takes it: a method of at most one argument that a class lets be called by its name, as a `SceneMapLoader`'s "StartProcess". False when none takes it, or the object is inactive. A receiver's error reaches the caller.
 ---@param name string
 ---@param argument? any
 ---@return boolean
@@ -2964,7 +2964,7 @@ function Engine.Component:SendMessage(name, argument) end
 ---@field enabled boolean @Its own switch: its steps run only while it is on and its object is active.
 ---@field running boolean @read-only; Enabled, on an active scene object: between EnableStep and DisableStep.
 Engine.Behaviour = {}
---- Sends this behaviour one of its messages (see Fields::Message) after some game time, and then every `interval` if that is above 0, at most once a frame. Only destruction stops these unasked.
+--- Sends this behaviour a message that its class takes, as `SendMessage` does, after `delay` seconds of game time, and then every `interval` if that is above 0, at most once a frame. Only destruction stops these unasked. A message that its class does not take is an ArgumentError.
 ---@param message string
 ---@param delay number
 ---@param interval? number
@@ -2988,7 +2988,7 @@ function Engine.Behaviour:StopAllRoutines() end
 ---@field localRotation Quaternion @Relative to the parent's rotation.
 ---@field localScale Vector3 @Relative to the parent's scale.
 ---@field lossyScale Vector3 @read-only; The scale in the world, as far as one vector can tell it.
----@field parent Engine.Transform @See SceneObject::SetParent.
+---@field parent Engine.Transform @`parent` is the transform above it, nil at the root. Setting it, or `SetParent(parent, keepWorldPose)`, makes it the parent's last child, or with nil a root of its scene. Keeping the world pose, the default and what setting `parent` does, leaves it where it is in the world: its local position, rotation and scale change to make up for the new parent's. With `keepWorldPose` false it keeps its local ones, and so takes up its place relative to the new parent, as a new UI element usually should. A parent that lies within it or is being destroyed is an ArgumentError, and so is a move into or out of a template.
 ---@field position Vector3 @In the world.
 ---@field right Vector3 @read-only; The world direction of the transform's +x.
 ---@field root Engine.Transform @read-only; The topmost transform above it; itself at the root.
@@ -3029,7 +3029,7 @@ function Engine.Transform:Rotate(eulerDegrees, space) end
 ---@param axis Vector3
 ---@param degrees number
 function Engine.Transform:RotateAround(point, axis, degrees) end
---- See SceneObject::SetParent.
+--- `parent` is the transform above it, nil at the root. Setting it, or `SetParent(parent, keepWorldPose)`, makes it the parent's last child, or with nil a root of its scene. Keeping the world pose, the default and what setting `parent` does, leaves it where it is in the world: its local position, rotation and scale change to make up for the new parent's. With `keepWorldPose` false it keeps its local ones, and so takes up its place relative to the new parent, as a new UI element usually should. A parent that lies within it or is being destroyed is an ArgumentError, and so is a move into or out of a template.
 ---@param parent Engine.Transform
 ---@param keepWorldPose? boolean
 function Engine.Transform:SetParent(parent, keepWorldPose) end
@@ -3248,7 +3248,7 @@ function Engine.Texture2D:Apply() end
 --- Draws all cameras and what lies over the screen as things stand now, headless or not.
 ---@return Engine.Texture2D
 function Engine.Texture2D.CaptureScreen() end
---- Both have mipmaps. See Picture::Decode.
+--- A texture with mipmaps from the bytes of a PNG or JPEG file, RGB unless some pixel shows through. A file that is neither, is damaged or is more than 8192 pixels wide or high is a FormatError.
 ---@param file number[]|Array<number>
 ---@return Engine.Texture2D
 function Engine.Texture2D.Decode(file) end
@@ -3323,7 +3323,7 @@ Engine.MeshFilter = {}
 ---@class Engine.Renderer : Engine.Behaviour
 ---@field bounds Engine.Bounds @read-only; It must call no script, and neither must GeometryFor.
 ---@field isVisible boolean @read-only; Whether a camera saw it in the latest frame.
----@field lightmapIndex number @Into RenderSettings::lightmaps.
+---@field lightmapIndex number @Which of the scene's lightmaps it is drawn with, from 0, as a `LightMapLoader` sets it; -1 for none.
 ---@field lightmapScaleOffset Vector4 @How its texture coordinates map into the lightmap: scale x, y, then offset.
 ---@field material Engine.Material @On first use, a copy under the same name takes the shared one's place. Empty where there is none.
 ---@field materials Engine.Material[]|Array<Engine.Material> @Each shared one replaced by its own copy.
@@ -3504,7 +3504,7 @@ function Engine.WrapMode.IntToEnum(number) end
 ---@field text string @The message's argument.
 ---@field time number @In seconds from the clip's start.
 Engine.AnimationEvent = {}
---- A message that the animated object gets (see SceneObject::SendMessage) when a clip passes its time.
+--- When a clip passes `time`, the animated object gets `message` with `text`, as by `SendMessage`; a warning says so when nothing there takes it.
 ---@param time number
 ---@param message string
 ---@param text? string
@@ -4058,15 +4058,15 @@ Engine.RectOffset = {}
 function Engine.RectOffset.New(l, r, t, b) end
 
 ---@class Engine.RectTransform : Engine.Transform
----@field anchorMax Vector2 @Each leaves the other four as they are. Numbers that are not finite are an ArgumentError.
----@field anchorMin Vector2 @Each leaves the other four as they are. Numbers that are not finite are an ArgumentError.
----@field anchoredPosition Vector2 @Each leaves the other four as they are. Numbers that are not finite are an ArgumentError.
+---@field anchorMax Vector2 @The upper right anchor, in the same fractions. The part of the parent's rectangle between the two anchors is what this rectangle grows and shrinks with; where they are one point, its size stays.
+---@field anchorMin Vector2 @The lower left anchor, a point of the parent's rectangle as fractions of its size from its lower left corner. (0.5, 0.5) at first, the parent's centre.
+---@field anchoredPosition Vector2 @Where the pivot lies, in units of the parent, from the point between the anchors at the pivot's fractions: from the anchor itself where the two are one point. (0, 0) at first.
 ---@field offsetMax Vector2 @From the upper right anchor to the upper right corner.
----@field offsetMin Vector2 @From each anchor to the corner on its side.
----@field pivot Vector2 @Each leaves the other four as they are. Numbers that are not finite are an ArgumentError.
+---@field offsetMin Vector2 @From the lower left anchor to the lower left corner.
+---@field pivot Vector2 @The point of this rectangle, as fractions of its size from its lower left corner, that is its origin: it turns and scales about that point, and `anchoredPosition` places it. (0.5, 0.5) at first.
 ---@field reapplyDrivenProperties Engine.RectTransform.ReapplyCallback|Delegate @Raised with each rectangle whose layout is due, just before the layout is applied to it.
 ---@field rect Engine.Rect @read-only; In its own space.
----@field sizeDelta Vector2 @Each leaves the other four as they are. Numbers that are not finite are an ArgumentError.
+---@field sizeDelta Vector2 @How much wider and higher the rectangle is than the part of the parent between the anchors: its very size where the two are one point. (100, 100) at first.
 Engine.RectTransform = {}
 --- The corners in the world, bottom left, top left, top right, bottom right.
 ---@return Array<Vector3>
@@ -4463,7 +4463,7 @@ function Engine.UI.LayoutUtility.GetPreferredHeight(rectangle) end
 ---@param rectangle Engine.RectTransform
 ---@return number
 function Engine.UI.LayoutUtility.GetPreferredWidth(rectangle) end
---- The `property` of the object's layout elements, by the rule of Element::Wish.
+--- What `property` gives for the object's running elements that take part in layout, as a layout weighs their wishes: of those of the highest priority, where a `LayoutElement` comes first, the largest. Numbers below 0 count for nothing, and with none left it is `fallback`.
 ---@param rectangle Engine.RectTransform
 ---@param property Runtime.Func_Engine_EventSystem_Element_float|Delegate
 ---@param fallback number
@@ -5067,7 +5067,7 @@ function Telvar.Md5Async:md5Files(files, callback) end
 Telvar.GameWorld = {}
 --- Logs whether the version in the scripts' stored user data is this build's.
 function Telvar.GameWorld:CheckBigVersion() end
---- See LuaManager_zt::CheckObject.
+--- The number of the scripts' handle to the object: 0 when they hold none, -1 without an object or without a script state.
 ---@param obj Object
 ---@return number
 function Telvar.GameWorld.CheckObject(obj) end
@@ -5231,7 +5231,7 @@ function Telvar.Utils.ClearTransform(object) end
 ---@param content string
 ---@return Array<number>
 function Telvar.Utils.ConverEncoding(content) end
---- See files::CopyFolder.
+--- Copies all that `source` holds into `target`, which is made when missing and must lie outside `source`; links are copied as links. It replaces no file: one that is already there is an IoError.
 ---@param source string
 ---@param target string
 function Telvar.Utils.CopyDirectory(source, target) end

@@ -1,10 +1,13 @@
 #include <semaphore.h>
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include "app/packer.h"
 #include "app/patch_maker.h"
@@ -19,6 +22,10 @@ constexpr int kBadUsage = 2;
 constexpr char kPlatformHelp[] = "android (the default), ios, mac, mac-editor, windows or windows-editor";
 
 constexpr std::chrono::seconds kGraceAfterInterruption{1};
+
+/// What `--log` takes, from the level that shows the most.
+const std::vector<std::pair<std::string, LogLevel>> kLogLevels = {
+    {"info", LogLevel::Info}, {"warning", LogLevel::Warning}, {"error", LogLevel::Error}};
 
 volatile std::sig_atomic_t interruption = 0;
 sem_t interrupted;
@@ -76,6 +83,15 @@ void AddRun(CLI::App& telvar, int& status) {
         ->option_text("FILE")
         ->check(CLI::ExistingFile);
     run.add_option("--screenshot", options->screenshot, "Save the last frame")->type_name("FILE.png");
+    run.add_option_function<std::string>(
+           "--log",
+           [options](const std::string& name) {
+               options->log =
+                   std::ranges::find(kLogLevels, name, &std::pair<std::string, LogLevel>::first)->second;
+           },
+           "Show only the engine's lines of this level and above, and every print of the scripts")
+        ->type_name("LEVEL")
+        ->check(CLI::IsMember(kLogLevels));
     run.callback([options, &status] { status = Play(*options); });
 }
 

@@ -123,6 +123,7 @@ void SaveScreenshot(const std::string& path) {
 }  // namespace
 
 Player::Player(RunOptions options) : options_(std::move(options)) {
+    Log::ShowFrom(options_.log);
     if (options_.step) Time::SetStep(*options_.step);
     if (!options_.size.empty()) SetScreenSize(options_.size);
     if (!options_.input.empty()) ReplayInput(files::ReadText(options_.input), options_.input);

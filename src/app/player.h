@@ -3,6 +3,8 @@
 #include <optional>
 #include <string>
 
+#include "base/log.h"
+
 namespace Telvar::app {
 
 /// The options of `telvar run`. An empty text stands for an option that was not given.
@@ -16,6 +18,7 @@ struct RunOptions {
     std::string data;
     std::string input;
     std::string screenshot;
+    LogLevel log = LogLevel::Info;  ///< The least level of the engine's lines that are shown.
 };
 
 /// Plays a game. The engine and the host belong to the process, so there is only ever one.

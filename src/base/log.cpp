@@ -27,13 +27,14 @@ Audience& TheAudience() {
 }
 
 std::atomic<bool> isEnabled = true;
+std::atomic<LogLevel> leastShown = LogLevel::Info;
 std::atomic<int> uncaughtCount = 0;
 
 ColourTags ColourTagsOf(std::FILE* stream) {
     return ColourTagsFor(isatty(fileno(stream)), std::getenv("NO_COLOR"));
 }
 
-void Print(LogLevel level, std::string_view line) {
+void Show(LogLevel level, std::string_view line) {
     static const ColourTags kOutput = ColourTagsOf(stdout), kErrors = ColourTagsOf(stderr);
     const bool isInfo = level == LogLevel::Info;
     std::FILE* stream = isInfo ? stdout : stderr;
@@ -45,15 +46,27 @@ void Print(LogLevel level, std::string_view line) {
 
 }  // namespace
 
-void Log::Write(LogLevel level, std::string_view line) {
+void Log::ShowAndTell(LogLevel level, std::string_view line, bool shown) {
     if (!isEnabled) return;
     Audience& audience = TheAudience();
     const std::lock_guard lock(audience.mutex);
-    Print(level, line);
+    if (shown) Show(level, line);
     if (audience.telling) return;
 
     const ScopedValue telling(audience.telling, true);
     for (std::size_t i = 0; i < audience.listeners.size(); ++i) audience.listeners[i]->hear_(level, line);
+}
+
+void Log::Write(LogLevel level, std::string_view line) {
+    ShowAndTell(level, line, level >= leastShown);
+}
+
+void Log::Print(std::string_view line) {
+    ShowAndTell(LogLevel::Info, line, true);
+}
+
+void Log::ShowFrom(LogLevel least) {
+    leastShown = least;
 }
 
 void Log::Uncaught(std::string_view message) {

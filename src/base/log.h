@@ -17,6 +17,12 @@ class Log {
 public:
     static void Write(LogLevel level, std::string_view line);
 
+    /// Writes what a script prints, as information that is shown whatever the least level shown.
+    static void Print(std::string_view line);
+
+    /// Lines below this level are no longer shown, though listeners still hear them. Information at first.
+    static void ShowFrom(LogLevel least);
+
     /// Writes the line as information, to stdout.
     static void Info(std::string_view line) { Write(LogLevel::Info, line); }
     /// Writes the line as a warning, to stderr.
@@ -59,6 +65,9 @@ public:
         friend Log;
         std::function<void(LogLevel, std::string_view)> hear_;
     };
+
+private:
+    static void ShowAndTell(LogLevel level, std::string_view line, bool shown);
 };
 
 /// Runs one unit of work whose failure must not stop the others. False when it threw.

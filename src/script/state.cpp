@@ -59,7 +59,7 @@ int Print(lua_State* lua) {
         line += Stack<std::string_view>::Read(lua, -1);
         lua_pop(lua, 1);
     }
-    Log::Info(line);
+    Log::Print(line);
     return 0;
 }
 

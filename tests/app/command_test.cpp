@@ -118,6 +118,7 @@ TEST_F(Command, RefusesABadCommandLineOrGameFolder) {
     ExpectOneComplaint(Play("", {"--fast"}), 2, "--fast");
     ExpectOneComplaint(Play("", {"--platform", "toaster"}), 2, "toaster");
     ExpectOneComplaint(Play("", {"--size", "800"}), 2, "WIDTHxHEIGHT");
+    ExpectOneComplaint(Play("", {"--log", "debug"}), 2, "--log: debug not in {info,warning,error}");
     ExpectOneComplaint(Play("\n\nx = = 1"), 2, "game/lua/Main.lua:3: unexpected symbol");
     ExpectOneComplaint(Telvar({"pack", "game", "--out", "out"}), 2, "game/lua/Main.lua:3:");
     EXPECT_FALSE(files::IsFolder(folder / "out"));
@@ -297,6 +298,41 @@ TEST_F(Command, FailedLoadsAndMergesGoToStderrWithTheirTagsAsWritten) {
     EXPECT_THAT(run.output, HasSubstr("\n<color=#00ff00>said</color>\n"));
     EXPECT_THAT(run.output + run.errors, Not(HasSubstr("\x1b")));
     EXPECT_EQ(run.status, 0);
+}
+
+TEST_F(Command, LogShowsTheEngineLinesOfItsLevelAndAboveAndEveryPrint) {
+    const char* main = R"(
+        print("printed")
+        ScriptLog.Info("said")
+        Telvar.AssetBundleLoader.Down("no/such/archive", Engine.TextAsset)
+        Telvar.AutoUpdatePackager.New():PackagePatch(Engine.Application.persistentPath, "no/such/patch"))";
+    struct Case {
+        Words options;
+        bool information, warnings;
+    };
+    const Case kCases[] = {
+        {{}, true, true},
+        {{"--log", "info"}, true, true},
+        {{"--log", "warning"}, false, true},
+        {{"--log", "error"}, false, false},
+    };
+    for (const auto& [options, information, warnings] : kCases) {
+        Words words{"--frames", "4"};
+        words.insert(words.end(), options.begin(), options.end());
+        const CommandResult run = Play(main, words);
+        const std::string level = options.empty() ? "none" : options.back();
+        if (information) {
+            EXPECT_THAT(run.output, HasSubstr("!LAUNCH TIME!")) << level;
+            EXPECT_THAT(run.output, HasSubstr("\nprinted\nsaid\n")) << level;
+        } else {
+            EXPECT_EQ(run.output, "printed\n") << level;
+        }
+        EXPECT_EQ(run.errors.find("加载资源文件失败,文件不存在 no/such/archive") != std::string::npos,
+                  warnings)
+            << level;
+        EXPECT_THAT(run.errors, HasSubstr("合并补丁出错,nErr: ")) << level;
+        EXPECT_EQ(run.status, 0) << level;
+    }
 }
 
 TEST_F(Command, RunRepacksWhatChangedAndNothingElse) {

@@ -135,6 +135,15 @@ TEST(Reference, TakesEachMembersLineFromWhatDescribesIt) {
     });
 }
 
+TEST(Reference, DescribesMembersInTheNotationOfScripts) {
+    std::istringstream lines(Reference());
+    std::vector<std::string> inCpp;
+    for (std::string line; std::getline(lines, line);) {
+        if (line.starts_with("---") && line.find("::") != std::string::npos) inCpp.push_back(line);
+    }
+    EXPECT_THAT(inCpp, IsEmpty());
+}
+
 TEST(Reference, HasTheModulesAndTheFunctionsThatTheHostCalls) {
     ExpectInReference({"---@class netio\n", "---@class protobuf\n", "---@class cjson\n", "---@class ztp\n",
                        "function OnApplicationPause(paused) end\n",

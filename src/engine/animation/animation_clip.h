@@ -30,7 +30,8 @@ struct ClipTrack {
     void Apply(Transform& target, float time, float weight) const;
 };
 
-/// A message that the animated object gets (see SceneObject::SendMessage) when a clip passes its time.
+/// When a clip passes `time`, the animated object gets `message` with `text`, as by `SendMessage`; a warning
+/// says so when nothing there takes it.
 struct AnimationEvent {
     float time = 0;       ///< In seconds from the clip's start.
     std::string message;  ///< The name of the function that the message calls.

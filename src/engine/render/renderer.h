@@ -62,8 +62,9 @@ public:
     virtual Bounds WorldBounds() const = 0;
     virtual Geometry GeometryFor(const Camera& camera) = 0;
 
-    int sortingOrder = 0;    ///< Within its sorting layer, a higher one draws later.
-    int lightmapIndex = -1;  ///< Into RenderSettings::lightmaps.
+    int sortingOrder = 0;  ///< Within its sorting layer, a higher one draws later.
+    /// Which of the scene's lightmaps it is drawn with, from 0, as a `LightMapLoader` sets it; -1 for none.
+    int lightmapIndex = -1;
     /// How its texture coordinates map into the lightmap: scale x, y, then offset.
     Vector4 lightmapScaleOffset{1, 1, 0, 0};
 

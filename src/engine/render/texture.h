@@ -65,8 +65,10 @@ public:
     /// Opaque white at first.
     Texture2D(int width, int height, TextureFormat format = TextureFormat::Rgba, bool mipmaps = false);
 
-    /// Both have mipmaps. See Picture::Decode.
+    /// With mipmaps.
     explicit Texture2D(Picture picture);
+    /// A texture with mipmaps from the bytes of a PNG or JPEG file, RGB unless some pixel shows through. A
+    /// file that is neither, is damaged or is more than 8192 pixels wide or high is a FormatError.
     static Ref<Texture2D> Decode(ByteView file, std::string name);
 
     /// A loud chequerboard, to stand in for a picture that could not be read.

@@ -32,8 +32,9 @@ public:
     /// Stops every routine that it started.
     void StopAllRoutines();
 
-    /// Sends this behaviour one of its messages (see Fields::Message) after some game time, and then
-    /// every `interval` if that is above 0, at most once a frame. Only destruction stops these unasked.
+    /// Sends this behaviour a message that its class takes, as `SendMessage` does, after `delay` seconds of
+    /// game time, and then every `interval` if that is above 0, at most once a frame. Only destruction stops
+    /// these unasked. A message that its class does not take is an ArgumentError.
     void CallLater(std::string_view message, float delay, float interval = 0);
     /// Whether a CallLater of the message is still due.
     bool HasPendingCall(std::string_view message) const;

@@ -132,8 +132,9 @@ public:
         return AllAs<T>(GetComponentsInChildren(TypeOf<T>(), includeInactive));
     }
 
-    /// Calls the message of that name (see Fields::Message) on each component that has it. False when
-    /// none has, or the object is inactive. A receiver's error reaches the caller.
+    /// Calls, with `argument`, the message of that name on each component whose class takes it: a method of
+    /// at most one argument that a class lets be called by its name, as a `SceneMapLoader`'s "StartProcess".
+    /// False when none takes it, or the object is inactive. A receiver's error reaches the caller.
     bool SendMessage(std::string_view name, const Variant& argument = {});
 
     /// A clone that is already in its place when its first step runs.

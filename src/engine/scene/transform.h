@@ -92,7 +92,13 @@ public:
     /// The topmost transform above it; itself at the root.
     Transform& Root();
 
-    /// See SceneObject::SetParent.
+    /// `parent` is the transform above it, nil at the root. Setting it, or `SetParent(parent,
+    /// keepWorldPose)`, makes it the parent's last child, or with nil a root of its scene. Keeping the world
+    /// pose, the default and what setting `parent` does, leaves it where it is in the world: its local
+    /// position, rotation and scale change to make up for the new parent's. With `keepWorldPose` false it
+    /// keeps its local ones, and so takes up its place relative to the new parent, as a new UI element
+    /// usually should. A parent that lies within it or is being destroyed is an ArgumentError, and so is a
+    /// move into or out of a template.
     void SetParent(Transform* parent, bool keepWorldPose = true);
 
     /// How many children it has, active or not.

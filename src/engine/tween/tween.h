@@ -32,7 +32,8 @@ public:
     /// 0 counts as 1; fewer never end.
     Tween& SetLoops(int loops, LoopType type = LoopType::Restart);
 
-    /// What it belongs to: see Tweening::Rewind and Kill. A shortcut's target is the object that it changes.
+    /// What it belongs to, which `Tweening.Of`, `Tweening.Kill` and `Tweening.Rewind` act on all the tweens
+    /// of. A shortcut's target is the object that it changes.
     Tween& SetTarget(Ref<RefCounted> target);
     /// What it belongs to, as set; a shortcut's is the object that it changes.
     const Ref<RefCounted>& Target() const { return target_; }

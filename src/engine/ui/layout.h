@@ -66,7 +66,9 @@ struct LayoutUtility {
     /// What the object's elements ask for together. No number is below 0.
     static SizeWish WishOf(const RectTransform& rectangle, Axis axis);
 
-    /// The `property` of the object's layout elements, by the rule of Element::Wish.
+    /// What `property` gives for the object's running elements that take part in layout, as a layout weighs
+    /// their wishes: of those of the highest priority, where a `LayoutElement` comes first, the largest.
+    /// Numbers below 0 count for nothing, and with none left it is `fallback`.
     static float GetProperty(const RectTransform& rectangle, const Func<float, Ref<Element>>& property,
                              float fallback);
 

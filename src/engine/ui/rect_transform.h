@@ -26,10 +26,20 @@ public:
     /// Throws InvalidCastError for a plain transform.
     static RectTransform& Require(const Transform& transform);
 
+    /// The lower left anchor, a point of the parent's rectangle as fractions of its size from its lower left
+    /// corner. (0.5, 0.5) at first, the parent's centre.
     Vector2 AnchorMin() const { return anchorMin_; }
+    /// The upper right anchor, in the same fractions. The part of the parent's rectangle between the two
+    /// anchors is what this rectangle grows and shrinks with; where they are one point, its size stays.
     Vector2 AnchorMax() const { return anchorMax_; }
+    /// The point of this rectangle, as fractions of its size from its lower left corner, that is its origin:
+    /// it turns and scales about that point, and `anchoredPosition` places it. (0.5, 0.5) at first.
     Vector2 Pivot() const { return pivot_; }
+    /// Where the pivot lies, in units of the parent, from the point between the anchors at the pivot's
+    /// fractions: from the anchor itself where the two are one point. (0, 0) at first.
     Vector2 AnchoredPosition() const { return anchoredPosition_; }
+    /// How much wider and higher the rectangle is than the part of the parent between the anchors: its very
+    /// size where the two are one point. (100, 100) at first.
     Vector2 SizeDelta() const { return sizeDelta_; }
 
     /// Each leaves the other four as they are. Numbers that are not finite are an ArgumentError.
@@ -42,7 +52,7 @@ public:
     void SetAnchors(Vector2 min, Vector2 max);
     void SetLocalPosition(const Vector3& position) override;
 
-    /// From each anchor to the corner on its side.
+    /// From the lower left anchor to the lower left corner.
     Vector2 OffsetMin() const { return anchoredPosition_ - sizeDelta_ * pivot_; }
     /// From the upper right anchor to the upper right corner.
     Vector2 OffsetMax() const { return OffsetMin() + sizeDelta_; }

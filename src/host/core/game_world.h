@@ -164,7 +164,8 @@ public:
     /// Turns the log on or off.
     static void DebugLogToggle(bool OpenLog);
 
-    /// See LuaManager_zt::CheckObject.
+    /// The number of the scripts' handle to the object: 0 when they hold none, -1 without an object or
+    /// without a script state.
     static void CheckObject(const Ref<RefCounted>& obj, int& refCount);
 
     /// The project path of a file in the editors' "Resources_Local" folder, by its name without extension.

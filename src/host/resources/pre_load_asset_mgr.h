@@ -28,7 +28,8 @@ public:
     /// Empties all lists, and lets go of the preloaded assets.
     void ClearAssetFileList();
 
-    /// From the first name, on SceneLogic::Instance.
+    /// Loads the archives of the preload list from the first, each once the load queue is empty, and holds
+    /// what they give; a run that is going starts again. It runs on the scene's `SceneLogic`.
     void StartPreLoadAssets();
     void StopPreLoadAssets();
 

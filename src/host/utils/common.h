@@ -265,7 +265,9 @@ public:
     /// Switches the ambient light of the first renderer, if it has the shader "Custom/Charater/Liuguang".
     static void ApplyAmbientLight(const engine::Transform& root, int value);
 
-    /// Lights the rim of the character's first skin for GameWorld::hitDuration, or puts it out.
+    /// Lights the rim of the first skinned mesh under the character in `GameWorld.Instance.hitColor` for
+    /// `GameWorld.hitDuration` seconds of game time; `hit` false puts it out at once. Without a skinned mesh it
+    /// does nothing.
     static void HitSupport(const engine::SceneObject& character, bool hit);
 
     // Logging and probes.

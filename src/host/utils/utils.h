@@ -119,7 +119,8 @@ public:
     /// Makes the file's folder, which the path must name. Throws IoError.
     static void WriteFileByUTF8(std::string_view path, std::string_view text);
 
-    /// See files::CopyFolder.
+    /// Copies all that `source` holds into `target`, which is made when missing and must lie outside
+    /// `source`; links are copied as links. It replaces no file: one that is already there is an IoError.
     static void CopyDirectory(std::string_view source, std::string_view target);
 
     /// Deletes all that the folder holds, and keeps the folder. It never follows a link. Throws IoError.
