@@ -9,6 +9,7 @@
 #include <cinttypes>
 #include <thread>
 
+#include "base/files.h"
 #include "base/numbers.h"
 #include "base/ref.h"
 #include "base/shared_library.h"
@@ -289,6 +290,26 @@ std::optional<ByteRange> Response::ContentRange() const {
 
 void Response::ReadBody(const Sink& sink) {
     transfer_->ReadBody(sink);
+}
+
+void Response::ReadBody(const Sink& sink, const BodyLimit& limit) {
+    const std::optional<std::int64_t> announced = Length();
+    if (!announced && limit.needsLength) throw RefusedBodyError("the server did not announce the body's length");
+    if (announced > limit.most)
+        throw RefusedBodyError("the server announced {} bytes, more than the {} that are taken", *announced,
+                               limit.most);
+    const std::int64_t most = announced.value_or(limit.most);
+    if (!limit.folder.empty() && most > files::FreeSpaceIn(limit.folder))
+        throw NoRoomError("the server announced {} bytes, more than the disk has free", most);
+
+    std::int64_t received = 0;
+    transfer_->ReadBody([&](ByteView block) {
+        received += std::ssize(block);
+        if (received > most && announced)
+            throw RefusedBodyError("the server sent more than the {} bytes that it announced", most);
+        if (received > most) throw RefusedBodyError("the body went on past the {} bytes that are taken", most);
+        sink(block);
+    });
 }
 
 bool IsSendable(std::string_view url) {

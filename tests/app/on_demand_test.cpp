@@ -25,6 +25,15 @@ constexpr char kLoadsBothWays[] = R"(
       Engine.Application.Quit(0)
     end, nil))";
 
+/// The names of the partial downloads of "text/", one a line.
+constexpr char kListsPartials[] = R"(
+    local function partials()
+      local listing = io.popen('ls "' .. Engine.Application.persistentPath .. '/nimbra/7-1.0-downlaod/text" 2>/dev/null')
+      local names = listing:read("*a")
+      listing:close()
+      return names
+    end)";
+
 struct OnDemand : CommandTest {
     OnDemand() {
         Write("assets/text/late.txt", "one");
@@ -62,9 +71,8 @@ TEST_F(OnDemand, QuittingInMidTransferLeavesNoArchiveAndTheNextRunSucceeds) {
     ASSERT_EQ(Pack().status, 0);
     server.ServeFolder(folder / "out/server");
     server.Misbehave(Fault::Stall);
-    const CommandResult quit = Play(std::string(kLoadsBothWays) + R"(
-        local partial = Engine.Application.persistentPath .. "/nimbra/7-1.0-downlaod/text/late.dl.asyn.p1"
-        UpdateBeat:Add(function() if io.open(partial) then Engine.Application.Quit(5) end end))",
+    const CommandResult quit = Play(std::string(kLoadsBothWays) + kListsPartials + R"(
+        UpdateBeat:Add(function() if partials():find("late.dl.asyn.p1.", 1, true) then Engine.Application.Quit(5) end end))",
                                     {});
     EXPECT_EQ(quit.status, 5) << quit.errors;
     EXPECT_THAT(files::ListRecursively(folder / "data/nimbra/7-1.0"), IsEmpty());
@@ -111,9 +119,11 @@ constexpr char kRestartsInMidTransfer[] = R"(
       return
     end
     for far = 1, 5 do Telvar.AssetBundleLoader.LuaLoad("text/far" .. far, "", Engine.TextAsset, nil, nil) end
+    {}
     UpdateBeat:Add(function()
+      local names = partials()
       for far = 1, 5 do
-        if not exists(data .. "/nimbra/7-1.0-downlaod/text/far" .. far .. ".dl.asyn.p1") then return end
+        if not names:find("far" .. far .. ".dl.asyn.p1.", 1, true) then return end
       end
       io.open(data .. "/restarted", "w"):close()
       Telvar.GameWorld.Instance.isRestart = true
@@ -152,7 +162,7 @@ struct OnDemandFive : OnDemand {
 struct OnDemandFailure : OnDemandFive, testing::WithParamInterface<FailedDownload> {
     OnDemandFailure() {
         Write("lua/Main.lua", GetParam().restarts ? fmt::format(fmt::runtime(kRestartsInMidTransfer),
-                                                                kLoadsFiveListedAndAShipped)
+                                                                kLoadsFiveListedAndAShipped, kListsPartials)
                                                   : kLoadsFiveListedAndAShipped);
     }
 };
@@ -169,17 +179,19 @@ TEST_P(OnDemandFailure, EndsInNilForTheLoadsThatWaitedAndHoldsNothingUp) {
     EXPECT_EQ(failed.status, 0) << failed.errors;
     const bool arrive = GetParam().restarts;
     std::string heard;
-    std::vector<std::string> archives, kept;
+    std::vector<std::string> archives;
+    std::vector<testing::Matcher<const std::string&>> kept;
     for (const char far : {'1', '2', '3', '4', '5'}) {
         EXPECT_THAT(failed.output + failed.errors,
                     HasSubstr(fmt::format(fmt::runtime(GetParam().logged), far)));
         heard += fmt::format("text/far{}={} ", far, arrive ? fmt::format("far {}", far) : "nil");
         archives.push_back(fmt::format("7-1.0/text/far{}", far));
         // The old scripts' transfers were still under way when the new ones had it all, and at the quit.
-        if (arrive) kept.push_back(fmt::format("7-1.0-downlaod/text/far{}.dl.asyn.p1", far));
+        if (arrive) kept.push_back(testing::MatchesRegex(
+                        fmt::format("7-1.0-downlaod/text/far{}\\.dl\\.asyn\\.p1\\.[0-9]+-[0-9]+\\.tmp", far)));
     }
     EXPECT_THAT(failed.output, HasSubstr(heard + "text/shipped=three"));
-    if (arrive) kept.insert(kept.end(), archives.begin(), archives.end());
+    if (arrive) kept.insert(kept.end(), archives.begin(), archives.end());  // Sorted after the partials.
     files::CreateFolders(folder / "data/nimbra");
     EXPECT_THAT(files::ListRecursively(folder / "data/nimbra"), testing::ElementsAreArray(kept));
 

@@ -193,11 +193,12 @@ TEST_F(Update, ASecondPlayerKeepsWhatTheFirstIsWritingUntilThatOneIsKilled) {
 
     // The first player's download stands still, its file open.
     ChildProcess first = Start(play);
-    const std::string downloading = folder / "phone/nimbra/7-1.0-downlaod/text/late.dl.asyn.p1";
-    std::string output;
-    for (int look = 0; look < 6000 && !(files::IsFile(downloading) && Contains(output, "player ")); ++look) {
+    const std::string partial = folder / "phone/nimbra/7-1.0-downlaod/text/late.dl.asyn.p1";
+    std::string output, downloading;
+    for (int look = 0; look < 6000 && !(!downloading.empty() && Contains(output, "player ")); ++look) {
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
         output += first.TakeOutput();
+        downloading = PartialDownloadOf(partial);
     }
     const std::size_t said = output.find("player ") + 7;
     const std::string id = said < output.size() ? output.substr(said, output.find('.', said) - said) : "";
