@@ -1,7 +1,10 @@
 #include <fmt/format.h>
 
+#include <sys/stat.h>
+
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <thread>
 
 #include "base/files.h"
@@ -82,7 +85,7 @@ TEST_F(OnDemand, QuittingInMidTransferLeavesNoArchiveAndTheNextRunSucceeds) {
 }
 
 // The fifth request to wait for a download would be the barrier that every load behind it waits for.
-constexpr char kLoadsFiveListedAndAShipped[] = R"(
+constexpr char kLoadsFiveListedAndAShipped[] = R"lua(
     local Loader, manager = Telvar.AssetBundleLoader, ResourceMgr.Instance
     SDKInterface.Instance:AddLuaCallBack("OnNimbraDownloadABFile", function() end)
     SDKInterface.Instance:AddLuaCallBack("OnNimbraDownloadSyncStatus", function() end)
@@ -98,12 +101,16 @@ constexpr char kLoadsFiveListedAndAShipped[] = R"(
       if #heard == 6 and manager.taskCount == 0 and manager:IsExist("text/kept") then
         table.sort(heard)
         print(table.concat(heard, " "))
+        local status = io.open("/proc/self/status")
+        print("peak memory " .. status:read("*a"):match("VmHWM:%s*(%d+)") .. " KiB")
+        status:close()
         Engine.Application.Quit(0)
       end
-    end))";
+    end))lua";
 
 constexpr char kFailedCreation[] = "创建AssetBundle文件失败 AssetBundleCreateRequest text/far{}";
 constexpr char kDamagedDownload[] = "/text/far{}:the download is damaged: ";
+constexpr char kNoLength[] = "/text/far{}:the server did not announce the body's length";
 
 /// The first run of Main.lua asks for the five, and restarts the scripts once each is halfway. The next one
 /// asks for them again at once, before any frame has ended what the old scripts left.
@@ -157,6 +164,33 @@ struct OnDemandFive : OnDemand {
 
     /// In real time, since the server's faults take real time: a game that never quits is ended.
     CommandResult PlayInRealTime() const { return Telvar({"run", "out", "--headless", "--data", "data"}); }
+
+    /// The same, measuring the most that the data folder takes on the disk while the game runs.
+    CommandResult PlayMeasuringDisk(std::uintmax_t& mostOnDisk) const {
+        ChildProcess game = Start({"run", "out", "--headless", "--data", "data"});
+        CommandResult played;
+        for (mostOnDisk = 0; !game.Status(); std::this_thread::sleep_for(2ms)) {
+            mostOnDisk = std::max(mostOnDisk, DiskUseOf(folder / "data"));
+            played.output += game.TakeOutput();
+            played.errors += game.TakeErrors();
+        }
+        played.status = game.Wait();
+        played.output += game.TakeOutput();
+        played.errors += game.TakeErrors();
+        return played;
+    }
+
+    /// In bytes of the disk's blocks. Files may come and go meanwhile.
+    static std::uintmax_t DiskUseOf(const std::string& folder) {
+        std::uintmax_t bytes = 0;
+        std::error_code ignored;
+        for (std::filesystem::recursive_directory_iterator entry(folder, ignored), end; !ignored && entry != end;
+             entry.increment(ignored)) {
+            struct stat status {};
+            if (lstat(entry->path().c_str(), &status) == 0) bytes += static_cast<std::uintmax_t>(status.st_blocks) * 512;
+        }
+        return bytes;
+    }
 };
 
 struct OnDemandFailure : OnDemandFive, testing::WithParamInterface<FailedDownload> {
@@ -175,8 +209,13 @@ TEST_P(OnDemandFailure, EndsInNilForTheLoadsThatWaitedAndHoldsNothingUp) {
     }
     server.Misbehave(GetParam().fault, GetParam().restarts ? 5 : INT_MAX);
 
-    const CommandResult failed = PlayInRealTime();
+    std::uintmax_t mostOnDisk = 0;
+    const CommandResult failed = PlayMeasuringDisk(mostOnDisk);
     EXPECT_EQ(failed.status, 0) << failed.errors;
+    const std::size_t peak = failed.output.find("peak memory ");
+    fmt::print("{}: the data folder took at most {} KiB on the disk; {}\n", GetParam().name, mostOnDisk / 1024,
+               failed.output.substr(peak, failed.output.find('\n', peak) - peak));
+    EXPECT_LT(mostOnDisk, 4u << 20);
     const bool arrive = GetParam().restarts;
     std::string heard;
     std::vector<std::string> archives;
@@ -219,6 +258,15 @@ INSTANTIATE_TEST_SUITE_P(, OnDemandFailure,
                                                         }},
                                          FailedDownload{"Trickle", Fault::Trickle,
                                                         "/text/far{}:the server sends fewer than 100 bytes"},
+                                         // Bodies without end are refused before their first byte, or at
+                                         // the first byte past what they announced.
+                                         FailedDownload{"EndlessChunks", Fault::EndlessChunks, kNoLength},
+                                         FailedDownload{"EndlessBody", Fault::EndlessBody, kNoLength},
+                                         FailedDownload{"HugeLength", Fault::HugeLength,
+                                                        "/text/far{}:the server announced 1152921504606846976 "
+                                                        "bytes, more than the 2147483647 that are taken"},
+                                         FailedDownload{"Overlong", Fault::Overlong,
+                                                        "/text/far{}:the server sent more than the "},
                                          // The new scripts ask the kit again, rather than join
                                          // what the old ones began.
                                          FailedDownload{"RestartedInMidTransfer", Fault::Trickle,

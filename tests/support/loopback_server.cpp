@@ -101,7 +101,7 @@ struct LoopbackServer::Answer {
     std::string Head() const {
         const bool unannounced = fault == Fault::NoLength || fault == Fault::EndlessChunks ||
                                  (fault == Fault::EndlessBody && IsEndless());
-        const std::size_t announced = fault == Fault::HugeLength && IsEndless() ? 10ULL << 30 : body.size();
+        const std::size_t announced = fault == Fault::HugeLength && IsEndless() ? std::size_t{1} << 60 : body.size();
         const std::string length = fmt::format("Content-Length: {}\r\n", announced);
         return fmt::format("HTTP/1.1 {} Status\r\nConnection: close\r\n{}{}{}\r\n", status, headers,
                            unannounced ? "" : length, IsChunked() ? "Transfer-Encoding: chunked\r\n" : "");

@@ -31,7 +31,7 @@ enum class Fault {
     // Bodies without end, which stop only when the client goes, or after kMostSent bytes.
     EndlessChunks,  ///< In chunks, with no length.
     EndlessBody,    ///< With no length, to the connection's end.
-    HugeLength,     ///< Announces 10 GiB.
+    HugeLength,     ///< Announces 1 EiB, more than any disk holds.
     Overlong,       ///< Announces the file's length, and then sends chunks without end.
 };
 
