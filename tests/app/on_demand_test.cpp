@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -82,6 +83,24 @@ TEST_F(OnDemand, QuittingInMidTransferLeavesNoArchiveAndTheNextRunSucceeds) {
 
     server.Misbehave(Fault::None);
     EXPECT_THAT(PlayPacked().output, HasSubstr("got one and two"));
+}
+
+TEST_F(OnDemand, TwoPlayersOnOneDataFolderBothGetTheArchivesThatTheyFetchAtOnce) {
+    ASSERT_EQ(Pack().status, 0);
+    server.ServeFolder(folder / "out/server");
+    server.Misbehave(Fault::Slow);
+    ChildProcess first = Start({"run", "out", "--headless", "--data", "data"});
+    ChildProcess second = Start({"run", "out", "--headless", "--data", "data"});
+    for (ChildProcess* player : {&first, &second}) {
+        EXPECT_EQ(player->Wait(), 0);
+        EXPECT_THAT(player->TakeOutput(), HasSubstr("got one and two"));
+        EXPECT_THAT(player->TakeErrors(), Not(HasSubstr("damaged")));
+    }
+    // Both began at once, and each transfer takes a second.
+    const auto requests = server.Requests();
+    EXPECT_EQ(std::ranges::count(requests, "/nimbra/app/7/text/late", &LoopbackServer::Request::target), 2);
+    EXPECT_THAT(files::ListRecursively(folder / "data/nimbra"),
+                ElementsAre("7-1.0/text/blocking", "7-1.0/text/late"));
 }
 
 // The fifth request to wait for a download would be the barrier that every load behind it waits for.
