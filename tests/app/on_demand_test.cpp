@@ -1,11 +1,8 @@
 #include <fmt/format.h>
 
-#include <sys/stat.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
-#include <filesystem>
 #include <thread>
 
 #include "base/files.h"
@@ -120,9 +117,7 @@ constexpr char kLoadsFiveListedAndAShipped[] = R"lua(
       if #heard == 6 and manager.taskCount == 0 and manager:IsExist("text/kept") then
         table.sort(heard)
         print(table.concat(heard, " "))
-        local status = io.open("/proc/self/status")
-        print("peak memory " .. status:read("*a"):match("VmHWM:%s*(%d+)") .. " KiB")
-        status:close()
+        PrintPeakMemory()
         Engine.Application.Quit(0)
       end
     end))lua";
@@ -183,40 +178,14 @@ struct OnDemandFive : OnDemand {
 
     /// In real time, since the server's faults take real time: a game that never quits is ended.
     CommandResult PlayInRealTime() const { return Telvar({"run", "out", "--headless", "--data", "data"}); }
-
-    /// The same, measuring the most that the data folder takes on the disk while the game runs.
-    CommandResult PlayMeasuringDisk(std::uintmax_t& mostOnDisk) const {
-        ChildProcess game = Start({"run", "out", "--headless", "--data", "data"});
-        CommandResult played;
-        for (mostOnDisk = 0; !game.Status(); std::this_thread::sleep_for(2ms)) {
-            mostOnDisk = std::max(mostOnDisk, DiskUseOf(folder / "data"));
-            played.output += game.TakeOutput();
-            played.errors += game.TakeErrors();
-        }
-        played.status = game.Wait();
-        played.output += game.TakeOutput();
-        played.errors += game.TakeErrors();
-        return played;
-    }
-
-    /// In bytes of the disk's blocks. Files may come and go meanwhile.
-    static std::uintmax_t DiskUseOf(const std::string& folder) {
-        std::uintmax_t bytes = 0;
-        std::error_code ignored;
-        for (std::filesystem::recursive_directory_iterator entry(folder, ignored), end; !ignored && entry != end;
-             entry.increment(ignored)) {
-            struct stat status {};
-            if (lstat(entry->path().c_str(), &status) == 0) bytes += static_cast<std::uintmax_t>(status.st_blocks) * 512;
-        }
-        return bytes;
-    }
 };
 
 struct OnDemandFailure : OnDemandFive, testing::WithParamInterface<FailedDownload> {
     OnDemandFailure() {
-        Write("lua/Main.lua", GetParam().restarts ? fmt::format(fmt::runtime(kRestartsInMidTransfer),
-                                                                kLoadsFiveListedAndAShipped, kListsPartials)
-                                                  : kLoadsFiveListedAndAShipped);
+        Write("lua/Main.lua", kPrintsPeakMemory + (GetParam().restarts
+                                                       ? fmt::format(fmt::runtime(kRestartsInMidTransfer),
+                                                                     kLoadsFiveListedAndAShipped, kListsPartials)
+                                                       : kLoadsFiveListedAndAShipped));
     }
 };
 
@@ -229,11 +198,10 @@ TEST_P(OnDemandFailure, EndsInNilForTheLoadsThatWaitedAndHoldsNothingUp) {
     server.Misbehave(GetParam().fault, GetParam().restarts ? 5 : INT_MAX);
 
     std::uintmax_t mostOnDisk = 0;
-    const CommandResult failed = PlayMeasuringDisk(mostOnDisk);
+    const CommandResult failed = RunMeasuringDisk({"run", "out", "--headless", "--data", "data"}, "data", mostOnDisk);
     EXPECT_EQ(failed.status, 0) << failed.errors;
-    const std::size_t peak = failed.output.find("peak memory ");
     fmt::print("{}: the data folder took at most {} KiB on the disk; {}\n", GetParam().name, mostOnDisk / 1024,
-               failed.output.substr(peak, failed.output.find('\n', peak) - peak));
+               PeakMemoryIn(failed.output));
     EXPECT_LT(mostOnDisk, 4u << 20);
     const bool arrive = GetParam().restarts;
     std::string heard;
@@ -293,7 +261,7 @@ INSTANTIATE_TEST_SUITE_P(, OnDemandFailure,
                          [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(OnDemandFive, ACopyWhoseEntryIsDamagedOnTheDeviceIsFetchedAgainAtTheNextRun) {
-    Write("lua/Main.lua", kLoadsFiveListedAndAShipped);
+    Write("lua/Main.lua", kPrintsPeakMemory + std::string(kLoadsFiveListedAndAShipped));
     ASSERT_EQ(Pack().status, 0);
     server.ServeFolder(folder / "out/server");
     ASSERT_THAT(PlayInRealTime().output, HasSubstr("text/far1=far 1"));

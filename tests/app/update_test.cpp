@@ -32,10 +32,14 @@ constexpr char kUpdater[] = R"(
             Engine.Application.Quit(9)
         end
     end
-    updater:DownloadV2("URL", 0, patch, Next, "downloaded", false)
+    updater:DownloadV2("URL", SIZE, patch, Next, "downloaded", false)
     UpdateBeat:Add(function()
         updater:RunCallback()
-        if updater:CheckError() ~= Telvar.UpdateErrorCode.Normal then Engine.Application.Quit(8) end
+        if updater:CheckError() ~= Telvar.UpdateErrorCode.Normal then
+            print("failed: " .. updater:GetErrorMessage())
+            PrintPeakMemory()
+            Engine.Application.Quit(8)
+        end
         WHILE_WAITING
     end)
 )";
@@ -55,8 +59,11 @@ protected:
         )");
     }
 
-    std::string Updater(const std::string& whileWaiting = "") const {
-        return Replace(Replace(kUpdater, "URL", server.Url("/patch")), "WHILE_WAITING", whileWaiting);
+    /// With the size 0, the server is asked for it.
+    std::string Updater(const std::string& whileWaiting = "", const std::string& size = "0") const {
+        return kPrintsPeakMemory + Replace(Replace(Replace(kUpdater, "URL", server.Url("/patch")), "WHILE_WAITING",
+                                                   whileWaiting),
+                                           "SIZE", size);
     }
 
     CommandResult Publish(const std::string& key, const std::string& from = "game",
@@ -176,6 +183,42 @@ TEST_F(Update, AKillInMidMergeLeavesTheOldPackageAndTheNextStartRemovesItsFile) 
     EXPECT_THAT(updated.output, HasSubstr("new script: fresh news, same"));
     EXPECT_EQ(FilesOf(ZipReader::OpenFile(writeDirectory + "/res.ztp")).at("large"), large);
 }
+
+struct UpdateFromEndlessBodies : Update, testing::WithParamInterface<std::pair<Fault, const char*>> {};
+
+TEST_P(UpdateFromEndlessBodies, StopAtThePatchsSizeAndTheNextTrySucceeds) {
+    // The script takes the size from a file, since the patch is made from the script.
+    Write("lua/Main.lua",
+          Updater("", R"(tonumber(io.open(Engine.Application.persistentPath .. "/size"):read("*a")))"));
+    ASSERT_EQ(Publish(kPrivateKey).status, 0);
+    const std::size_t size = files::ReadText(folder / "www/patch").size();
+    folder.Write("data-android/size", std::to_string(size));
+    const auto [fault, refusal] = GetParam();
+    server.Misbehave(fault);
+    std::uintmax_t mostOnDisk = 0;
+    const CommandResult failed =
+        RunMeasuringDisk({"run", "game", "--headless", "--data", "data-android"}, "data-android", mostOnDisk);
+    EXPECT_EQ(failed.status, 8) << failed.errors;
+    EXPECT_THAT(failed.output, HasSubstr(fmt::format("failed: {} | {}", server.Url("/patch"),
+                                                     fmt::format(fmt::runtime(refusal), size))));
+    fmt::print("{}: the data folder took at most {} KiB on the disk; {}\n", NameOf(fault), mostOnDisk / 1024,
+               PeakMemoryIn(failed.output));
+    EXPECT_LT(mostOnDisk, 4u << 20);
+    EXPECT_EQ(files::ReadText(folder / "data-android/downloads/patch"), "");
+
+    server.Misbehave(Fault::None);
+    const CommandResult mended = Run();
+    EXPECT_THAT(mended.output, HasSubstr("new script: fresh news, same")) << mended.errors;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , UpdateFromEndlessBodies,
+    testing::Values(std::pair(Fault::EndlessChunks, "the body went on past the {} bytes that are taken"),
+                    std::pair(Fault::EndlessBody, "the body went on past the {} bytes that are taken"),
+                    std::pair(Fault::HugeLength, "the server announced 1152921504606846976 bytes, more than the {} "
+                                                 "that are taken"),
+                    std::pair(Fault::Overlong, "the server sent more than the {} bytes that it announced")),
+    [](const auto& row) { return std::string(NameOf(row.param.first)); });
 
 TEST_F(Update, ASecondPlayerKeepsWhatTheFirstIsWritingUntilThatOneIsKilled) {
     Write("assets/text/late.txt", "fetched");
