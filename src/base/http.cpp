@@ -294,7 +294,8 @@ void Response::ReadBody(const Sink& sink) {
 
 void Response::ReadBody(const Sink& sink, const BodyLimit& limit) {
     const std::optional<std::int64_t> announced = Length();
-    if (!announced && limit.needsLength) throw RefusedBodyError("the server did not announce the body's length");
+    if (!announced && limit.needsLength)
+        throw RefusedBodyError("the server did not announce the body's length");
     if (announced > limit.most)
         throw RefusedBodyError("the server announced {} bytes, more than the {} that are taken", *announced,
                                limit.most);
@@ -307,7 +308,8 @@ void Response::ReadBody(const Sink& sink, const BodyLimit& limit) {
         received += std::ssize(block);
         if (received > most && announced)
             throw RefusedBodyError("the server sent more than the {} bytes that it announced", most);
-        if (received > most) throw RefusedBodyError("the body went on past the {} bytes that are taken", most);
+        if (received > most)
+            throw RefusedBodyError("the body went on past the {} bytes that are taken", most);
         sink(block);
     });
 }

@@ -71,9 +71,9 @@ struct NoRoomError : IoError {
 /// What a reader takes of a body. The head is checked against it before the first byte, and every block
 /// after it: no byte past the bound, or past the length that the head announced, is handed over.
 struct BodyLimit {
-    std::int64_t most = 0;     ///< In bytes.
-    bool needsLength = true;   ///< A body whose length the head does not announce is refused.
-    std::string folder;        ///< Where the body is written, which must have room for it. Empty: in memory.
+    std::int64_t most = 0;    ///< In bytes.
+    bool needsLength = true;  ///< A body whose length the head does not announce is refused.
+    std::string folder;       ///< Where the body is written, which must have room for it. Empty: in memory.
 };
 
 /// One request and its answer, on a connection of its own that ends with it. Failures are IoErrors, whose

@@ -29,7 +29,8 @@ constexpr char kLoadsBothWays[] = R"(
 /// The names of the partial downloads of "text/", one a line.
 constexpr char kListsPartials[] = R"(
     local function partials()
-      local listing = io.popen('ls "' .. Engine.Application.persistentPath .. '/nimbra/7-1.0-downlaod/text" 2>/dev/null')
+      local folder = Engine.Application.persistentPath .. "/nimbra/7-1.0-downlaod/text"
+      local listing = io.popen('ls "' .. folder .. '" 2>/dev/null')
       local names = listing:read("*a")
       listing:close()
       return names
@@ -73,7 +74,9 @@ TEST_F(OnDemand, QuittingInMidTransferLeavesNoArchiveAndTheNextRunSucceeds) {
     server.ServeFolder(folder / "out/server");
     server.Misbehave(Fault::Stall);
     const CommandResult quit = Play(std::string(kLoadsBothWays) + kListsPartials + R"(
-        UpdateBeat:Add(function() if partials():find("late.dl.asyn.p1.", 1, true) then Engine.Application.Quit(5) end end))",
+        UpdateBeat:Add(function()
+          if partials():find("late.dl.asyn.p1.", 1, true) then Engine.Application.Quit(5) end
+        end))",
                                     {});
     EXPECT_EQ(quit.status, 5) << quit.errors;
     EXPECT_THAT(files::ListRecursively(folder / "data/nimbra/7-1.0"), IsEmpty());
@@ -182,10 +185,11 @@ struct OnDemandFive : OnDemand {
 
 struct OnDemandFailure : OnDemandFive, testing::WithParamInterface<FailedDownload> {
     OnDemandFailure() {
-        Write("lua/Main.lua", kPrintsPeakMemory + (GetParam().restarts
-                                                       ? fmt::format(fmt::runtime(kRestartsInMidTransfer),
-                                                                     kLoadsFiveListedAndAShipped, kListsPartials)
-                                                       : kLoadsFiveListedAndAShipped));
+        Write("lua/Main.lua",
+              kPrintsPeakMemory + (GetParam().restarts
+                                       ? fmt::format(fmt::runtime(kRestartsInMidTransfer),
+                                                     kLoadsFiveListedAndAShipped, kListsPartials)
+                                       : kLoadsFiveListedAndAShipped));
     }
 };
 
@@ -198,10 +202,11 @@ TEST_P(OnDemandFailure, EndsInNilForTheLoadsThatWaitedAndHoldsNothingUp) {
     server.Misbehave(GetParam().fault, GetParam().restarts ? 5 : INT_MAX);
 
     std::uintmax_t mostOnDisk = 0;
-    const CommandResult failed = RunMeasuringDisk({"run", "out", "--headless", "--data", "data"}, "data", mostOnDisk);
+    const CommandResult failed =
+        RunMeasuringDisk({"run", "out", "--headless", "--data", "data"}, "data", mostOnDisk);
     EXPECT_EQ(failed.status, 0) << failed.errors;
-    fmt::print("{}: the data folder took at most {} KiB on the disk; {}\n", GetParam().name, mostOnDisk / 1024,
-               PeakMemoryIn(failed.output));
+    fmt::print("{}: the data folder took at most {} KiB on the disk; {}\n", GetParam().name,
+               mostOnDisk / 1024, PeakMemoryIn(failed.output));
     EXPECT_LT(mostOnDisk, 4u << 20);
     const bool arrive = GetParam().restarts;
     std::string heard;
@@ -213,8 +218,9 @@ TEST_P(OnDemandFailure, EndsInNilForTheLoadsThatWaitedAndHoldsNothingUp) {
         heard += fmt::format("text/far{}={} ", far, arrive ? fmt::format("far {}", far) : "nil");
         archives.push_back(fmt::format("7-1.0/text/far{}", far));
         // The old scripts' transfers were still under way when the new ones had it all, and at the quit.
-        if (arrive) kept.push_back(testing::MatchesRegex(
-                        fmt::format("7-1.0-downlaod/text/far{}\\.dl\\.asyn\\.p1\\.[0-9]+-[0-9]+\\.tmp", far)));
+        if (arrive)
+            kept.push_back(testing::MatchesRegex(
+                fmt::format("7-1.0-downlaod/text/far{}\\.dl\\.asyn\\.p1\\.[0-9]+-[0-9]+\\.tmp", far)));
     }
     EXPECT_THAT(failed.output, HasSubstr(heard + "text/shipped=three"));
     if (arrive) kept.insert(kept.end(), archives.begin(), archives.end());  // Sorted after the partials.
@@ -230,35 +236,33 @@ TEST_P(OnDemandFailure, EndsInNilForTheLoadsThatWaitedAndHoldsNothingUp) {
     EXPECT_THAT(files::ListRecursively(folder / "data/nimbra"), testing::ElementsAreArray(archives));
 }
 
-INSTANTIATE_TEST_SUITE_P(, OnDemandFailure,
-                         testing::Values(FailedDownload{"NotFound", Fault::NotFound, kFailedCreation},
-                                         FailedDownload{"Stopped", Fault::Refused, kFailedCreation},
-                                         FailedDownload{"WrongBytes", Fault::None, kDamagedDownload,
-                                                        [](std::string archive) {
-                                                            return std::string(archive.size(), '!');
-                                                        }},
-                                         // The directory still opens, but an entry fails its checksum.
-                                         FailedDownload{"FlippedByte", Fault::None, kDamagedDownload,
-                                                        [](std::string archive) {
-                                                            archive[44] ^= 1;
-                                                            return archive;
-                                                        }},
-                                         FailedDownload{"Trickle", Fault::Trickle,
-                                                        "/text/far{}:the server sends fewer than 100 bytes"},
-                                         // Bodies without end are refused before their first byte, or at
-                                         // the first byte past what they announced.
-                                         FailedDownload{"EndlessChunks", Fault::EndlessChunks, kNoLength},
-                                         FailedDownload{"EndlessBody", Fault::EndlessBody, kNoLength},
-                                         FailedDownload{"HugeLength", Fault::HugeLength,
-                                                        "/text/far{}:the server announced 1152921504606846976 "
-                                                        "bytes, more than the 2147483647 that are taken"},
-                                         FailedDownload{"Overlong", Fault::Overlong,
-                                                        "/text/far{}:the server sent more than the "},
-                                         // The new scripts ask the kit again, rather than join
-                                         // what the old ones began.
-                                         FailedDownload{"RestartedInMidTransfer", Fault::Trickle,
-                                                        "资源缺失，需要下载：/text/far{}", AsItIs, true}),
-                         [](const auto& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    , OnDemandFailure,
+    testing::Values(FailedDownload{"NotFound", Fault::NotFound, kFailedCreation},
+                    FailedDownload{"Stopped", Fault::Refused, kFailedCreation},
+                    FailedDownload{"WrongBytes", Fault::None, kDamagedDownload,
+                                   [](std::string archive) { return std::string(archive.size(), '!'); }},
+                    // The directory still opens, but an entry fails its checksum.
+                    FailedDownload{"FlippedByte", Fault::None, kDamagedDownload,
+                                   [](std::string archive) {
+                                       archive[44] ^= 1;
+                                       return archive;
+                                   }},
+                    FailedDownload{"Trickle", Fault::Trickle,
+                                   "/text/far{}:the server sends fewer than 100 bytes"},
+                    // Bodies without end are refused before their first byte, or at
+                    // the first byte past what they announced.
+                    FailedDownload{"EndlessChunks", Fault::EndlessChunks, kNoLength},
+                    FailedDownload{"EndlessBody", Fault::EndlessBody, kNoLength},
+                    FailedDownload{"HugeLength", Fault::HugeLength,
+                                   "/text/far{}:the server announced 1152921504606846976 "
+                                   "bytes, more than the 2147483647 that are taken"},
+                    FailedDownload{"Overlong", Fault::Overlong, "/text/far{}:the server sent more than the "},
+                    // The new scripts ask the kit again, rather than join
+                    // what the old ones began.
+                    FailedDownload{"RestartedInMidTransfer", Fault::Trickle,
+                                   "资源缺失，需要下载：/text/far{}", AsItIs, true}),
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(OnDemandFive, ACopyWhoseEntryIsDamagedOnTheDeviceIsFetchedAgainAtTheNextRun) {
     Write("lua/Main.lua", kPrintsPeakMemory + std::string(kLoadsFiveListedAndAShipped));

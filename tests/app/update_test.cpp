@@ -61,9 +61,9 @@ protected:
 
     /// With the size 0, the server is asked for it.
     std::string Updater(const std::string& whileWaiting = "", const std::string& size = "0") const {
-        return kPrintsPeakMemory + Replace(Replace(Replace(kUpdater, "URL", server.Url("/patch")), "WHILE_WAITING",
-                                                   whileWaiting),
-                                           "SIZE", size);
+        return kPrintsPeakMemory +
+               Replace(Replace(Replace(kUpdater, "URL", server.Url("/patch")), "WHILE_WAITING", whileWaiting),
+                       "SIZE", size);
     }
 
     CommandResult Publish(const std::string& key, const std::string& from = "game",
@@ -215,8 +215,9 @@ INSTANTIATE_TEST_SUITE_P(
     , UpdateFromEndlessBodies,
     testing::Values(std::pair(Fault::EndlessChunks, "the body went on past the {} bytes that are taken"),
                     std::pair(Fault::EndlessBody, "the body went on past the {} bytes that are taken"),
-                    std::pair(Fault::HugeLength, "the server announced 1152921504606846976 bytes, more than the {} "
-                                                 "that are taken"),
+                    std::pair(Fault::HugeLength,
+                              "the server announced 1152921504606846976 bytes, more than the {} "
+                              "that are taken"),
                     std::pair(Fault::Overlong, "the server sent more than the {} bytes that it announced")),
     [](const auto& row) { return std::string(NameOf(row.param.first)); });
 

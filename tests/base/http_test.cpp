@@ -85,7 +85,7 @@ TEST_F(HttpTest, ABoundedBodyIsRefusedBeforeItsFirstByteOrAtTheFirstByteTooMany)
     struct Case {
         Fault fault;
         http::BodyLimit limit;
-        std::string_view refusal;  ///< Empty: the whole file comes.
+        std::string_view refusal;    ///< Empty: the whole file comes.
         std::size_t handedOver = 0;  ///< At most, before the refusal.
     };
     const Case kCases[] = {

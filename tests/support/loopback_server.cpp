@@ -73,9 +73,9 @@ bool Send(int connection, std::string_view bytes) {
 
 std::string_view NameOf(Fault fault) {
     static constexpr std::string_view kNames[] = {
-        "None",      "NotFound", "ServerError",  "Refused",    "Silence",  "CutBody", "Stall",
-        "EmptyBody", "NoLength", "IgnoredRange", "WrongRange", "BadRange", "Trickle", "Slow",
-        "EndlessChunks", "EndlessBody", "HugeLength", "Overlong"};
+        "None",    "NotFound",  "ServerError",   "Refused",      "Silence",    "CutBody",
+        "Stall",   "EmptyBody", "NoLength",      "IgnoredRange", "WrongRange", "BadRange",
+        "Trickle", "Slow",      "EndlessChunks", "EndlessBody",  "HugeLength", "Overlong"};
     return kNames[static_cast<int>(fault)];
 }
 
@@ -96,12 +96,15 @@ struct LoopbackServer::Answer {
     }
 
     bool IsEndless() const { return fault >= Fault::EndlessChunks && status / 100 == 2; }
-    bool IsChunked() const { return IsEndless() && (fault == Fault::EndlessChunks || fault == Fault::Overlong); }
+    bool IsChunked() const {
+        return IsEndless() && (fault == Fault::EndlessChunks || fault == Fault::Overlong);
+    }
 
     std::string Head() const {
         const bool unannounced = fault == Fault::NoLength || fault == Fault::EndlessChunks ||
                                  (fault == Fault::EndlessBody && IsEndless());
-        const std::size_t announced = fault == Fault::HugeLength && IsEndless() ? std::size_t{1} << 60 : body.size();
+        const std::size_t announced =
+            fault == Fault::HugeLength && IsEndless() ? std::size_t{1} << 60 : body.size();
         const std::string length = fmt::format("Content-Length: {}\r\n", announced);
         return fmt::format("HTTP/1.1 {} Status\r\nConnection: close\r\n{}{}{}\r\n", status, headers,
                            unannounced ? "" : length, IsChunked() ? "Transfer-Encoding: chunked\r\n" : "");

@@ -81,7 +81,8 @@ std::string TemporaryFile::OwnPath() const {
 
 void TemporaryFile::MoveTo(const std::string& path) {
     // A link fails, where a rename would not, when another player has stored the archive meanwhile.
-    if (linkat(AT_FDCWD, OwnPath().c_str(), AT_FDCWD, files::ToNative(path).c_str(), AT_SYMLINK_FOLLOW) != 0) {
+    if (linkat(AT_FDCWD, OwnPath().c_str(), AT_FDCWD, files::ToNative(path).c_str(), AT_SYMLINK_FOLLOW) !=
+        0) {
         if (errno == EEXIST) throw DiskError("\"{}\" exists already", path);
         throw DiskError("cannot move a download to \"{}\": {}", path, LastFailure());
     }
