@@ -64,6 +64,7 @@ public:
     TELVAR_CURL_FUNCTION(easy_cleanup);
     TELVAR_CURL_FUNCTION(multi_init);
     TELVAR_CURL_FUNCTION(multi_add_handle);
+    TELVAR_CURL_FUNCTION(multi_remove_handle);
     TELVAR_CURL_FUNCTION(multi_perform);
     TELVAR_CURL_FUNCTION(multi_poll);
     TELVAR_CURL_FUNCTION(multi_info_read);
@@ -102,6 +103,7 @@ public:
         SetReceiver();
         SetSpeedFloor();
         curl_.multi_add_handle(multi_.get(), easy_.get());
+        membership_.emplace(curl_, multi_.get(), easy_.get());
         RunUntil([this] { return headArrived_; });
         if (!headArrived_) RequireNoFailure();
     }
@@ -261,6 +263,16 @@ private:
     std::optional<CURLcode> result_;
     std::unique_ptr<CURLM, CURLMcode (*)(CURLM*)> multi_{nullptr, curl_.multi_cleanup};
     std::unique_ptr<CURL, void (*)(CURL*)> easy_{nullptr, curl_.easy_cleanup};
+
+    /// Ends first. A handle that is cleaned up while it is still in the multi handle leaks what its
+    /// transfer holds back while paused, also when the constructor throws.
+    struct Membership {
+        const Library& curl;
+        CURLM* multi;
+        CURL* easy;
+        ~Membership() { curl.multi_remove_handle(multi, easy); }
+    };
+    std::optional<Membership> membership_;
 };
 
 Response::Response(Request request) : transfer_(std::make_unique<Transfer>(std::move(request))) {}
