@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -119,9 +120,19 @@ std::vector<std::string> ListRecursively(std::string_view folder) {
     return paths;
 }
 
-Replacement::Replacement(std::string_view path) : target_(ToNative(path)) {
+std::int64_t FreeSpaceIn(std::string_view folder) {
+    struct statvfs disk {};
+    if (statvfs(ToNative(folder).c_str(), &disk) != 0) Fail("measure the free space under", folder);
+    return static_cast<std::int64_t>(disk.f_bavail) * static_cast<std::int64_t>(disk.f_frsize);
+}
+
+std::string TemporaryNameOf(std::string_view path) {
     static std::atomic<unsigned> serial = 0;
-    temporary_ = fmt::format("{}.{}-{}.tmp", target_, getpid(), serial++);
+    return fmt::format("{}.{}-{}.tmp", path, getpid(), serial++);
+}
+
+Replacement::Replacement(std::string_view path)
+    : target_(ToNative(path)), temporary_(TemporaryNameOf(target_)) {
     descriptor_ = open(temporary_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
     if (descriptor_ < 0) Fail("write", target_);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -35,6 +36,13 @@ void CreateFolders(std::string_view path);
 
 /// Every file below the folder, relative to it and sorted.
 std::vector<std::string> ListRecursively(std::string_view folder);
+
+/// The bytes that the disk under the folder can still take.
+std::int64_t FreeSpaceIn(std::string_view folder);
+
+/// A name beside the path that no other writer takes, in this process or another: "PATH.PID-N.tmp". A
+/// player's start-up tells by it whose file it is.
+std::string TemporaryNameOf(std::string_view path);
 
 /// A file that takes the place of another, wholly or not at all: it is written beside its target,
 /// and only Commit syncs and renames it.

@@ -9,6 +9,7 @@
 #include <cinttypes>
 #include <thread>
 
+#include "base/files.h"
 #include "base/numbers.h"
 #include "base/ref.h"
 #include "base/shared_library.h"
@@ -63,6 +64,7 @@ public:
     TELVAR_CURL_FUNCTION(easy_cleanup);
     TELVAR_CURL_FUNCTION(multi_init);
     TELVAR_CURL_FUNCTION(multi_add_handle);
+    TELVAR_CURL_FUNCTION(multi_remove_handle);
     TELVAR_CURL_FUNCTION(multi_perform);
     TELVAR_CURL_FUNCTION(multi_poll);
     TELVAR_CURL_FUNCTION(multi_info_read);
@@ -101,6 +103,7 @@ public:
         SetReceiver();
         SetSpeedFloor();
         curl_.multi_add_handle(multi_.get(), easy_.get());
+        membership_.emplace(curl_, multi_.get(), easy_.get());
         RunUntil([this] { return headArrived_; });
         if (!headArrived_) RequireNoFailure();
     }
@@ -260,6 +263,16 @@ private:
     std::optional<CURLcode> result_;
     std::unique_ptr<CURLM, CURLMcode (*)(CURLM*)> multi_{nullptr, curl_.multi_cleanup};
     std::unique_ptr<CURL, void (*)(CURL*)> easy_{nullptr, curl_.easy_cleanup};
+
+    /// Ends first. A handle that is cleaned up while it is still in the multi handle leaks what its
+    /// transfer holds back while paused, also when the constructor throws.
+    struct Membership {
+        const Library& curl;
+        CURLM* multi;
+        CURL* easy;
+        ~Membership() { curl.multi_remove_handle(multi, easy); }
+    };
+    std::optional<Membership> membership_;
 };
 
 Response::Response(Request request) : transfer_(std::make_unique<Transfer>(std::move(request))) {}
@@ -289,6 +302,28 @@ std::optional<ByteRange> Response::ContentRange() const {
 
 void Response::ReadBody(const Sink& sink) {
     transfer_->ReadBody(sink);
+}
+
+void Response::ReadBody(const Sink& sink, const BodyLimit& limit) {
+    const std::optional<std::int64_t> announced = Length();
+    if (!announced && limit.needsLength)
+        throw RefusedBodyError("the server did not announce the body's length");
+    if (announced > limit.most)
+        throw RefusedBodyError("the server announced {} bytes, more than the {} that are taken", *announced,
+                               limit.most);
+    const std::int64_t most = announced.value_or(limit.most);
+    if (!limit.folder.empty() && most > files::FreeSpaceIn(limit.folder))
+        throw NoRoomError("the server announced {} bytes, more than the disk has free", most);
+
+    std::int64_t received = 0;
+    transfer_->ReadBody([&](ByteView block) {
+        received += std::ssize(block);
+        if (received > most && announced)
+            throw RefusedBodyError("the server sent more than the {} bytes that it announced", most);
+        if (received > most)
+            throw RefusedBodyError("the body went on past the {} bytes that are taken", most);
+        sink(block);
+    });
 }
 
 bool IsSendable(std::string_view url) {

@@ -57,6 +57,25 @@ struct CutBodyError : IoError {
     using IoError::IoError;
 };
 
+/// The body is not one that its reader takes: it announces no length, or more than the reader takes, or goes
+/// on past what it announced.
+struct RefusedBodyError : IoError {
+    using IoError::IoError;
+};
+
+/// The disk has no room for the body that the server announces.
+struct NoRoomError : IoError {
+    using IoError::IoError;
+};
+
+/// What a reader takes of a body. The head is checked against it before the first byte, and every block
+/// after it: no byte past the bound, or past the length that the head announced, is handed over.
+struct BodyLimit {
+    std::int64_t most = 0;    ///< In bytes.
+    bool needsLength = true;  ///< A body whose length the head does not announce is refused.
+    std::string folder;       ///< Where the body is written, which must have room for it. Empty: in memory.
+};
+
 /// One request and its answer, on a connection of its own that ends with it. Failures are IoErrors, whose
 /// messages leave out the address since it may hold secrets. A status such as 404 is not a failure.
 class Response {
@@ -81,6 +100,10 @@ public:
     /// Hands the body over as it arrives, in blocks of any size, and returns at its end. What the sink
     /// throws ends the transfer and comes out here. A body can be read once.
     void ReadBody(const Sink& sink);
+
+    /// The same within the limit. Throws RefusedBodyError and NoRoomError, before the first byte where the
+    /// head tells.
+    void ReadBody(const Sink& sink, const BodyLimit& limit);
 
 private:
     class Transfer;

@@ -21,7 +21,6 @@ namespace {
 /// A reader gives up its lock this often, so that a worker's large read does not hold up a small one.
 constexpr std::size_t kReadStep = 256 * 1024;
 
-constexpr std::uint64_t kLargestEntry = std::numeric_limits<std::int32_t>::max();
 constexpr std::uint64_t kBestDeflateRatio = 1032;
 
 constexpr zip_uint16_t kFirstDosDay = (1 << 5) | 1;  // 1 January 1980
@@ -43,7 +42,7 @@ Bytes EmptyArchive() {
 }  // namespace
 
 bool ZipEntry::HasReadableSize() const {
-    return size <= kLargestEntry && size / kBestDeflateRatio <= storedSize;
+    return size <= kLargestZipEntry && size / kBestDeflateRatio <= storedSize;
 }
 
 struct ZipReader::Archive {
@@ -87,7 +86,7 @@ struct ZipReader::Archive {
             throw FormatError("\"{}\" is damaged: {}", label, zip_error_strerror(&error));
         }
         zip_stat_t whole;
-        Index(zip_source_stat(source, &whole) == 0 ? whole.size : kLargestEntry);
+        Index(zip_source_stat(source, &whole) == 0 ? whole.size : kLargestZipEntry);
     }
 
     /// No entry is believed to store more than the whole archive has, or a few bytes could claim gigabytes.

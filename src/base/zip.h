@@ -13,6 +13,9 @@ namespace Telvar {
 
 enum class ZipMethod { Stored, Deflated };
 
+/// The largest entry that a reader takes, just under 2 GiB, and with it the largest archive that it opens.
+inline constexpr std::uint64_t kLargestZipEntry = 0x7fff'ffff;
+
 struct ZipEntry {
     std::string name;  ///< As the archive spells it. That of a folder ends in "/".
     std::uint64_t size = 0;

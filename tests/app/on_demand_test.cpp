@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <thread>
@@ -25,6 +26,16 @@ constexpr char kLoadsBothWays[] = R"(
       print("got " .. asset.text .. " and " .. Loader.Down("text/blocking", Engine.TextAsset).text)
       Engine.Application.Quit(0)
     end, nil))";
+
+/// The names of the partial downloads of "text/", one a line.
+constexpr char kListsPartials[] = R"(
+    local function partials()
+      local folder = Engine.Application.persistentPath .. "/nimbra/7-1.0-downlaod/text"
+      local listing = io.popen('ls "' .. folder .. '" 2>/dev/null')
+      local names = listing:read("*a")
+      listing:close()
+      return names
+    end)";
 
 struct OnDemand : CommandTest {
     OnDemand() {
@@ -63,9 +74,10 @@ TEST_F(OnDemand, QuittingInMidTransferLeavesNoArchiveAndTheNextRunSucceeds) {
     ASSERT_EQ(Pack().status, 0);
     server.ServeFolder(folder / "out/server");
     server.Misbehave(Fault::Stall);
-    const CommandResult quit = Play(std::string(kLoadsBothWays) + R"(
-        local partial = Engine.Application.persistentPath .. "/nimbra/7-1.0-downlaod/text/late.dl.asyn.p1"
-        UpdateBeat:Add(function() if io.open(partial) then Engine.Application.Quit(5) end end))",
+    const CommandResult quit = Play(std::string(kLoadsBothWays) + kListsPartials + R"(
+        UpdateBeat:Add(function()
+          if partials():find("late.dl.asyn.p1.", 1, true) then Engine.Application.Quit(5) end
+        end))",
                                     {});
     EXPECT_EQ(quit.status, 5) << quit.errors;
     EXPECT_THAT(files::ListRecursively(folder / "data/nimbra/7-1.0"), IsEmpty());
@@ -74,8 +86,26 @@ TEST_F(OnDemand, QuittingInMidTransferLeavesNoArchiveAndTheNextRunSucceeds) {
     EXPECT_THAT(PlayPacked().output, HasSubstr("got one and two"));
 }
 
+TEST_F(OnDemand, TwoPlayersOnOneDataFolderBothGetTheArchivesThatTheyFetchAtOnce) {
+    ASSERT_EQ(Pack().status, 0);
+    server.ServeFolder(folder / "out/server");
+    server.Misbehave(Fault::Slow);
+    ChildProcess first = Start({"run", "out", "--headless", "--data", "data"});
+    ChildProcess second = Start({"run", "out", "--headless", "--data", "data"});
+    for (ChildProcess* player : {&first, &second}) {
+        EXPECT_EQ(player->Wait(), 0);
+        EXPECT_THAT(player->TakeOutput(), HasSubstr("got one and two"));
+        EXPECT_THAT(player->TakeErrors(), Not(HasSubstr("damaged")));
+    }
+    // Both began at once, and each transfer takes a second.
+    const auto requests = server.Requests();
+    EXPECT_EQ(std::ranges::count(requests, "/nimbra/app/7/text/late", &LoopbackServer::Request::target), 2);
+    EXPECT_THAT(files::ListRecursively(folder / "data/nimbra"),
+                ElementsAre("7-1.0/text/blocking", "7-1.0/text/late"));
+}
+
 // The fifth request to wait for a download would be the barrier that every load behind it waits for.
-constexpr char kLoadsFiveListedAndAShipped[] = R"(
+constexpr char kLoadsFiveListedAndAShipped[] = R"lua(
     local Loader, manager = Telvar.AssetBundleLoader, ResourceMgr.Instance
     SDKInterface.Instance:AddLuaCallBack("OnNimbraDownloadABFile", function() end)
     SDKInterface.Instance:AddLuaCallBack("OnNimbraDownloadSyncStatus", function() end)
@@ -91,12 +121,14 @@ constexpr char kLoadsFiveListedAndAShipped[] = R"(
       if #heard == 6 and manager.taskCount == 0 and manager:IsExist("text/kept") then
         table.sort(heard)
         print(table.concat(heard, " "))
+        PrintPeakMemory()
         Engine.Application.Quit(0)
       end
-    end))";
+    end))lua";
 
 constexpr char kFailedCreation[] = "创建AssetBundle文件失败 AssetBundleCreateRequest text/far{}";
 constexpr char kDamagedDownload[] = "/text/far{}:the download is damaged: ";
+constexpr char kNoLength[] = "/text/far{}:the server did not announce the body's length";
 
 /// The first run of Main.lua asks for the five, and restarts the scripts once each is halfway. The next one
 /// asks for them again at once, before any frame has ended what the old scripts left.
@@ -112,9 +144,11 @@ constexpr char kRestartsInMidTransfer[] = R"(
       return
     end
     for far = 1, 5 do Telvar.AssetBundleLoader.LuaLoad("text/far" .. far, "", Engine.TextAsset, nil, nil) end
+    {}
     UpdateBeat:Add(function()
+      local names = partials()
       for far = 1, 5 do
-        if not exists(data .. "/nimbra/7-1.0-downlaod/text/far" .. far .. ".dl.asyn.p1") then return end
+        if not names:find("far" .. far .. ".dl.asyn.p1.", 1, true) then return end
       end
       io.open(data .. "/restarted", "w"):close()
       Telvar.GameWorld.Instance.isRestart = true
@@ -152,9 +186,11 @@ struct OnDemandFive : OnDemand {
 
 struct OnDemandFailure : OnDemandFive, testing::WithParamInterface<FailedDownload> {
     OnDemandFailure() {
-        Write("lua/Main.lua", GetParam().restarts ? fmt::format(fmt::runtime(kRestartsInMidTransfer),
-                                                                kLoadsFiveListedAndAShipped)
-                                                  : kLoadsFiveListedAndAShipped);
+        Write("lua/Main.lua",
+              kPrintsPeakMemory + (GetParam().restarts
+                                       ? fmt::format(fmt::runtime(kRestartsInMidTransfer),
+                                                     kLoadsFiveListedAndAShipped, kListsPartials)
+                                       : kLoadsFiveListedAndAShipped));
     }
 };
 
@@ -166,21 +202,29 @@ TEST_P(OnDemandFailure, EndsInNilForTheLoadsThatWaitedAndHoldsNothingUp) {
     }
     server.Misbehave(GetParam().fault, GetParam().restarts ? 5 : INT_MAX);
 
-    const CommandResult failed = PlayInRealTime();
+    std::uintmax_t mostOnDisk = 0;
+    const CommandResult failed =
+        RunMeasuringDisk({"run", "out", "--headless", "--data", "data"}, "data", mostOnDisk);
     EXPECT_EQ(failed.status, 0) << failed.errors;
+    fmt::print("{}: the data folder took at most {} KiB on the disk; {}\n", GetParam().name,
+               mostOnDisk / 1024, PeakMemoryIn(failed.output));
+    EXPECT_LT(mostOnDisk, 4u << 20);
     const bool arrive = GetParam().restarts;
     std::string heard;
-    std::vector<std::string> archives, kept;
+    std::vector<std::string> archives;
+    std::vector<testing::Matcher<const std::string&>> kept;
     for (const char far : {'1', '2', '3', '4', '5'}) {
         EXPECT_THAT(failed.output + failed.errors,
                     HasSubstr(fmt::format(fmt::runtime(GetParam().logged), far)));
         heard += fmt::format("text/far{}={} ", far, arrive ? fmt::format("far {}", far) : "nil");
         archives.push_back(fmt::format("7-1.0/text/far{}", far));
         // The old scripts' transfers were still under way when the new ones had it all, and at the quit.
-        if (arrive) kept.push_back(fmt::format("7-1.0-downlaod/text/far{}.dl.asyn.p1", far));
+        if (arrive)
+            kept.push_back(testing::MatchesRegex(
+                fmt::format("7-1.0-downlaod/text/far{}\\.dl\\.asyn\\.p1\\.[0-9]+-[0-9]+\\.tmp", far)));
     }
     EXPECT_THAT(failed.output, HasSubstr(heard + "text/shipped=three"));
-    if (arrive) kept.insert(kept.end(), archives.begin(), archives.end());
+    if (arrive) kept.insert(kept.end(), archives.begin(), archives.end());  // Sorted after the partials.
     files::CreateFolders(folder / "data/nimbra");
     EXPECT_THAT(files::ListRecursively(folder / "data/nimbra"), testing::ElementsAreArray(kept));
 
@@ -193,29 +237,36 @@ TEST_P(OnDemandFailure, EndsInNilForTheLoadsThatWaitedAndHoldsNothingUp) {
     EXPECT_THAT(files::ListRecursively(folder / "data/nimbra"), testing::ElementsAreArray(archives));
 }
 
-INSTANTIATE_TEST_SUITE_P(, OnDemandFailure,
-                         testing::Values(FailedDownload{"NotFound", Fault::NotFound, kFailedCreation},
-                                         FailedDownload{"Stopped", Fault::Refused, kFailedCreation},
-                                         FailedDownload{"WrongBytes", Fault::None, kDamagedDownload,
-                                                        [](std::string archive) {
-                                                            return std::string(archive.size(), '!');
-                                                        }},
-                                         // The directory still opens, but an entry fails its checksum.
-                                         FailedDownload{"FlippedByte", Fault::None, kDamagedDownload,
-                                                        [](std::string archive) {
-                                                            archive[44] ^= 1;
-                                                            return archive;
-                                                        }},
-                                         FailedDownload{"Trickle", Fault::Trickle,
-                                                        "/text/far{}:the server sends fewer than 100 bytes"},
-                                         // The new scripts ask the kit again, rather than join
-                                         // what the old ones began.
-                                         FailedDownload{"RestartedInMidTransfer", Fault::Trickle,
-                                                        "资源缺失，需要下载：/text/far{}", AsItIs, true}),
-                         [](const auto& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    , OnDemandFailure,
+    testing::Values(FailedDownload{"NotFound", Fault::NotFound, kFailedCreation},
+                    FailedDownload{"Stopped", Fault::Refused, kFailedCreation},
+                    FailedDownload{"WrongBytes", Fault::None, kDamagedDownload,
+                                   [](std::string archive) { return std::string(archive.size(), '!'); }},
+                    // The directory still opens, but an entry fails its checksum.
+                    FailedDownload{"FlippedByte", Fault::None, kDamagedDownload,
+                                   [](std::string archive) {
+                                       archive[44] ^= 1;
+                                       return archive;
+                                   }},
+                    FailedDownload{"Trickle", Fault::Trickle,
+                                   "/text/far{}:the server sends fewer than 100 bytes"},
+                    // Bodies without end are refused before their first byte, or at
+                    // the first byte past what they announced.
+                    FailedDownload{"EndlessChunks", Fault::EndlessChunks, kNoLength},
+                    FailedDownload{"EndlessBody", Fault::EndlessBody, kNoLength},
+                    FailedDownload{"HugeLength", Fault::HugeLength,
+                                   "/text/far{}:the server announced 1152921504606846976 "
+                                   "bytes, more than the 2147483647 that are taken"},
+                    FailedDownload{"Overlong", Fault::Overlong, "/text/far{}:the server sent more than the "},
+                    // The new scripts ask the kit again, rather than join
+                    // what the old ones began.
+                    FailedDownload{"RestartedInMidTransfer", Fault::Trickle,
+                                   "资源缺失，需要下载：/text/far{}", AsItIs, true}),
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(OnDemandFive, ACopyWhoseEntryIsDamagedOnTheDeviceIsFetchedAgainAtTheNextRun) {
-    Write("lua/Main.lua", kLoadsFiveListedAndAShipped);
+    Write("lua/Main.lua", kPrintsPeakMemory + std::string(kLoadsFiveListedAndAShipped));
     ASSERT_EQ(Pack().status, 0);
     server.ServeFolder(folder / "out/server");
     ASSERT_THAT(PlayInRealTime().output, HasSubstr("text/far1=far 1"));

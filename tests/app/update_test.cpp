@@ -32,10 +32,14 @@ constexpr char kUpdater[] = R"(
             Engine.Application.Quit(9)
         end
     end
-    updater:DownloadV2("URL", 0, patch, Next, "downloaded", false)
+    updater:DownloadV2("URL", SIZE, patch, Next, "downloaded", false)
     UpdateBeat:Add(function()
         updater:RunCallback()
-        if updater:CheckError() ~= Telvar.UpdateErrorCode.Normal then Engine.Application.Quit(8) end
+        if updater:CheckError() ~= Telvar.UpdateErrorCode.Normal then
+            print("failed: " .. updater:GetErrorMessage())
+            PrintPeakMemory()
+            Engine.Application.Quit(8)
+        end
         WHILE_WAITING
     end)
 )";
@@ -55,8 +59,11 @@ protected:
         )");
     }
 
-    std::string Updater(const std::string& whileWaiting = "") const {
-        return Replace(Replace(kUpdater, "URL", server.Url("/patch")), "WHILE_WAITING", whileWaiting);
+    /// With the size 0, the server is asked for it.
+    std::string Updater(const std::string& whileWaiting = "", const std::string& size = "0") const {
+        return kPrintsPeakMemory +
+               Replace(Replace(Replace(kUpdater, "URL", server.Url("/patch")), "WHILE_WAITING", whileWaiting),
+                       "SIZE", size);
     }
 
     CommandResult Publish(const std::string& key, const std::string& from = "game",
@@ -192,6 +199,43 @@ TEST_F(Update, AKillInMidMergeLeavesTheOldPackageAndTheNextStartRemovesItsFile) 
     EXPECT_EQ(FilesOf(ZipReader::OpenFile(writeDirectory + "/res.ztp")).at("large"), large);
 }
 
+struct UpdateFromEndlessBodies : Update, testing::WithParamInterface<std::pair<Fault, const char*>> {};
+
+TEST_P(UpdateFromEndlessBodies, StopAtThePatchsSizeAndTheNextTrySucceeds) {
+    // The script takes the size from a file, since the patch is made from the script.
+    Write("lua/Main.lua",
+          Updater("", R"(tonumber(io.open(Engine.Application.persistentPath .. "/size"):read("*a")))"));
+    ASSERT_EQ(Publish(kPrivateKey).status, 0);
+    const std::size_t size = files::ReadText(folder / "www/patch").size();
+    folder.Write("data-android/size", std::to_string(size));
+    const auto [fault, refusal] = GetParam();
+    server.Misbehave(fault);
+    std::uintmax_t mostOnDisk = 0;
+    const CommandResult failed =
+        RunMeasuringDisk({"run", "game", "--headless", "--data", "data-android"}, "data-android", mostOnDisk);
+    EXPECT_EQ(failed.status, 8) << failed.errors;
+    EXPECT_THAT(failed.output, HasSubstr(fmt::format("failed: {} | {}", server.Url("/patch"),
+                                                     fmt::format(fmt::runtime(refusal), size))));
+    fmt::print("{}: the data folder took at most {} KiB on the disk; {}\n", NameOf(fault), mostOnDisk / 1024,
+               PeakMemoryIn(failed.output));
+    EXPECT_LT(mostOnDisk, 4u << 20);
+    EXPECT_EQ(files::ReadText(folder / "data-android/downloads/patch"), "");
+
+    server.Misbehave(Fault::None);
+    const CommandResult mended = Run();
+    EXPECT_THAT(mended.output, HasSubstr("new script: fresh news, same")) << mended.errors;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , UpdateFromEndlessBodies,
+    testing::Values(std::pair(Fault::EndlessChunks, "the body went on past the {} bytes that are taken"),
+                    std::pair(Fault::EndlessBody, "the body went on past the {} bytes that are taken"),
+                    std::pair(Fault::HugeLength,
+                              "the server announced 1152921504606846976 bytes, more than the {} "
+                              "that are taken"),
+                    std::pair(Fault::Overlong, "the server sent more than the {} bytes that it announced")),
+    [](const auto& row) { return std::string(NameOf(row.param.first)); });
+
 TEST_F(Update, ASecondPlayerKeepsWhatTheFirstIsWritingUntilThatOneIsKilled) {
     Write("assets/text/late.txt", "fetched");
     Write("streaming/nimbraconfig.txt", KitConfigFor(server));
@@ -208,11 +252,12 @@ TEST_F(Update, ASecondPlayerKeepsWhatTheFirstIsWritingUntilThatOneIsKilled) {
 
     // The first player's download stands still, its file open.
     ChildProcess first = Start(play);
-    const std::string downloading = folder / "phone/nimbra/7-1.0-downlaod/text/late.dl.asyn.p1";
-    std::string output;
-    for (int look = 0; look < 6000 && !(files::IsFile(downloading) && Contains(output, "player ")); ++look) {
+    const std::string partial = folder / "phone/nimbra/7-1.0-downlaod/text/late.dl.asyn.p1";
+    std::string output, downloading;
+    for (int look = 0; look < 6000 && !(!downloading.empty() && Contains(output, "player ")); ++look) {
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
         output += first.TakeOutput();
+        downloading = PartialDownloadOf(partial);
     }
     const std::size_t said = output.find("player ") + 7;
     const std::string id = said < output.size() ? output.substr(said, output.find('.', said) - said) : "";

@@ -3,6 +3,7 @@
 #include "base/text.h"
 #include "support/loopback_server.h"
 #include "support/matchers.h"
+#include "support/temp_folder.h"
 
 namespace Telvar::test {
 namespace {
@@ -77,6 +78,40 @@ TEST_F(HttpTest, StopsWhenCancelledOrWhenTheSinkThrows) {
         if ((received += block.size()) > 4 << 20) throw StateError("full");
     };
     EXPECT_THROW(http::Response({.url = server.Url("/large")}).ReadBody(fillUp), StateError);
+}
+
+TEST_F(HttpTest, ABoundedBodyIsRefusedBeforeItsFirstByteOrAtTheFirstByteTooMany) {
+    const TempFolder folder;
+    struct Case {
+        Fault fault;
+        http::BodyLimit limit;
+        std::string_view refusal;    ///< Empty: the whole file comes.
+        std::size_t handedOver = 0;  ///< At most, before the refusal.
+    };
+    const Case kCases[] = {
+        {Fault::None, {.most = 10}, ""},
+        {Fault::NoLength, {.most = 10, .needsLength = false}, ""},
+        {Fault::None, {.most = 9}, "the server announced 10 bytes, more than the 9 that are taken"},
+        {Fault::NoLength, {.most = 10}, "the server did not announce the body's length"},
+        {Fault::EndlessChunks, {.most = 10}, "the server did not announce the body's length"},
+        {Fault::EndlessBody, {.most = 25, .needsLength = false}, "the body went on past the 25 bytes", 20},
+        {Fault::Overlong, {.most = 100}, "the server sent more than the 10 bytes that it announced", 10},
+        {Fault::HugeLength, {.most = INT64_MAX, .folder = folder.Path()}, "more than the disk has free"},
+    };
+    for (const auto& [fault, limit, refusal, handedOver] : kCases) {
+        SCOPED_TRACE(NameOf(fault));
+        server.Misbehave(fault);
+        http::Response response({.url = url});
+        std::string body;
+        const auto read = [&] { response.ReadBody([&](ByteView block) { body += AsText(block); }, limit); };
+        if (refusal.empty()) {
+            read();
+            EXPECT_EQ(body, "0123456789");
+        } else {
+            EXPECT_THAT([&] { read(); }, testing::ThrowsMessage<IoError>(HasSubstr(refusal)));
+            EXPECT_LE(body.size(), handedOver);
+        }
+    }
 }
 
 TEST_F(HttpTest, SpeaksNothingButHttp) {

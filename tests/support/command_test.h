@@ -1,12 +1,31 @@
 #pragma once
 
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
+#include <thread>
 
 #include "base/child_process.h"
 #include "support/matchers.h"
 #include "support/temp_folder.h"
 
 namespace Telvar::test {
+
+/// Lua that defines PrintPeakMemory, which prints the game's peak memory so far for PeakMemoryIn.
+inline constexpr char kPrintsPeakMemory[] = R"lua(
+    function PrintPeakMemory()
+      local status = io.open("/proc/self/status")
+      print("peak memory " .. status:read("*a"):match("VmHWM:%s*(%d+)") .. " KiB")
+      status:close()
+    end)lua";
+
+/// What kPrintsPeakMemory printed last: "peak memory N KiB".
+inline std::string PeakMemoryIn(const std::string& output) {
+    const std::size_t at = output.rfind("peak memory ");
+    return at == output.npos ? "no peak memory" : output.substr(at, output.find('\n', at) - at);
+}
 
 /// Runs the real telvar command, in a folder of its own that is also the user's home.
 class CommandTest : public testing::Test {
@@ -42,9 +61,37 @@ protected:
         return Telvar(words, launcher);
     }
 
+    /// Runs the command like Telvar, measuring the most that a folder of its takes on the disk meanwhile.
+    CommandResult RunMeasuringDisk(const Words& arguments, const std::string& measured,
+                                   std::uintmax_t& mostOnDisk) const {
+        ChildProcess command = Start(arguments);
+        CommandResult result;
+        for (mostOnDisk = 0; !command.Status(); std::this_thread::sleep_for(std::chrono::milliseconds(2))) {
+            mostOnDisk = std::max(mostOnDisk, DiskUseOf(folder / measured));
+            result.output += command.TakeOutput();
+            result.errors += command.TakeErrors();
+        }
+        result.status = command.Wait();
+        result.output += command.TakeOutput();
+        result.errors += command.TakeErrors();
+        return result;
+    }
+
     TempFolder folder;
 
 private:
+    /// In bytes of the disk's blocks. Files may come and go meanwhile.
+    static std::uintmax_t DiskUseOf(const std::string& measured) {
+        std::uintmax_t bytes = 0;
+        std::error_code ignored;
+        for (std::filesystem::recursive_directory_iterator entry(measured, ignored), end;
+             !ignored && entry != end; entry.increment(ignored)) {
+            struct stat status {};
+            if (lstat(entry->path().c_str(), &status) == 0) bytes += std::uintmax_t(status.st_blocks) * 512;
+        }
+        return bytes;
+    }
+
     Command CommandFor(const Words& arguments, const Words& launcher) const {
         Words words{"HOME=" + folder.Path(), "XDG_CACHE_HOME=", "XDG_DATA_HOME="};
         words.insert(words.end(), launcher.begin(), launcher.end());

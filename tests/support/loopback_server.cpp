@@ -73,8 +73,9 @@ bool Send(int connection, std::string_view bytes) {
 
 std::string_view NameOf(Fault fault) {
     static constexpr std::string_view kNames[] = {
-        "None",      "NotFound", "ServerError",  "Refused",    "Silence",  "CutBody", "Stall",
-        "EmptyBody", "NoLength", "IgnoredRange", "WrongRange", "BadRange", "Trickle"};
+        "None",    "NotFound",  "ServerError",   "Refused",      "Silence",    "CutBody",
+        "Stall",   "EmptyBody", "NoLength",      "IgnoredRange", "WrongRange", "BadRange",
+        "Trickle", "Slow",      "EndlessChunks", "EndlessBody",  "HugeLength", "Overlong"};
     return kNames[static_cast<int>(fault)];
 }
 
@@ -94,10 +95,29 @@ struct LoopbackServer::Answer {
         body = body.substr(from, size);
     }
 
+    bool IsEndless() const { return fault >= Fault::EndlessChunks && status / 100 == 2; }
+    bool IsChunked() const {
+        return IsEndless() && (fault == Fault::EndlessChunks || fault == Fault::Overlong);
+    }
+
     std::string Head() const {
-        const std::string length = fmt::format("Content-Length: {}\r\n", body.size());
-        return fmt::format("HTTP/1.1 {} Status\r\nConnection: close\r\n{}{}\r\n", status, headers,
-                           fault == Fault::NoLength ? "" : length);
+        const bool unannounced = fault == Fault::NoLength || fault == Fault::EndlessChunks ||
+                                 (fault == Fault::EndlessBody && IsEndless());
+        const std::size_t announced =
+            fault == Fault::HugeLength && IsEndless() ? std::size_t{1} << 60 : body.size();
+        const std::string length = fmt::format("Content-Length: {}\r\n", announced);
+        return fmt::format("HTTP/1.1 {} Status\r\nConnection: close\r\n{}{}{}\r\n", status, headers,
+                           unannounced ? "" : length, IsChunked() ? "Transfer-Encoding: chunked\r\n" : "");
+    }
+
+    /// The file, and then more of it, until the client goes or the era ends.
+    void SendEndlessly(int connection, const std::atomic<int>& era) const {
+        const int began = era;
+        const std::string block = body.empty() ? std::string(4096, '!') : std::string(body);
+        const std::string sent = IsChunked() ? fmt::format("{:x}\r\n{}\r\n", block.size(), block) : block;
+        for (std::size_t total = 0; total < kMostSent && began == era; total += block.size()) {
+            if (!Send(connection, sent)) return;
+        }
     }
 
     int status;
@@ -197,6 +217,15 @@ void LoopbackServer::Converse(int connection) {
             for (int wait = 0; wait < 200 && era == era_; ++wait)
                 std::this_thread::sleep_for(std::chrono::milliseconds(5));
         }
+    } else if (answer.fault == Fault::Slow && request->method != "HEAD") {
+        constexpr std::size_t kParts = 10;
+        const std::size_t part = answer.body.size() / kParts + 1;
+        for (std::size_t sent = 0; sent < answer.body.size() && era == era_; sent += part) {
+            if (!Send(connection, answer.body.substr(sent, part))) break;
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+    } else if (answer.IsEndless() && request->method != "HEAD") {
+        answer.SendEndlessly(connection, era_);
     } else if (answer.fault != Fault::Silence && request->method != "HEAD") {
         Send(connection, answer.body.substr(0, answer.body.size() / (1 + halved)));
     }

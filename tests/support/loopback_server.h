@@ -27,7 +27,16 @@ enum class Fault {
     WrongRange,    ///< 206 and as many bytes as were asked for, but from the beginning of the file.
     BadRange,      ///< 416.
     Trickle,       ///< Sends one byte a second.
+    Slow,          ///< Sends the body in ten parts, a tenth of a second apart.
+    // Bodies without end, which stop only when the client goes, or after kMostSent bytes.
+    EndlessChunks,  ///< In chunks, with no length.
+    EndlessBody,    ///< With no length, to the connection's end.
+    HugeLength,     ///< Announces 1 EiB, more than any disk holds.
+    Overlong,       ///< Announces the file's length, and then sends chunks without end.
 };
+
+/// Of a body without end, so that a client which never stops cannot fill the test machine's disk.
+inline constexpr std::size_t kMostSent = std::size_t{1} << 30;
 
 std::string_view NameOf(Fault fault);
 

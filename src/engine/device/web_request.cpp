@@ -11,7 +11,7 @@ namespace Telvar::engine {
 namespace {
 
 constexpr std::size_t kMostAtOnce = 16;
-constexpr std::size_t kLargestBody = 256 << 20;
+constexpr std::int64_t kLargestBody = 256 << 20;
 
 }  // namespace
 
@@ -27,11 +27,9 @@ struct WebRequest::Exchange {
             request.isCancelled = [this] { return aborted.load(); };
             http::Response response(std::move(request));
             answer.status = response.Status();
-            response.ReadBody([this](ByteView block) {
-                if (answer.body.size() + block.size() > kLargestBody)
-                    throw IoError("the answer is too large");
-                answer.body.insert(answer.body.end(), block.begin(), block.end());
-            });
+            response.ReadBody(
+                [this](ByteView block) { answer.body.insert(answer.body.end(), block.begin(), block.end()); },
+                {.most = kLargestBody, .needsLength = false});
             response.RequireSuccess();
             ended = true;
         } catch (const std::exception& error) {

@@ -20,11 +20,6 @@ constexpr std::size_t kBlockSize = 4096;
 constexpr std::int64_t kLargestFile = std::numeric_limits<std::int32_t>::max();
 constexpr int kPartialContent = 206;
 
-/// The server has more bytes than were expected.
-struct SurplusError : IoError {
-    using IoError::IoError;
-};
-
 /// Transfers into one file take turns: after a restart, that of the old scripts may still be winding down.
 class BusyFiles {
 public:
@@ -148,8 +143,8 @@ bool PatchTransfer::Fetch(files::OpenFile& file) {
     } catch (const http::CancelledError&) {
         // Both of these only end the transfer early.
     } catch (const http::CutBodyError&) {
-    } catch (const SurplusError&) {
-        file.Truncate(0);  // It is not the file that was meant, and must not pass for it in the next call.
+    } catch (const http::RefusedBodyError& error) {
+        return Fail(DownLoadSizeError, error.what());
     } catch (const Error& error) {
         return Fail(DownLoadFileError, error.what());
     }
@@ -162,16 +157,23 @@ void PatchTransfer::Receive(files::OpenFile& file) {
     request.range = wanted;
     http::Response response(std::move(request));
 
-    // What is on disk is given up only for a body that really comes.
-    std::optional<std::int64_t> start = StartOfBody(response, wanted);
-    response.ReadBody([&](ByteView bytes) {
-        if (start) file.Truncate(have_ = *std::exchange(start, std::nullopt));
-        if (std::ssize(bytes) > order_.size - have_) {
-            have_ += std::ssize(bytes);
-            throw SurplusError("the file is too long");
-        }
-        Append(file, bytes);
-    });
+    // What is on disk is given up only for a body that really comes, and no more of it than is missing.
+    const std::int64_t from = StartOfBody(response, wanted);
+    std::optional<std::int64_t> start = from;
+    const http::BodyLimit limit{
+        .most = order_.size - from, .needsLength = false, .folder = files::FolderOf(order_.path)};
+    try {
+        response.ReadBody(
+            [&](ByteView bytes) {
+                if (start) file.Truncate(have_ = *std::exchange(start, std::nullopt));
+                Append(file, bytes);
+            },
+            limit);
+    } catch (const http::RefusedBodyError&) {
+        // Bytes past the end: it is not the file that was meant, and must not pass for it in the next call.
+        if (!start) file.Truncate(have_ = 0);
+        throw;
+    }
 }
 
 void PatchTransfer::Append(files::OpenFile& file, ByteView bytes) {

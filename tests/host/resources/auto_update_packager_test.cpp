@@ -95,6 +95,12 @@ TEST_F(PatchDownload, NoFaultOfTheServerCorruptsTheFile) {
         {Fault::None, -1, GetFileSizeError},
         {Fault::None, 1LL << 31, DownloadOtherError},
         {Fault::Stall, 10'000, DownLoadFileError},
+        // Bodies without end: refused before their first byte, or thrown away at the first byte too many.
+        {Fault::EndlessChunks, 10'000, DownLoadSizeError},
+        {Fault::EndlessBody, 10'000, DownLoadSizeError},
+        {Fault::HugeLength, 10'000, DownLoadSizeError},
+        {Fault::HugeLength, 0, DownloadOtherError},
+        {Fault::Overlong, 10'000, DownLoadSizeError},
     };
     for (const auto& [fault, size, error] : kCases) {
         SCOPED_TRACE(fmt::format("{} with size {}", NameOf(fault), size));

@@ -388,7 +388,8 @@ TEST_P(KitFaultTest, TheBackgroundRoadGivesUpUntilARestart) {
 INSTANTIATE_TEST_SUITE_P(, KitFaultTest,
                          testing::Values(Fault::NotFound, Fault::ServerError, Fault::Refused, Fault::Silence,
                                          Fault::CutBody, Fault::Stall, Fault::EmptyBody, Fault::NoLength,
-                                         Fault::BadRange, Fault::Trickle),
+                                         Fault::BadRange, Fault::Trickle, Fault::EndlessChunks,
+                                         Fault::EndlessBody, Fault::HugeLength, Fault::Overlong),
                          [](const auto& row) { return std::string(NameOf(row.param)); });
 
 }  // namespace

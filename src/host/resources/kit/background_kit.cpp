@@ -371,11 +371,10 @@ BackgroundKit::DownloadError BackgroundKit::SavedlByResponse(http::Response& res
                                                              const std::string& suffix) {
     bool filled = false;
     try {
-        const std::string temporary = TemporaryBaseOf(shortPath) + ".dl." + suffix;
-        kit::TemporaryFile file(temporary);
+        kit::TemporaryFile file(TemporaryBaseOf(shortPath) + ".dl." + suffix);
         file.Fill(response);
         // Bytes of the right length may still be an error page, or another file: the server's fault.
-        if (const OptionalText damage = DamageOf(temporary))
+        if (const OptionalText damage = DamageOf(file.OwnPath()))
             throw IoError("the download is damaged: {}", *damage);
         filled = true;
         file.MoveTo(LocalCopyOf(shortPath));

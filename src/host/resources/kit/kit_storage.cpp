@@ -7,6 +7,7 @@
 
 #include "base/files.h"
 #include "base/log.h"
+#include "base/zip.h"
 
 namespace Telvar::kit {
 namespace {
@@ -34,8 +35,8 @@ bool MakeDir(const std::string& directory) {
     return files::IsFolder(directory);
 }
 
-TemporaryFile::TemporaryFile(std::string path) : path_(files::ToNative(path)) {
-    unlink(path_.c_str());
+TemporaryFile::TemporaryFile(const std::string& base) : path_(files::TemporaryNameOf(files::ToNative(base))) {
+    unlink(path_.c_str());  // Left by a process of the same id that was killed.
     descriptor_ = open(path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (descriptor_ < 0) throw DiskError("cannot create \"{}\": {}", path_, LastFailure());
 }
@@ -47,13 +48,18 @@ TemporaryFile::~TemporaryFile() {
 
 void TemporaryFile::Fill(http::Response& response) {
     std::int64_t length = 0;
+    const http::BodyLimit limit{.most = kLargestZipEntry, .folder = files::FolderOf(path_)};
     try {
-        response.ReadBody([&](ByteView block) {
-            Write(block);
-            length += std::ssize(block);
-        });
+        response.ReadBody(
+            [&](ByteView block) {
+                Write(block);
+                length += std::ssize(block);
+            },
+            limit);
     } catch (const http::CutBodyError&) {
         // The lengths tell it better.
+    } catch (const http::NoRoomError& error) {
+        throw DiskError(error.what());
     }
     const std::int64_t announced = response.Length().value_or(-1);
     if (length != announced) throw IoError("fi.Length({}) != inStream.Length({})", length, announced);
@@ -69,12 +75,17 @@ void TemporaryFile::Write(ByteView bytes) {
     }
 }
 
+std::string TemporaryFile::OwnPath() const {
+    return fmt::format("/proc/self/fd/{}", descriptor_);
+}
+
 void TemporaryFile::MoveTo(const std::string& path) {
-    if (files::IsFile(path)) throw DiskError("\"{}\" exists already", path);
-    if (rename(path_.c_str(), files::ToNative(path).c_str()) != 0) {
+    // A link fails, where a rename would not, when another player has stored the archive meanwhile.
+    if (linkat(AT_FDCWD, OwnPath().c_str(), AT_FDCWD, files::ToNative(path).c_str(), AT_SYMLINK_FOLLOW) !=
+        0) {
+        if (errno == EEXIST) throw DiskError("\"{}\" exists already", path);
         throw DiskError("cannot move a download to \"{}\": {}", path, LastFailure());
     }
-    path_.clear();
 }
 
 }  // namespace Telvar::kit

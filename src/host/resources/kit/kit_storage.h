@@ -16,20 +16,24 @@ struct DiskError : IoError {
     using IoError::IoError;
 };
 
-/// A download on its way to its place, which it reaches whole or not at all. Failures are IoErrors, and
-/// DiskErrors where the device is at fault.
+/// A download on its way to its place, which it reaches whole or not at all. Its name is that of the base
+/// followed by the writer's process id, so that two players on one data folder never share one. Failures
+/// are IoErrors, and DiskErrors where the device is at fault.
 class TemporaryFile {
 public:
-    /// Replaces what an earlier run has left under that name.
-    explicit TemporaryFile(std::string path);
+    explicit TemporaryFile(const std::string& base);
     ~TemporaryFile();
     TemporaryFile(const TemporaryFile&) = delete;
     TemporaryFile& operator=(const TemporaryFile&) = delete;
 
-    /// Fails unless the body is as long as was announced.
+    /// Takes only a body that announces its length, no more than the largest archive and what the disk has
+    /// free, and fails at its first byte past that length. Fails unless the body is as long as announced.
     void Fill(http::Response& response);
 
-    /// Fails when the place is taken.
+    /// The file that this one wrote, whatever has happened to its name since.
+    std::string OwnPath() const;
+
+    /// Fails when the place is taken: what another player has stored there stays.
     void MoveTo(const std::string& path);
 
 private:
