@@ -1,6 +1,12 @@
 #include "app/reference.h"
 
+#include <fmt/format.h>
+
+#include <regex>
+
 #include "app/declarations.h"
+#include "base/error.h"
+#include "base/text.h"
 #include "host/bindings/callback_types.h"
 #include "host/bindings/delegate_factory.h"
 #include "host/bindings/lua_binder.h"
@@ -23,6 +29,97 @@ std::vector<script::DefinitionNotes::Callback> CallbackShapes() {
         callbacks.push_back(
             {std::string(row.scope) + "." + std::string(row.name), row.FlattenedName(), &row.signature});
     return callbacks;
+}
+
+/// A parameter that takes a script function, which the registrations know only as a function: what the host
+/// calls it with, and the parameter's name where the declaration's says nothing.
+struct CalledWith {
+    std::string_view function;  ///< As its line in the reference names it.
+    std::string_view parameter;
+    std::string_view shape;
+    std::string_view name = {};
+};
+constexpr CalledWith kCalledWith[] = {
+    {"ResourceMgr.Load", "luaFun", "fun(asset: Engine.Object?, arg: any)"},
+    {"Telvar.AssetBundleLoader.LoadAsset", "luaFun", "fun(asset: Engine.Object?, arg: any)"},
+    {"Telvar.AssetBundleLoader.LuaLoad", "luaFun", "fun(asset: Engine.Object?, arg: any)"},
+    {"CameraPathCtrl:SetLuaFunc", "s", "fun()"},
+    {"CameraPathCtrl:SetLuaFunc", "p", "fun(totalPlayingTime: number)"},
+    {"CameraPathCtrl:SetLuaFunc", "e", "fun()"},
+    {"CameraPathCtrl:SetLuaFunc", "c", "fun(totalPlayingTime: number)"},
+    {"CameraPathCtrl:SetLuaFunc", "f", "fun(totalPlayingTime: number)"},
+    {"WipeGlass:RegisterCallback", "function_", "Runtime.Action", "onFinish"},
+    {"TweenSettings.OnComplete", "function_", "Motion.Tweens.TweenCallback", "callback"},
+    {"TweenSettings.OnStart", "function_", "Motion.Tweens.TweenCallback", "callback"},
+    {"TweenSettings.OnUpdate", "function_", "Motion.Tweens.TweenCallback", "callback"},
+    // It refuses every function: the host has no injection points.
+    {"Script.InjectionStation.Inject", "function_", "fun(...)", "body"},
+    {"Engine.Events.NumberEvent:AddListener", "listener", "fun(value: number)"},
+    {"Engine.Events.NumberEvent:RemoveListener", "listener", "fun(value: number)"},
+    {"Telvar.EventTriggerListener:AddListener", "function_", "fun(eventData: Engine.EventSystem.EventData)",
+     "listener"},
+    {"Telvar.Md5Async:md5Files", "callback", "fun(digests: List<string>)"},
+    {"Telvar.GameWorld:getHttpMessage", "succcb", "fun(text: string)"},
+    {"Telvar.GameWorld:getHttpMessage", "failcb", "fun(error: string)"},
+    {"Telvar.GameWorld:postHttpMessage", "succcb", "fun(text: string)"},
+    {"Telvar.GameWorld:postHttpMessage", "failcb", "fun(error: string)"},
+    {"Telvar.GameWorld:startTcpConnect", "succcb", "fun()"},
+    {"Telvar.GameWorld:startTcpConnect", "failcb", "fun()"},
+    {"Telvar.LuaHelper.OnCallLuaFunc", "func", "fun(data: string)"},
+    {"Telvar.LuaHelper.OnJsonCallFunc", "func", "fun(json: string)"},
+    // A refused request answers with its code and zeros or empty texts in the places of the rest.
+    {"Telvar.VoiceManager.DownLoadFileRequest", "callback",
+     "fun(code: number, fileId: string|number|nil, filePath: string|number|nil, message: string)"},
+    {"Telvar.VoiceManager.UploadFileRequest", "callback",
+     "fun(code: number, filePath: string?, fileId: string?, message: string?)"},
+    {"Telvar.VoiceManager.VoiceInit", "changeVolume", "fun(level: number)"},
+    {"Telvar.VoiceManager.VoiceLogin", "loginCallback", "fun(code: number, message: string)"},
+    // Let go at once, and never called.
+    {"Telvar.VoiceManager.VoiceLogin", "channelLoginCallback", "fun()"},
+    {"Telvar.VoiceManager.VoiceRecordStartPlay", "callback", "fun(code: number)"},
+    {"Telvar.VoiceManager.VoiceRecordStop", "callback",
+     "fun(code: number, milliseconds: number, filePath: string, reserved: number, message: string)"},
+    {"Telvar.VoiceManager.VoiceSpeechStart", "callback",
+     "fun(code: number, text: string?, reserved: number, fileId: string|number|nil, message: string)"},
+    {"coroutine.start", "body", "fun(...)"},
+    // With the owner first when Add was given one: UpdateBeat's are (deltaTime, unscaledDeltaTime).
+    {"Beat:Add", "call", "fun(...)"},
+    {"Beat:Remove", "call", "fun(...)"},
+};
+
+/// Puts in the shapes of kCalledWith for the bare functions. Throws on a row that names no such parameter.
+std::string WithCalledShapes(const std::string& reference) {
+    std::vector<bool> used(std::size(kCalledWith));
+    std::vector<std::string> lines = Split(reference, '\n');
+    std::size_t block = 0;  // Where the annotations of the next function begin.
+    for (std::size_t at = 0; at < lines.size(); ++at) {
+        if (!lines[at].starts_with("function ")) {
+            if (!lines[at].starts_with("---")) block = at + 1;
+            continue;
+        }
+        const std::string function = lines[at].substr(9, lines[at].find('(') - 9);
+        for (std::size_t row = 0; row < std::size(kCalledWith); ++row) {
+            const CalledWith& called = kCalledWith[row];
+            if (called.function != function) continue;
+            const std::string bare = fmt::format("---@param {} function", called.parameter);
+            for (std::size_t each = block; each < at; ++each) {
+                if (lines[each] != bare && lines[each] != bare + "|Delegate") continue;
+                const std::string_view name = called.name.empty() ? called.parameter : called.name;
+                lines[each] = fmt::format("---@param {} {}{}", name, called.shape,
+                                          lines[each].ends_with("|Delegate") ? "|Delegate" : "");
+                lines[at] = std::regex_replace(
+                    lines[at], std::regex(fmt::format(R"(\b{}\b)", called.parameter)), std::string(name));
+                used[row] = true;
+            }
+        }
+        block = at + 1;
+    }
+    for (std::size_t row = 0; row < used.size(); ++row) {
+        if (!used[row])
+            throw Error("the reference has no parameter {} of {} that takes a function",
+                        kCalledWith[row].parameter, kCalledWith[row].function);
+    }
+    return Join(lines, "\n");
 }
 
 }  // namespace
@@ -48,7 +145,7 @@ std::string WriteReference(const std::string& sourceFolder, std::vector<std::str
         return member;
     };
     notes.more = declarations.ScriptHooks() + declarations.Modules(*state);
-    std::string text = script::WriteDefinitions(*state, notes);
+    std::string text = WithCalledShapes(script::WriteDefinitions(*state, notes));
     state->Dispose();
     return text;
 }

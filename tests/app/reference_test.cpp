@@ -85,6 +85,16 @@ TEST(Reference, NamesEveryParameter) {
     EXPECT_FALSE(std::regex_search(text, match, std::regex(R"(\barg\d+\b)"))) << match.str();
     EXPECT_THAT(text, HasSubstr("function Common.ConvertDecStringToHEXString(id, base) end\n"));
     EXPECT_THAT(text, HasSubstr("---@alias Runtime.Action_int fun(value: number)\n"));
+    // A script function that a member takes has the shape that the host calls it with.
+    EXPECT_FALSE(std::regex_search(text, match, std::regex(R"(---@param \w+\?? function\b.*)")))
+        << match.str();
+    ExpectInReference({
+        "---@param luaFun fun(asset: Engine.Object?, arg: any)\n---@param arg any\n",
+        "---@param failcb fun(error: string)\nfunction Telvar.GameWorld:getHttpMessage(url, succcb, failcb) "
+        "end\n",
+        "---@param onFinish Runtime.Action\nfunction WipeGlass:RegisterCallback(onFinish) end\n",
+        "---@param listener fun(value: number)|Delegate\n",
+    });
 }
 
 TEST(Reference, GivesWhatScriptsGet) {
