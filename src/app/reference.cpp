@@ -5,6 +5,7 @@
 #include <regex>
 
 #include "app/declarations.h"
+#include "app/source_reading.h"
 #include "base/error.h"
 #include "base/text.h"
 #include "host/bindings/callback_types.h"
@@ -87,12 +88,75 @@ constexpr CalledWith kCalledWith[] = {
     {"Beat:Remove", "call", "fun(...)"},
 };
 
-/// Puts in the shapes of kCalledWith for the bare functions. Throws on a row that names no such parameter.
-std::string WithCalledShapes(const std::string& reference) {
+/// The names of the parameters of a callback type, by what each is, where their types alone do not say.
+struct CallbackNames {
+    std::string_view alias;
+    std::string_view names;  ///< Separated by ", ".
+};
+constexpr CallbackNames kCallbackNames[] = {
+    {"Runtime.Comparison_int", "first, second"},
+    {"Runtime.Action_float_float", "first, second"},
+    {"Engine.Events.Callback_Vector3s", "vectors"},
+    {"Engine.Application.AdvertisingIdentifierCallback", "identifier, trackingEnabled, errorMessage"},
+    {"Engine.Application.LogCallback", "message, stackTrace, logType"},
+    {"Engine.AudioClip.SampleReader", "samples"},
+    {"Engine.Events.Callback_Engine_Scenes_Scene_Engine_Scenes_LoadMode", "scene, mode"},
+    {"Engine.UI.InputField.ValidateInput", "text, charIndex, addedChar"},
+    {"Telvar.UIWrapContent.OnInitializeItem", "item, wrapIndex, realIndex, updateFlags"},
+    {"Telvar.UIWrapAutoContent.OnInitializeItem", "item, wrapIndex, realIndex, updateFlags"},
+    {"Runtime.Action_object_object", "first, second"},
+    {"Runtime.Action_bytes_string_object", "bytes, fileName, arg"},
+    {"Voice.Notifications.MemberVoice", "members, count"},
+    {"Voice.Notifications.RoomMemberVoice", "roomName, member, status"},
+    {"Voice.Notifications.RoleChanged", "completionCode, roomName, memberID, role"},
+    {"Voice.Notifications.FileUploaded", "completionCode, filePath, fileID"},
+    {"Voice.Notifications.FileDownloaded", "completionCode, filePath, fileID"},
+    {"Voice.Notifications.SpeechTranscribed", "completionCode, fileID, result"},
+    {"Voice.Notifications.StreamTranscribed", "completionCode, error, result, voicePath"},
+    {"Voice.Notifications.EventOccurred", "eventCode, info"},
+    {"Voice.Notifications.RoomMemberChanged", "completionCode, roomName, memberID, openID"},
+    {"Voice.Notifications.SpeechTranslated",
+     "completionCode, srcText, targetText, targetFileID, srcFileDuration"},
+    {"Voice.Notifications.TextSpoken", "completionCode, text, lang, fileID"},
+    {"Voice.Notifications.RstsCompleted",
+     "completionCode, srcLang, targetLang, srcText, targetText, targetFileID, srcFileDuration"},
+    {"Voice.Notifications.TranslationEnabled", "completionCode, roomName, transType"},
+    {"Voice.Notifications.RoomTextTranslated", "roomName, memberID, sessionID, seq, text"},
+    {"Voice.Notifications.WxMemberVoice", "roomName, members, count"},
+    {"Voice.Notifications.WxMembersQueried", "completionCode, roomName, members"},
+    {"Voice.Notifications.MagicVoiceSwitched", "completionCode, roomName, magicType, enable"},
+};
+
+/// "---@alias Name fun(value1: number, value2: number)" with the names of kCallbackNames.
+std::string Renamed(const std::string& line, const CallbackNames& row) {
+    const std::size_t open = line.find("fun(") + 4;
+    const std::size_t close = reading::Matching(line, open - 1);
+    const std::vector<std::string> names = Split(row.names, std::string_view(", "));
+    const std::vector<std::string> parameters =
+        Split(line.substr(open, close - open), std::string_view(", "));
+    if (names.size() != parameters.size())
+        throw Error("the callback type {} takes {} parameters, not {}", row.alias, parameters.size(),
+                    names.size());
+    std::vector<std::string> named;
+    for (std::size_t i = 0; i < names.size(); ++i)
+        named.push_back(names[i] + parameters[i].substr(parameters[i].find(':')));
+    return line.substr(0, open) + Join(named, ", ") + line.substr(close);
+}
+
+/// Puts in the shapes of kCalledWith for the bare functions, and the names of kCallbackNames. Throws on a
+/// row that names no such parameter or callback type.
+std::string WithCallbackShapes(const std::string& reference) {
     std::vector<bool> used(std::size(kCalledWith));
     std::vector<std::string> lines = Split(reference, '\n');
     std::size_t block = 0;  // Where the annotations of the next function begin.
+    std::size_t renamed = 0;
     for (std::size_t at = 0; at < lines.size(); ++at) {
+        for (const CallbackNames& row : kCallbackNames) {
+            if (lines[at].starts_with(fmt::format("---@alias {} fun(", row.alias))) {
+                lines[at] = Renamed(lines[at], row);
+                ++renamed;
+            }
+        }
         if (!lines[at].starts_with("function ")) {
             if (!lines[at].starts_with("---")) block = at + 1;
             continue;
@@ -119,6 +183,7 @@ std::string WithCalledShapes(const std::string& reference) {
             throw Error("the reference has no parameter {} of {} that takes a function",
                         kCalledWith[row].parameter, kCalledWith[row].function);
     }
+    if (renamed != std::size(kCallbackNames)) throw Error("a callback type that the reference names is gone");
     return Join(lines, "\n");
 }
 
@@ -145,7 +210,7 @@ std::string WriteReference(const std::string& sourceFolder, std::vector<std::str
         return member;
     };
     notes.more = declarations.ScriptHooks() + declarations.Modules(*state);
-    std::string text = WithCalledShapes(script::WriteDefinitions(*state, notes));
+    std::string text = WithCallbackShapes(script::WriteDefinitions(*state, notes));
     state->Dispose();
     return text;
 }

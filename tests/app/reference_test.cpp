@@ -94,6 +94,9 @@ TEST(Reference, NamesEveryParameter) {
         "end\n",
         "---@param onFinish Runtime.Action\nfunction WipeGlass:RegisterCallback(onFinish) end\n",
         "---@param listener fun(value: number)|Delegate\n",
+        // And a callback type's parameters are named by what they are.
+        "---@alias Engine.Events.Callback_Engine_Scenes_Scene_Engine_Scenes_LoadMode fun(scene: "
+        "Engine.Scenes.Scene, mode: Enum)\n",
     });
 }
 
