@@ -16,6 +16,7 @@ using namespace reading;
 namespace {
 
 const std::regex kVariable(R"(^\s*(\w+)\s*(,|$))");
+const std::regex kTemplateParameter(R"((?:^|\W)(?:class|typename)\s+(\w+))");
 const std::regex kSelfUse(R"(\bself\s*(?:\.|->)\s*(\w+))");
 const std::regex kResultUse(R"(\)\s*(?:\.|->)\s*(\w+)\s*\()");
 const std::regex kT(R"(\bT\b)");
@@ -54,6 +55,10 @@ Declarations::Declarations(const std::string& sourceFolder)
         if (relative.starts_with("host/bindings/") || relative.starts_with("script/")) {
             ReadRegistrations(relative, text, registered_);
             registrationSources_[relative] = text;
+            std::set<std::string>& parameters = templateParameters_[relative];
+            for (auto it = std::sregex_iterator(text.begin(), text.end(), kTemplateParameter);
+                 it != std::sregex_iterator(); ++it)
+                parameters.insert((*it)[1]);
         }
         if (relative.starts_with("host/") && path.extension() == ".cpp") hostSources_[relative] = text;
         if (relative.starts_with("native/") && path.extension() == ".cpp") nativeSources_[relative] = text;
@@ -162,9 +167,7 @@ Member Declarations::FromRegistration(const Registered& registered, bool takesSe
             alias != members_.end())
             scope = alias->second.aliasOf;
         // A member of a template's class, `&T::Play`, is the owner's and never a free function's.
-        const bool parameter =
-            !scope.empty() && std::regex_search(registrationSources_.at(registered.file),
-                                                std::regex(R"(\b(?:class|typename)\s+)" + scope + R"(\b)"));
+        const bool parameter = templateParameters_.at(registered.file).contains(scope);
         const bool bare = scope.empty() || !IsClass(scope);
         if (bare && !scope.empty()) scope = owner;
         if (!scope.empty()) {

@@ -14,6 +14,8 @@ namespace {
 const std::set<std::string, std::less<>> kSkipped = {"using",   "friend", "static_assert",
                                                      "typedef", "return", "TELVAR_WRAP"};
 
+// The patterns open with `^`, and a search tries every place of a long statement: a look at its first word
+// comes first.
 const std::regex kAccess(R"((public|private|protected)\s*:)");
 /// What may stand before a base's name.
 const std::regex kBaseWords(R"(\b(public|private|protected|virtual)\b)");
@@ -218,7 +220,7 @@ private:
     void Declare(const std::string& statement) {
         const bool atMembers = AtMemberLevel();
         std::string code = statement;
-        while (std::regex_search(code, kTemplate)) {
+        while (code.starts_with("template") && std::regex_search(code, kTemplate)) {
             const std::size_t open = code.find('<');
             const std::size_t close = Matching(code, open);
             if (close == std::string::npos) break;
@@ -226,7 +228,8 @@ private:
         }
         std::smatch match;
         const int change = CountBraces(code);
-        if (atMembers && std::regex_search(code, match, kClass)) {
+        if (atMembers && (code.starts_with("class") || code.starts_with("struct")) &&
+            std::regex_search(code, match, kClass)) {
             const std::string name = match[1];
             if (match[2].matched) {
                 for (const std::string& base : SplitTopLevel(match[2].str())) {
@@ -243,7 +246,7 @@ private:
             Close();
             return;
         }
-        if (atMembers && std::regex_search(code, match, kEnum)) {
+        if (atMembers && code.starts_with("enum") && std::regex_search(code, match, kEnum)) {
             const std::string name = match[1];
             if (!comment_.empty())
                 members_.emplace(name, Declarations::Declared{name, {}, {}, comment_, false});
@@ -261,13 +264,13 @@ private:
             Close();
             return;
         }
-        if (std::regex_search(code, kNamespace)) {
+        if (code.starts_with("namespace") && std::regex_search(code, kNamespace)) {
             depth_ += change;
             scopes_.push_back({"", depth_, false});
             Close();
             return;
         }
-        if (std::regex_search(code, match, kAlias)) {
+        if (code.starts_with("using") && std::regex_search(code, match, kAlias)) {
             Declarations::Declared alias{match[1], {}, {}, "", false};
             alias.aliasOf = SimpleName(match[2].str());
             // One of a source file or of a class stays there: `using Text = std::string;` in one source
@@ -299,7 +302,7 @@ private:
 
     void Member(std::string code) {
         // A parameter named only in a comment: "const OptionalText& /*text*/".
-        code = std::regex_replace(code, kNamedInComment, " $1");
+        if (code.find("/*") != std::string::npos) code = std::regex_replace(code, kNamedInComment, " $1");
         const std::string first = code.substr(0, code.find_first_of(" (<"));
         if (kSkipped.contains(first) || code.starts_with("}") || code.starts_with("{")) return;
         const std::string owner = Owner();

@@ -27,7 +27,8 @@ using namespace reading;
 
 namespace {
 
-const std::regex kCall(R"re(\b(?:lua->GetFunction|CallFunction|CallBehaviourFunction)\s*\(\s*"([\w.]+)")re");
+const std::regex kCall(
+    R"re((?:^|\W)(?:lua->GetFunction|CallFunction|CallBehaviourFunction)\s*\(\s*"([\w.]+)")re");
 const std::regex kRead(R"(luaL_(check|opt)(string|number|integer|lstring|int)\s*\(\s*\w+\s*,\s*(\d+))");
 const std::regex kName(R"((\w+)\s*(?:=|\(|\{)\s*(?:\w+(?:<[^>]*>)?\s*\()*\s*$)");
 const std::regex kEntry(R"re(\{\s*"(\w+)"\s*,\s*(?:Raising<)?(\w+)>?\s*\})re");

@@ -15,12 +15,14 @@ const std::set<std::string, std::less<>> kNotMembers = {
 
 const std::regex kMember(
     R"(\.(?:template\s+)?(Method|Static|Property|StaticProperty|Variable|ReadOnly|Event|Value|Constant|Constructor|Add)\s*(<|\())");
-const std::regex kFunction(R"(\bRegisterFunction\s*\()");
+// A search over a whole file tries every place in it, and `\b` at each is slow: the patterns that open on a
+// word take the character before it instead.
+const std::regex kFunction(R"((?:^|\W)RegisterFunction\s*\()");
 const std::regex kOwner(
-    R"re(\b(?:Class|HiddenClass|Enum|ClassBuilder|RegisterList)\s*<|\bStaticClass\s*\(\s*"(\w+)"|\bOpenNamespace\s*\(\s*"([\w.]*)"|\b\w+<([\w:]+)>\s*\(\s*state\b)re");
+    R"re((?:^|\W)(?:(?:Class|HiddenClass|Enum|ClassBuilder|RegisterList)\s*<|StaticClass\s*\(\s*"(\w+)"|OpenNamespace\s*\(\s*"([\w.]*)"|\w+<([\w:]+)>\s*\(\s*state\b))re");
 const std::regex kCall(R"re((?:^|[^.\w])(\w+)\(\s*"(\w+)"\s*,\s*(&|\[))re");
 const std::regex kNamed(
-    R"re(\b\w+\s*(?:<([^;()]*?)>)?\s*\(\s*(?!state\b)\w+\s*,\s*("\w+"(?:\s*,\s*"\w+")*)\s*\)\s*;)re");
+    R"re((?:^|\W)\w+\s*(?:<([^;()]*?)>)?\s*\(\s*(?!state\b)\w+\s*,\s*("\w+"(?:\s*,\s*"\w+")*)\s*\)\s*;)re");
 const std::regex kQuoted(R"re("(\w+)")re");
 
 /// What a registration says of its member where no declaration does: a `///<` comment at the end of the line
