@@ -49,12 +49,12 @@ fuzz:
 format: packages
 	@clang-format -i $(SOURCES)
 
-# The reference of what scripts see, written from the registrations.
+# The reference of what scripts see, written from the registrations, and the checker's configuration from it.
 .PHONY: docs
 docs: packages
 	@$(call compile,release,telvar_reference)
-	@build/telvar_reference docs/telvar.d.lua
-	@echo "wrote docs/telvar.d.lua"
+	@build/telvar_reference docs/telvar.d.lua docs/telvar.luacheckrc
+	@echo "wrote docs/telvar.d.lua and docs/telvar.luacheckrc"
 
 packages:
 	@tools/install-packages

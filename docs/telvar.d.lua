@@ -101,13 +101,13 @@ Color = {}
 ---@alias Engine.Events.Callback fun()
 ---@alias Runtime.Predicate_int fun(value: number): boolean
 ---@alias Runtime.Action_int fun(value: number)
----@alias Runtime.Comparison_int fun(value1: number, value2: number): number
+---@alias Runtime.Comparison_int fun(first: number, second: number): number
 ---@alias Runtime.Func_int_int fun(value: number): number
----@alias Runtime.Action_float_float fun(value1: number, value2: number)
+---@alias Runtime.Action_float_float fun(first: number, second: number)
 ---@alias SDKInterface.EventCallBack fun(text: string)
 ---@alias Runtime.Action_Engine_EventSystem_PointerEventData fun(pointerEventData: Engine.EventSystem.PointerEventData)
 ---@alias Engine.Events.Callback_bool_Vector2_Vector3 fun(flag: boolean, vector2: Vector2, vector3: Vector3)
----@alias Engine.Events.Callback_Vector3s fun(items: Array<Vector3>)
+---@alias Engine.Events.Callback_Vector3s fun(vectors: Array<Vector3>)
 ---@alias Motion.Tweens.Core.Getter_float fun(): number
 ---@alias Motion.Tweens.Core.Setter_float fun(value: number)
 ---@alias Motion.Tweens.Core.Getter_double fun(): number
@@ -137,37 +137,37 @@ Color = {}
 ---@alias Motion.Tweens.Core.Getter_Engine_RectOffset fun(): Engine.RectOffset
 ---@alias Motion.Tweens.Core.Setter_Engine_RectOffset fun(rectOffset: Engine.RectOffset)
 ---@alias Engine.Camera.StageCallback fun(camera: Engine.Camera)
----@alias Engine.Application.AdvertisingIdentifierCallback fun(text1: string, flag: boolean, text2: string)
+---@alias Engine.Application.AdvertisingIdentifierCallback fun(identifier: string, trackingEnabled: boolean, errorMessage: string)
 ---@alias Engine.Application.LowMemoryCallback fun()
----@alias Engine.Application.LogCallback fun(text1: string, text2: string, logType: Engine.LogType)
+---@alias Engine.Application.LogCallback fun(message: string, stackTrace: string, logType: Engine.LogType)
 ---@alias Runtime.Action_bool fun(flag: boolean)
 ---@alias Runtime.Func_bool fun(): boolean
----@alias Engine.AudioClip.SampleReader fun(items: Array<number>)
+---@alias Engine.AudioClip.SampleReader fun(samples: Array<number>)
 ---@alias Engine.AudioClip.PositionSetter fun(value: number)
 ---@alias Runtime.Action_Engine_AsyncOperation fun(asyncOperation: Engine.AsyncOperation)
 ---@alias Engine.Events.Callback_bool fun(flag: boolean)
----@alias Engine.Events.Callback_Engine_Scenes_Scene_Engine_Scenes_LoadMode fun(scene: Engine.Scenes.Scene, enum: Enum)
+---@alias Engine.Events.Callback_Engine_Scenes_Scene_Engine_Scenes_LoadMode fun(scene: Engine.Scenes.Scene, mode: Enum)
 ---@alias Engine.Events.Callback_Engine_Scenes_Scene fun(scene: Engine.Scenes.Scene)
 ---@alias Engine.Events.Callback_Engine_Scenes_Scene_Engine_Scenes_Scene fun(scene1: Engine.Scenes.Scene, scene2: Engine.Scenes.Scene)
 ---@alias Runtime.Action_ActorAttribute fun(actorAttribute: ActorAttribute)
 ---@alias Engine.RectTransform.ReapplyCallback fun(rectTransform: Engine.RectTransform)
 ---@alias Engine.Canvas.WillRenderCallback fun()
 ---@alias Engine.Events.Callback_Vector2 fun(vector2: Vector2)
----@alias Engine.UI.InputField.ValidateInput fun(text: string, value1: number, value2: number): number
+---@alias Engine.UI.InputField.ValidateInput fun(text: string, charIndex: number, addedChar: number): number
 ---@alias Engine.Events.Callback_string fun(text: string)
 ---@alias Runtime.Func_Engine_EventSystem_Element_float fun(element: Engine.EventSystem.Element): number
 ---@alias Runtime.Diagnostics.DataReceivedHandler fun(value: any, receivedLine: ReceivedLine)
 ---@alias Runtime.EventHandler fun(value: any, eventArguments: EventArguments)
 ---@alias Engine.Events.Callback_Engine_EventSystem_EventData fun(eventData: Engine.EventSystem.EventData)
 ---@alias Telvar.AutoUpdatePackager.callbackFun fun(text: string)
----@alias Telvar.UIWrapContent.OnInitializeItem fun(sceneObject: Engine.SceneObject, value1: number, value2: number, value3: number)
----@alias Telvar.UIWrapAutoContent.OnInitializeItem fun(sceneObject: Engine.SceneObject, value1: number, value2: number, value3: number)
+---@alias Telvar.UIWrapContent.OnInitializeItem fun(item: Engine.SceneObject, wrapIndex: number, realIndex: number, updateFlags: number)
+---@alias Telvar.UIWrapAutoContent.OnInitializeItem fun(item: Engine.SceneObject, wrapIndex: number, realIndex: number, updateFlags: number)
 ---@alias Engine.Events.Callback_Engine_EventSystem_PointerEventData fun(pointerEventData: Engine.EventSystem.PointerEventData)
 ---@alias Telvar.MyButton.FollowCheck fun(pointerEventData: Engine.EventSystem.PointerEventData): number
 ---@alias Runtime.Action_string fun(text: string)
 ---@alias Runtime.Action_Engine_SceneObject_object fun(sceneObject: Engine.SceneObject, value: any)
 ---@alias Runtime.Action_Engine_Transform fun(transform: Engine.Transform)
----@alias Runtime.Action_object_object fun(value1: any, value2: any)
+---@alias Runtime.Action_object_object fun(first: any, second: any)
 ---@alias Runtime.Predicate_Vector3 fun(vector3: Vector3): boolean
 ---@alias Runtime.Action_Vector3 fun(vector3: Vector3)
 ---@alias Runtime.Comparison_Vector3 fun(vector31: Vector3, vector32: Vector3): number
@@ -176,40 +176,40 @@ Color = {}
 ---@alias Runtime.Predicate_PKAreaInfo_PKAreaUnit fun(pKAreaUnit: PKAreaInfo.PKAreaUnit): boolean
 ---@alias Runtime.Action_PKAreaInfo_PKAreaUnit fun(pKAreaUnit: PKAreaInfo.PKAreaUnit)
 ---@alias Runtime.Comparison_PKAreaInfo_PKAreaUnit fun(pKAreaUnit1: PKAreaInfo.PKAreaUnit, pKAreaUnit2: PKAreaInfo.PKAreaUnit): number
----@alias Runtime.Action_bytes_string_object fun(items: Array<number>, text: string, value: any)
+---@alias Runtime.Action_bytes_string_object fun(bytes: Array<number>, fileName: string, arg: any)
 ---@alias DynamicLuaBehaviour.LuaFuncType fun()
 ---@alias Cutscene.Sequencer.PlaybackCallback fun(sequencer: Cutscene.Sequencer)
 ---@alias Cutscene.Sequencer.UpdateCallback fun(sequencer: Cutscene.Sequencer, value: number)
 ---@alias Motion.Tweens.TweenCallback fun()
 ---@alias Voice.Notifications.RoomJoined fun(completionCode: Voice.CompletionCode, text: string, value: number)
----@alias Voice.Notifications.MemberVoice fun(items: Array<number>, value: number)
----@alias Voice.Notifications.RoomMemberVoice fun(text: string, value1: number, value2: number)
----@alias Voice.Notifications.RoleChanged fun(completionCode: Voice.CompletionCode, text: string, value1: number, value2: number)
+---@alias Voice.Notifications.MemberVoice fun(members: Array<number>, count: number)
+---@alias Voice.Notifications.RoomMemberVoice fun(roomName: string, member: number, status: number)
+---@alias Voice.Notifications.RoleChanged fun(completionCode: Voice.CompletionCode, roomName: string, memberID: number, role: number)
 ---@alias Voice.Notifications.StatusUpdated fun(completionCode: Voice.CompletionCode, text: string, value: number)
 ---@alias Voice.Notifications.RoomLeft fun(completionCode: Voice.CompletionCode, text: string, value: number)
 ---@alias Voice.Notifications.MessageKeyApplied fun(completionCode: Voice.CompletionCode)
----@alias Voice.Notifications.FileUploaded fun(completionCode: Voice.CompletionCode, text1: string, text2: string)
----@alias Voice.Notifications.FileDownloaded fun(completionCode: Voice.CompletionCode, text1: string, text2: string)
+---@alias Voice.Notifications.FileUploaded fun(completionCode: Voice.CompletionCode, filePath: string, fileID: string)
+---@alias Voice.Notifications.FileDownloaded fun(completionCode: Voice.CompletionCode, filePath: string, fileID: string)
 ---@alias Voice.Notifications.FilePlayed fun(completionCode: Voice.CompletionCode, text: string)
----@alias Voice.Notifications.SpeechTranscribed fun(completionCode: Voice.CompletionCode, text1: string, text2: string)
----@alias Voice.Notifications.StreamTranscribed fun(completionCode: Voice.CompletionCode, value: number, text1: string, text2: string)
----@alias Voice.Notifications.EventOccurred fun(enum: Enum, text: string)
+---@alias Voice.Notifications.SpeechTranscribed fun(completionCode: Voice.CompletionCode, fileID: string, result: string)
+---@alias Voice.Notifications.StreamTranscribed fun(completionCode: Voice.CompletionCode, error: number, result: string, voicePath: string)
+---@alias Voice.Notifications.EventOccurred fun(eventCode: Enum, info: string)
 ---@alias Voice.Notifications.MuteSwitchRead fun(value: number)
 ---@alias Voice.Notifications.PlayerReported fun(completionCode: Voice.CompletionCode, text: string)
 ---@alias Voice.Notifications.FileIndexed fun(completionCode: Voice.CompletionCode, text: string, value: number)
----@alias Voice.Notifications.RoomMemberChanged fun(completionCode: Voice.CompletionCode, text1: string, value: number, text2: string)
----@alias Voice.Notifications.SpeechTranslated fun(completionCode: Voice.CompletionCode, text1: string, text2: string, text3: string, value: number)
----@alias Voice.Notifications.TextSpoken fun(completionCode: Voice.CompletionCode, text1: string, enum: Enum, text2: string)
+---@alias Voice.Notifications.RoomMemberChanged fun(completionCode: Voice.CompletionCode, roomName: string, memberID: number, openID: string)
+---@alias Voice.Notifications.SpeechTranslated fun(completionCode: Voice.CompletionCode, srcText: string, targetText: string, targetFileID: string, srcFileDuration: number)
+---@alias Voice.Notifications.TextSpoken fun(completionCode: Voice.CompletionCode, text: string, lang: Enum, fileID: string)
 ---@alias Voice.Notifications.TextStreamed fun(completionCode: Voice.CompletionCode, text: string, value: number)
----@alias Voice.Notifications.RstsCompleted fun(completionCode: Voice.CompletionCode, enum1: Enum, enum2: Enum, text1: string, text2: string, text3: string, value: number)
----@alias Voice.Notifications.TranslationEnabled fun(completionCode: Voice.CompletionCode, text: string, enum: Enum)
----@alias Voice.Notifications.RoomTextTranslated fun(text1: string, value1: number, text2: string, value2: number, text3: string)
+---@alias Voice.Notifications.RstsCompleted fun(completionCode: Voice.CompletionCode, srcLang: Enum, targetLang: Enum, srcText: string, targetText: string, targetFileID: string, srcFileDuration: number)
+---@alias Voice.Notifications.TranslationEnabled fun(completionCode: Voice.CompletionCode, roomName: string, transType: Enum)
+---@alias Voice.Notifications.RoomTextTranslated fun(roomName: string, memberID: number, sessionID: string, seq: number, text: string)
 ---@alias Voice.Notifications.UserInfoQueried fun(completionCode: Voice.CompletionCode, text: string, object: Object)
----@alias Voice.Notifications.WxMemberVoice fun(text: string, items: Array<number>, value: number)
----@alias Voice.Notifications.WxMembersQueried fun(completionCode: Voice.CompletionCode, text: string, items: Array<Object>)
+---@alias Voice.Notifications.WxMemberVoice fun(roomName: string, members: Array<number>, count: number)
+---@alias Voice.Notifications.WxMembersQueried fun(completionCode: Voice.CompletionCode, roomName: string, members: Array<Object>)
 ---@alias Voice.Notifications.UserInfoUpdated fun(completionCode: Voice.CompletionCode, text: string, value: number)
 ---@alias Voice.Notifications.MicrophoneHeard fun(value: number)
----@alias Voice.Notifications.MagicVoiceSwitched fun(completionCode: Voice.CompletionCode, text1: string, text2: string, flag: boolean)
+---@alias Voice.Notifications.MagicVoiceSwitched fun(completionCode: Voice.CompletionCode, roomName: string, magicType: string, enable: boolean)
 ---@alias WebView.PageStarted fun(webView: WebView, text: string)
 ---@alias WebView.PageFinished fun(webView: WebView, value: number, text: string)
 ---@alias WebView.PageError fun(webView: WebView, value: number, text: string)
@@ -1044,7 +1044,7 @@ function ResourceMgr:IsExist(key) end
 ---@param assetName string
 ---@param type class
 ---@param callback Runtime.Action_object_object|Delegate
----@param luaFun function
+---@param luaFun fun(asset: Engine.Object?, arg: any)
 ---@param arg any
 ---@param flag? boolean
 function ResourceMgr.Load(archive, assetName, type, callback, luaFun, arg, flag) end
@@ -1338,11 +1338,11 @@ function CameraPathCtrl:PlayAni() end
 ---@param target Engine.Transform
 function CameraPathCtrl:SetLookTarget(target) end
 --- For the start, each point, the end, and two for every frame. All but `s` and `e` are given `totalPlayingTime`. A function is called only while its switch is on.
----@param s function
----@param p function
----@param e function
----@param c function
----@param f function
+---@param s fun()
+---@param p fun(totalPlayingTime: number)
+---@param e fun()
+---@param c fun(totalPlayingTime: number)
+---@param f fun(totalPlayingTime: number)
 function CameraPathCtrl:SetLuaFunc(s, p, e, c, f) end
 --- Sets `pathAnimator` and `aniCamera` for the next PlayAni.
 ---@param path Engine.SceneObject
@@ -1758,8 +1758,8 @@ function ManualFps:ReStart() end
 ---@field sourceTex Engine.Texture2D @The start step makes the copy that is wiped.
 WipeGlass = {}
 --- The function to call once it has faded out.
----@param function_ function
-function WipeGlass:RegisterCallback(function_) end
+---@param onFinish Runtime.Action
+function WipeGlass:RegisterCallback(onFinish) end
 
 ---@class TweenSettings
 TweenSettings = {}
@@ -1793,24 +1793,24 @@ function TweenSettings.Kill(tween) end
 function TweenSettings.New() end
 --- Calls the function once, when it ends.
 ---@param tween Motion.Tweens.Tween
----@param function_ function
-function TweenSettings.OnComplete(tween, function_) end
+---@param callback Motion.Tweens.TweenCallback
+function TweenSettings.OnComplete(tween, callback) end
 --- Calls the callback when it ends.
 ---@param tween Motion.Tweens.Tween
 ---@param callback Motion.Tweens.TweenCallback|Delegate
 function TweenSettings.OnComplete_cs(tween, callback) end
 --- The functions for the start and the completion are called once, and then released.
 ---@param tween Motion.Tweens.Tween
----@param function_ function
-function TweenSettings.OnStart(tween, function_) end
+---@param callback Motion.Tweens.TweenCallback
+function TweenSettings.OnStart(tween, callback) end
 --- Calls the callback when it starts.
 ---@param tween Motion.Tweens.Tween
 ---@param callback Motion.Tweens.TweenCallback|Delegate
 function TweenSettings.OnStart_cs(tween, callback) end
 --- Calls the function in every frame in which it moves.
 ---@param tween Motion.Tweens.Tween
----@param function_ function
-function TweenSettings.OnUpdate(tween, function_) end
+---@param callback Motion.Tweens.TweenCallback
+function TweenSettings.OnUpdate(tween, callback) end
 --- Calls the callback in every frame in which it moves.
 ---@param tween Motion.Tweens.Tween
 ---@param callback Motion.Tweens.TweenCallback|Delegate
@@ -2120,8 +2120,8 @@ Script.InjectionStation = {}
 --- Throws ArgumentError: the host has no injection points.
 ---@param method string
 ---@param injectionType Script.InjectionType
----@param function_ function
-function Script.InjectionStation.Inject(method, injectionType, function_) end
+---@param body fun(...)
+function Script.InjectionStation.Inject(method, injectionType, body) end
 --- How a method is injected: always None here.
 ---@param method string
 ---@return Script.InjectionType
@@ -4802,7 +4802,7 @@ function Engine.Events.Event:RemoveListener(listener) end
 ---@class Engine.Events.NumberEvent : Engine.Events.EventBase
 Engine.Events.NumberEvent = {}
 --- Adds a listener, which Invoke calls after the scene's calls.
----@param listener function|Delegate
+---@param listener fun(value: number)|Delegate
 function Engine.Events.NumberEvent:AddListener(listener) end
 --- The calls, then the listeners. An error leaves out the rest, and reaches the caller.
 ---@param args number
@@ -4811,7 +4811,7 @@ function Engine.Events.NumberEvent:Invoke(args) end
 ---@return Engine.Events.NumberEvent
 function Engine.Events.NumberEvent.New() end
 --- Removes a listener that was added.
----@param listener function|Delegate
+---@param listener fun(value: number)|Delegate
 function Engine.Events.NumberEvent:RemoveListener(listener) end
 
 ---@class Engine.Events.TriggerEvent : Engine.Events.EventBase
@@ -5019,7 +5019,7 @@ function Telvar.Md5Async.New() end
 function Telvar.Md5Async:RunCallback() end
 --- A request that ends while an earlier result still waits replaces it.
 ---@param files string[]|Array<string>
----@param callback function
+---@param callback fun(digests: List<string>)
 function Telvar.Md5Async:md5Files(files, callback) end
 
 ---@class Telvar.GameWorld : Engine.Behaviour
@@ -5093,22 +5093,22 @@ function Telvar.GameWorld.SetCustomData(key, value) end
 function Telvar.GameWorld:cleanPackDirectory() end
 --- Each sends a request to `url`: `succcb` gets the body of the answer, `failcb` what went wrong, also after `wwwTimeOutInterval` seconds without an answer. An empty text is not posted, and then neither is called.
 ---@param url string
----@param succcb function
----@param failcb function
+---@param succcb fun(text: string)
+---@param failcb fun(error: string)
 function Telvar.GameWorld:getHttpMessage(url, succcb, failcb) end
 --- Each sends a request to `url`: `succcb` gets the body of the answer, `failcb` what went wrong, also after `wwwTimeOutInterval` seconds without an answer. An empty text is not posted, and then neither is called.
 ---@param url string
 ---@param text string
----@param succcb function
----@param failcb function
+---@param succcb fun(text: string)
+---@param failcb fun(error: string)
 ---@overload fun(url: string, text: Engine.WebForm, succcb: function, failcb: function)
 function Telvar.GameWorld:postHttpMessage(url, text, succcb, failcb) end
 --- Whether a server accepts a connection within `timeout` seconds.
 ---@param ip string
 ---@param port number
 ---@param timeout number
----@param succcb function
----@param failcb function
+---@param succcb fun()
+---@param failcb fun()
 function Telvar.GameWorld:startTcpConnect(ip, port, timeout, succcb, failcb) end
 --- Has the pending TCP probes answer at their next step.
 function Telvar.GameWorld:stopAllTcpConnect() end
@@ -5150,12 +5150,12 @@ function Telvar.LuaHelper.GetGameObjectManager() end
 function Telvar.LuaHelper.GetType(classname) end
 --- Both hand the data to the function, if it is live, and log its length.
 ---@param data Framework.ByteBuffer
----@param func function
+---@param func fun(data: string)
 ---@overload fun(data: number[]|Array<number>, func: function)
 function Telvar.LuaHelper.OnCallLuaFunc(data, func) end
 --- Both hand the data to the function, if it is live, and log its length.
 ---@param data string
----@param func function
+---@param func fun(json: string)
 function Telvar.LuaHelper.OnJsonCallFunc(data, func) end
 
 ---@class Telvar.LuaBehaviour : Telvar.Base_zt
@@ -5174,8 +5174,8 @@ Telvar.GameObjectManager = {}
 Telvar.EventTriggerListener = {}
 --- The same for a script function, which is kept until the component is destroyed.
 ---@param type number
----@param function_ function
-function Telvar.EventTriggerListener:AddListener(type, function_) end
+---@param listener fun(eventData: Engine.EventSystem.EventData)
+function Telvar.EventTriggerListener:AddListener(type, listener) end
 --- Every call appends an entry.
 ---@param type number
 ---@param action Engine.Events.Callback_Engine_EventSystem_EventData|Delegate
@@ -5497,7 +5497,7 @@ function Telvar.VoiceManager.CheckLocationCacheFile(path) end
 --- `url` is a file's id. `callback(code, fileId, path, "")`.
 ---@param url string
 ---@param filePath string
----@param callback function
+---@param callback fun(code: number, fileId: string|number|nil, filePath: string|number|nil, message: string)
 function Telvar.VoiceManager.DownLoadFileRequest(url, filePath, callback) end
 --- Runs the answers that have come, and reports the microphone's level; the host calls it every frame.
 function Telvar.VoiceManager.Poll() end
@@ -5514,7 +5514,7 @@ function Telvar.VoiceManager.SetReturnVolume(isVolume) end
 function Telvar.VoiceManager.SetServerInfo(url) end
 --- `callback(code, path, fileId, "")`.
 ---@param filePath string
----@param callback function
+---@param callback fun(code: number, filePath: string?, fileId: string?, message: string?)
 function Telvar.VoiceManager.UploadFileRequest(filePath, callback) end
 --- `changeVolume(level)` is called in every frame in which a recording hears something.
 ---@param appid number
@@ -5522,15 +5522,15 @@ function Telvar.VoiceManager.UploadFileRequest(filePath, callback) end
 ---@param openID string
 ---@param path string
 ---@param isTest boolean
----@param changeVolume function
+---@param changeVolume fun(level: number)
 ---@param oversea boolean
 ---@return number
 function Telvar.VoiceManager.VoiceInit(appid, key, openID, path, isTest, changeVolume, oversea) end
 --- `loginCallback(code, message)` gets the engine's own code, which is 12289 for success.
 ---@param sUserId string
 ---@param sUserName string
----@param loginCallback function
----@param channelLoginCallback function
+---@param loginCallback fun(code: number, message: string)
+---@param channelLoginCallback fun()
 function Telvar.VoiceManager.VoiceLogin(sUserId, sUserName, loginCallback, channelLoginCallback) end
 --- Each does nothing: the service has no use for these three, but scripts call them.
 function Telvar.VoiceManager.VoiceLoginOut() end
@@ -5545,10 +5545,10 @@ function Telvar.VoiceManager.VoicePause(state) end
 function Telvar.VoiceManager.VoiceRecordStart(filePath, speech, ext) end
 --- `callback(code)`.
 ---@param filePath string
----@param callback function
+---@param callback fun(code: number)
 function Telvar.VoiceManager.VoiceRecordStartPlay(filePath, callback) end
 --- `callback(code, milliseconds, path, 0, message)`, at once.
----@param callback function
+---@param callback fun(code: number, milliseconds: number, filePath: string, reserved: number, message: string)
 function Telvar.VoiceManager.VoiceRecordStop(callback) end
 --- Stops the playing.
 function Telvar.VoiceManager.VoiceRecordStopPlay() end
@@ -5561,7 +5561,7 @@ function Telvar.VoiceManager.VoiceSpeechSetLanguage(langueage, outlanguage) end
 function Telvar.VoiceManager.VoiceSpeechSetSpeechTrans(speechTrans) end
 --- `callback(code, text, 0, path, message)`.
 ---@param filePath string
----@param callback function
+---@param callback fun(code: number, text: string?, reserved: number, fileId: string|number|nil, message: string)
 function Telvar.VoiceManager.VoiceSpeechStart(filePath, callback) end
 
 ---@class Telvar.XxteaCipher
@@ -5752,7 +5752,7 @@ function Telvar.AssetBundleLoader.Load(archive, callback, arg) end
 ---@param assetName string
 ---@param type class
 ---@param callback Runtime.Action_object_object|Delegate
----@param luaFun function
+---@param luaFun fun(asset: Engine.Object?, arg: any)
 ---@param arg any
 function Telvar.AssetBundleLoader.LoadAsset(archive, assetName, type, callback, luaFun, arg) end
 --- These block, and log a failure. With `instantiate` the result is a copy that belongs to the caller; otherwise it is shared.
@@ -5767,7 +5767,7 @@ function Telvar.AssetBundleLoader.LuaDown(archive, assetName, type, instantiate)
 ---@param archive string
 ---@param assetName string
 ---@param type class
----@param luaFun function
+---@param luaFun fun(asset: Engine.Object?, arg: any)
 ---@param arg any
 function Telvar.AssetBundleLoader.LuaLoad(archive, assetName, type, luaFun, arg) end
 --- Where scripts and the program load assets. Names are taken in any case. An empty asset name stands for the last name of the archive's path, and a null type for any.  Outside archive mode only blocking loads without a type succeed: they give built-in resources.
@@ -7602,7 +7602,7 @@ function Color.Scale(p, q) end
 --- Waits for the end of this frame, after it has been drawn.
 function coroutine.endOfFrame() end
 --- Runs `body` with the values as a coroutine that may wait, up to its first wait.
----@param body function
+---@param body fun(...)
 ---@return thread
 function coroutine.start(body, ...) end
 --- Waits that many frames, 1 when none is given.
@@ -7618,7 +7618,7 @@ function coroutine.wait(seconds) end
 ---@class Beat
 local Beat = {}
 --- Calls `call` at each beat, with `owner` first when there is one.
----@param call function
+---@param call fun(...)
 ---@param owner? table
 function Beat:Add(call, owner) end
 --- Calls every listener with the beat's values; the host does this.
@@ -7626,7 +7626,7 @@ function Beat:Add(call, owner) end
 ---@param b? number
 function Beat.Raise(a, b) end
 --- Stops calling what Add was given; a listener removed during a beat is not called in it.
----@param call function
+---@param call fun(...)
 ---@param owner? table
 function Beat:Remove(call, owner) end
 --- (fixedDeltaTime)

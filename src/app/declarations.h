@@ -3,6 +3,7 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -80,6 +81,7 @@ private:
     std::map<std::string, std::string> hostSources_;         ///< Text of each source under src/host.
     std::map<std::string, std::string> nativeSources_;       ///< And under src/native.
     std::map<std::string, std::string> registrationSources_;
+    std::map<std::string, std::set<std::string>> templateParameters_;  ///< The names of each file's.
     std::function<bool(const std::string&)> counted_;
     mutable std::deque<Declared> filled_;  ///< Declarations with the names that their definitions give.
 };

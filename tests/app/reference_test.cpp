@@ -1,11 +1,16 @@
 #include <gmock/gmock.h>
 
+#include <filesystem>
 #include <initializer_list>
 #include <regex>
 #include <set>
 #include <sstream>
 
+#include "app/checker_config.h"
 #include "app/reference.h"
+#include "base/child_process.h"
+#include "base/files.h"
+#include "support/temp_folder.h"
 
 namespace Telvar::test {
 namespace {
@@ -80,6 +85,19 @@ TEST(Reference, NamesEveryParameter) {
     EXPECT_FALSE(std::regex_search(text, match, std::regex(R"(\barg\d+\b)"))) << match.str();
     EXPECT_THAT(text, HasSubstr("function Common.ConvertDecStringToHEXString(id, base) end\n"));
     EXPECT_THAT(text, HasSubstr("---@alias Runtime.Action_int fun(value: number)\n"));
+    // A script function that a member takes has the shape that the host calls it with.
+    EXPECT_FALSE(std::regex_search(text, match, std::regex(R"(---@param \w+\?? function\b.*)")))
+        << match.str();
+    ExpectInReference({
+        "---@param luaFun fun(asset: Engine.Object?, arg: any)\n---@param arg any\n",
+        "---@param failcb fun(error: string)\nfunction Telvar.GameWorld:getHttpMessage(url, succcb, failcb) "
+        "end\n",
+        "---@param onFinish Runtime.Action\nfunction WipeGlass:RegisterCallback(onFinish) end\n",
+        "---@param listener fun(value: number)|Delegate\n",
+        // And a callback type's parameters are named by what they are.
+        "---@alias Engine.Events.Callback_Engine_Scenes_Scene_Engine_Scenes_LoadMode fun(scene: "
+        "Engine.Scenes.Scene, mode: Enum)\n",
+    });
 }
 
 TEST(Reference, GivesWhatScriptsGet) {
@@ -148,6 +166,79 @@ TEST(Reference, HasTheModulesAndTheFunctionsThatTheHostCalls) {
     ExpectInReference({"---@class netio\n", "---@class protobuf\n", "---@class cjson\n", "---@class ztp\n",
                        "function OnApplicationPause(paused) end\n",
                        "function OnApplicationFocus(focused) end\n"});
+}
+
+/// What luacheck says of the files with the host's configuration: one line for each warning, with its code,
+/// as "file:line:column: (W143) accessing undefined field ...".
+std::vector<std::string> Checked(const TempFolder& folder, const std::vector<std::string>& files) {
+    std::vector<std::string> arguments = {
+        "60",          "luacheck",
+        "--config",    folder.Write("telvar.luacheckrc", app::WriteCheckerConfiguration(Reference())),
+        "--formatter", "plain",
+        "--codes",     "--no-color"};
+    arguments.insert(arguments.end(), files.begin(), files.end());
+    const CommandResult result = RunCommand({"timeout", arguments});
+    EXPECT_LE(result.status, 1) << result.errors;
+    std::vector<std::string> warnings;
+    std::istringstream lines(result.output);
+    for (std::string line; std::getline(lines, line);) warnings.push_back(line);
+    return warnings;
+}
+
+/// The warnings of those codes: "W1" takes every warning of globals and their fields.
+std::vector<std::string> OfCodes(const std::vector<std::string>& warnings, const std::string& codes) {
+    const std::regex code(R"(\((?:)" + codes + R"()\d*\))");
+    std::vector<std::string> found;
+    for (const std::string& warning : warnings) {
+        if (std::regex_search(warning, code)) found.push_back(warning);
+    }
+    return found;
+}
+
+TEST(Reference, LetsTheCheckerKnowEveryNameThatScriptsReach) {
+    const TempFolder folder;
+    // The village sets, reads and calls the host's globals, their fields and what those hold, and defines
+    // the functions that the host calls.
+    EXPECT_THAT(OfCodes(Checked(folder, {TELVAR_SAMPLE "/lua"}), "W1"), IsEmpty());
+
+    // The docs' examples use values of the reader's own, as `hero`, and one function of the reader's, but
+    // no field that the host lacks and none that it keeps from being set.
+    std::vector<std::string> examples;
+    const std::regex kBlock(R"(```lua\n([\s\S]*?)```)");
+    std::vector<std::string> pages = {std::string(TELVAR_SOURCE_FOLDER) + "/README.md"};
+    for (const auto& entry : std::filesystem::directory_iterator(TELVAR_SOURCE_FOLDER "/docs")) {
+        if (entry.path().extension() == ".md") pages.push_back(entry.path().string());
+    }
+    for (const std::string& page : pages) {
+        const std::string text = files::ReadText(page);
+        for (auto it = std::sregex_iterator(text.begin(), text.end(), kBlock); it != std::sregex_iterator();
+             ++it)
+            examples.push_back(folder.Write(std::to_string(examples.size()) + ".lua", (*it)[1].str()));
+    }
+    ASSERT_GT(examples.size(), 20u);
+    const std::vector<std::string> warnings = Checked(folder, examples);
+    EXPECT_THAT(OfCodes(warnings, "W12|W14"), IsEmpty());
+    for (const std::string& undefined : OfCodes(warnings, "W113")) {
+        const std::string name = undefined.substr(undefined.find('\'') + 1);
+        EXPECT_TRUE(std::islower(static_cast<unsigned char>(name[0])) || name.starts_with("Report'"))
+            << undefined;
+    }
+
+    // What it flags: a misspelt member, one of what a field holds, a class table set, a read-only field set.
+    const std::vector<std::string> flagged = Checked(
+        folder,
+        {folder.Write("wrong.lua",
+                      "local found = Engine.SceneObject.Fnid\n"
+                      "local camera = Telvar.GameWorld.Instance.mainCamra\n"
+                      "Engine.SceneObject = nil\n"
+                      "Engine.Time.frameCount = 2\n"
+                      "print(found, camera, Engine.SceneObject.Find, coroutine.wait, coroutine.create)\n")});
+    EXPECT_THAT(OfCodes(flagged, "W1"),
+                testing::ElementsAre(
+                    HasSubstr(":1:15: (W143) accessing undefined field 'SceneObject.Fnid'"),
+                    HasSubstr(":2:16: (W143) accessing undefined field 'GameWorld.Instance.mainCamra'"),
+                    HasSubstr(":3:1: (W122) setting read-only field 'SceneObject'"),
+                    HasSubstr(":4:1: (W122) setting read-only field 'Time.frameCount'")));
 }
 
 }  // namespace
