@@ -7673,10 +7673,10 @@ function udebug.CheckLuaMemory() end
 --- Right after udebug.CheckLuaMemory.
 function udebug.CheckSnapshot() end
 
--- The modules that `require` gives: local netio = require "netio".
+-- The modules that `require` gives: local netio = require "netio". Those that are set without `local` are globals too.
 
 ---@class bit
-local bit = {}
+bit = {}
 function bit.arshift(...) end
 function bit.band(...) end
 function bit.bnot(...) end

@@ -187,7 +187,9 @@ std::string Declarations::Modules(script::State& state) const {
         }
     }
 
-    std::string text = "\n-- The modules that `require` gives: local netio = require \"netio\".\n";
+    std::string text =
+        "\n-- The modules that `require` gives: local netio = require \"netio\". Those that are set without "
+        "`local` are globals too.\n";
     for (const std::string& name : modules) {
         lua_getglobal(lua, "require");
         lua_pushstring(lua, name.c_str());
@@ -200,10 +202,13 @@ std::string Declarations::Modules(script::State& state) const {
             if (lua_type(lua, -2) == LUA_TSTRING && lua_isfunction(lua, -1))
                 functions.emplace_back(lua_tostring(lua, -2));
         }
-        lua_pop(lua, 1);
+        // A module that is also a global, as `bit` is, needs no `require`.
+        lua_getglobal(lua, name.c_str());
+        const bool isGlobal = lua_rawequal(lua, -1, -2);
+        lua_pop(lua, 2);
         std::ranges::sort(functions);
         const std::string local = Replace(name, ".", "_");
-        text += fmt::format("\n---@class {}\nlocal {} = {{}}\n", local, local);
+        text += fmt::format("\n---@class {}\n{}{} = {{}}\n", local, isGlobal ? "" : "local ", local);
         for (const std::string& function : functions) {
             std::string names = "...";
             if (const auto found = natives.find(function);
