@@ -4,6 +4,7 @@
 
 #include "base/child_process.h"
 #include "support/matchers.h"
+#include "support/slowdown.h"
 #include "support/temp_folder.h"
 
 namespace Telvar::test {
@@ -22,7 +23,7 @@ protected:
         return std::filesystem::canonical("/proc/self/exe").replace_filename("telvar");
     }
 
-    /// A command that hangs is ended after two minutes, and has the status 137. The `launcher` is further
+    /// A command that hangs is ended after two minutes (longer under a sanitizer), and has the status 137. The `launcher` is further
     /// environment variables, and then any program that is to start the command.
     CommandResult Telvar(const Words& arguments, const Words& launcher = {}) const {
         return RunCommand(CommandFor(arguments, launcher));
@@ -48,7 +49,7 @@ private:
     Command CommandFor(const Words& arguments, const Words& launcher) const {
         Words words{"HOME=" + folder.Path(), "XDG_CACHE_HOME=", "XDG_DATA_HOME="};
         words.insert(words.end(), launcher.begin(), launcher.end());
-        words.insert(words.end(), {"timeout", "-sKILL", "120", Program()});
+        words.insert(words.end(), {"timeout", "-sKILL", std::to_string(120 * kSlowdown), Program()});
         words.insert(words.end(), arguments.begin(), arguments.end());
         return {"env", words, folder.Path()};
     }
