@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdlib>
 #include <filesystem>
 
 #include "base/child_process.h"
@@ -41,6 +42,18 @@ protected:
         Words words{"run", "game", "--headless", "--step", "0.02", "--data", "data"};
         words.insert(words.end(), options.begin(), options.end());
         return Telvar(words, launcher);
+    }
+
+    /// The launcher of a command whose resident memory is measured: a sanitizer's heap, which would count
+    /// too, hands freed blocks back at once rather than keep them in quarantine or for its next round of
+    /// returning memory to the system.
+    static Words FreeingAtOnce() {
+        const auto adding = [](const std::string& variable, const std::string& options) {
+            const char* given = std::getenv(variable.c_str());
+            return variable + "=" + (given ? given : "") + ":" + options;
+        };
+        return {adding("ASAN_OPTIONS", "quarantine_size_mb=0:thread_local_quarantine_size_kb=0"),
+                adding("TSAN_OPTIONS", "allocator_release_to_os_interval_ms=0")};
     }
 
     TempFolder folder;
