@@ -24,8 +24,8 @@ protected:
         return std::filesystem::canonical("/proc/self/exe").replace_filename("telvar");
     }
 
-    /// A command that hangs is ended after two minutes (longer under a sanitizer), and has the status 137. The `launcher` is further
-    /// environment variables, and then any program that is to start the command.
+    /// A command that hangs is ended after two minutes (longer under a sanitizer), and has the status 137.
+    /// The `launcher` is further environment variables, and then any program that is to start the command.
     CommandResult Telvar(const Words& arguments, const Words& launcher = {}) const {
         return RunCommand(CommandFor(arguments, launcher));
     }
