@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -27,7 +28,9 @@ constexpr std::chrono::seconds kGraceAfterInterruption{1};
 const std::vector<std::pair<std::string, LogLevel>> kLogLevels = {
     {"info", LogLevel::Info}, {"warning", LogLevel::Warning}, {"error", LogLevel::Error}};
 
-volatile std::sig_atomic_t interruption = 0;
+/// Set by the signal's handler, which may run in any of the threads, and read by the frame loop.
+std::atomic<int> interruption = 0;
+static_assert(std::atomic<int>::is_always_lock_free, "a signal's handler may only store to a lock-free atomic");
 sem_t interrupted;
 
 /// Whatever holds the game a while after an interruption, a script that never returns for instance, the

@@ -18,7 +18,7 @@ struct Request {
     zt_BuildHandler build;
     std::intptr_t param1, param2;
     std::unique_ptr<zt_Stream> stream;  ///< Null once the read has failed.
-    std::string failure;
+    std::string failure;  ///< Logged as the read is delivered, so that the log keeps the main thread's order.
 
     void Load() {
         try {
@@ -31,7 +31,6 @@ struct Request {
     void Fail(std::string reason) {
         stream.reset();
         failure = std::move(reason);
-        LogProblem(failure);
     }
 
     /// A restart may have switched the packages. The handler will ask those that are open now for the
@@ -65,6 +64,7 @@ public:
             const int sequence = static_cast<int>(++delivered_);
             request->FollowPackages();
             const auto& [path, read, build, param1, param2, stream, failure] = *request;
+            if (!failure.empty()) LogProblem(failure);
             if (build) build(stream.get(), path.c_str(), param1, param2);
             read(stream.get(), path.c_str(), param1, param2, failure.c_str(), sequence, 0);
         }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstdlib>
 #include <thread>
 
 #include "base/files.h"
@@ -325,12 +324,7 @@ TEST_F(OnDemandFive, MemoryStaysFlatWhileDownloadsFailAgainAndAgain) {
     constexpr int kGenerations = 200, kWarmUp = 100;
     Write("lua/Main.lua", fmt::format(fmt::runtime(kFailsAgainAndAgain), kGenerations));
     ASSERT_EQ(Pack().status, 0);
-    // A sanitizer's quarantine of freed blocks would count as resident too.
-    const char* sanitizer = std::getenv("ASAN_OPTIONS");
-    ChildProcess game =
-        Start({"run", "out", "--headless", "--step", "0.02", "--data", "data"},
-              {fmt::format("ASAN_OPTIONS={}:quarantine_size_mb=0:thread_local_quarantine_size_kb=0",
-                           sanitizer ? sanitizer : "")});
+    ChildProcess game = Start({"run", "out", "--headless", "--step", "0.02", "--data", "data"}, FreeingAtOnce());
     // A server that answers 404, and then none at all, in turns.
     for (int ready = 0; !game.Status(); std::this_thread::sleep_for(1ms)) {
         const std::string counted = folder / "data/generation";

@@ -1,6 +1,5 @@
 #include <fmt/format.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <regex>
 
@@ -41,11 +40,7 @@ TEST_F(Restarts, AModelLoadedJustBeforeARestartGoesWithTheState) {
     std::filesystem::create_directories(folder / "game/assets/models");
     std::filesystem::copy_file(TELVAR_SAMPLE "/assets/models/props.glb",
                                folder / "game/assets/models/props.glb");
-    // A sanitizer's quarantine of freed blocks would count as resident too.
-    const char* sanitizer = std::getenv("ASAN_OPTIONS");
-    const std::string noQuarantine = fmt::format(
-        "ASAN_OPTIONS={}:quarantine_size_mb=0:thread_local_quarantine_size_kb=0", sanitizer ? sanitizer : "");
-    const CommandResult run = Play(kRestartAfterAModel, {"--frames", "800"}, {noQuarantine});
+    const CommandResult run = Play(kRestartAfterAModel, {"--frames", "800"}, FreeingAtOnce());
     ASSERT_EQ(run.status, 0) << run.errors;
 
     std::vector<long> resident;

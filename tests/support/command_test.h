@@ -4,11 +4,13 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <thread>
 
 #include "base/child_process.h"
 #include "support/matchers.h"
+#include "support/slowdown.h"
 #include "support/temp_folder.h"
 
 namespace Telvar::test {
@@ -41,8 +43,8 @@ protected:
         return std::filesystem::canonical("/proc/self/exe").replace_filename("telvar");
     }
 
-    /// A command that hangs is ended after two minutes, and has the status 137. The `launcher` is further
-    /// environment variables, and then any program that is to start the command.
+    /// A command that hangs is ended after two minutes (longer under a sanitizer), and has the status 137.
+    /// The `launcher` is further environment variables, and then any program that is to start the command.
     CommandResult Telvar(const Words& arguments, const Words& launcher = {}) const {
         return RunCommand(CommandFor(arguments, launcher));
     }
@@ -77,6 +79,18 @@ protected:
         return result;
     }
 
+    /// The launcher of a command whose resident memory is measured: a sanitizer's heap, which would count
+    /// too, hands freed blocks back at once rather than keep them in quarantine or for its next round of
+    /// returning memory to the system.
+    static Words FreeingAtOnce() {
+        const auto adding = [](const std::string& variable, const std::string& options) {
+            const char* given = std::getenv(variable.c_str());
+            return variable + "=" + (given ? given : "") + ":" + options;
+        };
+        return {adding("ASAN_OPTIONS", "quarantine_size_mb=0:thread_local_quarantine_size_kb=0"),
+                adding("TSAN_OPTIONS", "allocator_release_to_os_interval_ms=0")};
+    }
+
     TempFolder folder;
 
 private:
@@ -95,7 +109,7 @@ private:
     Command CommandFor(const Words& arguments, const Words& launcher) const {
         Words words{"HOME=" + folder.Path(), "XDG_CACHE_HOME=", "XDG_DATA_HOME="};
         words.insert(words.end(), launcher.begin(), launcher.end());
-        words.insert(words.end(), {"timeout", "-sKILL", "120", Program()});
+        words.insert(words.end(), {"timeout", "-sKILL", std::to_string(120 * kSlowdown), Program()});
         words.insert(words.end(), arguments.begin(), arguments.end());
         return {"env", words, folder.Path()};
     }

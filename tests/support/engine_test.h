@@ -7,6 +7,7 @@
 #include "engine/scene/time.h"
 #include "support/log_capture.h"
 #include "support/matchers.h"
+#include "support/slowdown.h"
 #include "support/temp_folder.h"
 
 namespace Telvar::test {
@@ -32,10 +33,10 @@ protected:
         while (count-- > 0) engine::FrameLoop::RunFrame();
     }
 
-    /// For what a worker or a server must do first. Fails the test after 30 seconds.
+    /// For what a worker or a server must do first. Fails the test after 30 seconds (longer under a sanitizer).
     static void RunFramesUntil(const std::function<bool()>& reached) {
         for (int waited = 0; !reached(); ++waited) {
-            if (waited == 30'000) FAIL() << "waited in vain";
+            if (waited == 30'000 * kSlowdown) FAIL() << "waited in vain";
             RunFrames();
             usleep(1000);
         }
