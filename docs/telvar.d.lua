@@ -2993,7 +2993,7 @@ function Engine.Behaviour:StopAllRoutines() end
 ---@field right Vector3 @read-only; The world direction of the transform's +x.
 ---@field root Engine.Transform @read-only; The topmost transform above it; itself at the root.
 ---@field rotation Quaternion @In the world.
----@field siblingIndex number @These throw NullReferenceError once the component has been destroyed.
+---@field siblingIndex number @Its place among the children of its parent, from 0. Set, the object moves to that place; a place past either end moves it to that end.
 ---@field up Vector3 @read-only; The world direction of the transform's +y.
 Engine.Transform = {}
 --- A descendant by its path of names, active or not.

@@ -362,12 +362,14 @@ Member Declarations::Describe(const script::ClassRecord* record, const std::stri
                               const std::string& name, int overload, const script::Overload* form,
                               bool takesSelf) const {
     Member member = Linked(record, scope, name, overload, form, takesSelf);
-    if (member.description.empty()) {
-        const std::vector<const Registered*> candidates = Candidates(record, scope, name);
-        for (std::size_t i = 0; i < candidates.size() && member.description.empty(); ++i) {
-            const Registered& each = *candidates[overload < 0 ? i : (i + overload) % candidates.size()];
-            member.description = each.description;
-        }
+    // A comment beside a property's registration speaks of what scripts see, before the functions that it
+    // calls; of any other member, only where nothing else does.
+    const std::vector<const Registered*> candidates = Candidates(record, scope, name);
+    for (std::size_t i = 0; i < candidates.size(); ++i) {
+        const Registered& each = *candidates[overload < 0 ? i : (i + overload) % candidates.size()];
+        if (each.description.empty() || (each.kind != "Property" && !member.description.empty())) continue;
+        member.description = each.description;
+        break;
     }
     // A template's members speak of its element as T: a List<Vector3> of a Vector3.
     if (record && record->type) {

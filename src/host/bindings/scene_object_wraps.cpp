@@ -122,6 +122,8 @@ void Engine_TransformWrap::Register(script::State& state) {
                   [](Transform& self, Transform* parent) { self.SetParent(parent); })
         .Property("root", &Transform::Root)
         .Property("childCount", &Transform::ChildCount)
+        /// Its place among the children of its parent, from 0. Set, the object moves to that place; a place
+        /// past either end moves it to that end.
         .Property(
             "siblingIndex", [](Transform& self) { return self.Owner().SiblingIndex(); },
             [](Transform& self, int index) { self.Owner().SetSiblingIndex(index); })
