@@ -66,7 +66,9 @@ std::string TimeText(double seconds) {
 
 void PrintRow(std::string_view figure, std::string_view measured, std::string_view baseline,
               std::string_view target, std::string_view verdict) {
-    fmt::print("{:<58}{:>20}{:>12}{:>14}  {}\n", figure, measured, baseline, target, verdict);
+    std::string row = fmt::format("{:<58}{:>20}{:>12}{:>14}  {}", figure, measured, baseline, target, verdict);
+    row.erase(row.find_last_not_of(' ') + 1);
+    fmt::print("{}\n", row);
     std::fflush(stdout);
 }
 
