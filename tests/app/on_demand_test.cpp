@@ -1,7 +1,10 @@
+#include <sys/stat.h>
+
 #include <fmt/format.h>
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <thread>
 
 #include "base/files.h"
@@ -67,6 +70,31 @@ TEST_F(OnDemand, AShippedGameFetchesWhatItLacksOnce) {
         EXPECT_THAT(played.output, HasSubstr("got one and two"));
         EXPECT_EQ(server.Requests().size(), 2u);
     }
+}
+
+// A player may keep the downloads on their way on another disk, through a link.
+TEST_F(OnDemand, ADownloadFolderOnAnotherDiskStillStoresWhatArrives) {
+    constexpr char kOtherDisk[] = "/dev/shm";
+    struct stat ours {
+    }, other{};
+    if (stat(folder.Path().c_str(), &ours) != 0 || stat(kOtherDisk, &other) != 0 ||
+        ours.st_dev == other.st_dev)
+        GTEST_SKIP() << kOtherDisk << " is no other disk here";
+    const TempFolder elsewhere(kOtherDisk);
+    ASSERT_EQ(Pack().status, 0);
+    server.ServeFolder(folder / "out/server");
+    std::filesystem::create_directories(folder / "data/nimbra");
+    std::filesystem::create_directory_symlink(elsewhere.Path(), folder / "data/nimbra/7-1.0-downlaod");
+
+    for (int run = 0; run < 2; ++run) {
+        const CommandResult played = PlayPacked();
+        EXPECT_EQ(played.status, 0) << played.errors;
+        EXPECT_THAT(played.output, HasSubstr("got one and two")) << played.errors;
+    }
+    EXPECT_EQ(server.Requests().size(), 2u);
+    EXPECT_THAT(files::ListRecursively(folder / "data/nimbra/7-1.0"),
+                ElementsAre("text/blocking", "text/late"));
+    EXPECT_THAT(files::ListRecursively(elsewhere.Path()), IsEmpty());
 }
 
 TEST_F(OnDemand, QuittingInMidTransferLeavesNoArchiveAndTheNextRunSucceeds) {
@@ -324,7 +352,8 @@ TEST_F(OnDemandFive, MemoryStaysFlatWhileDownloadsFailAgainAndAgain) {
     constexpr int kGenerations = 200, kWarmUp = 100;
     Write("lua/Main.lua", fmt::format(fmt::runtime(kFailsAgainAndAgain), kGenerations));
     ASSERT_EQ(Pack().status, 0);
-    ChildProcess game = Start({"run", "out", "--headless", "--step", "0.02", "--data", "data"}, FreeingAtOnce());
+    ChildProcess game =
+        Start({"run", "out", "--headless", "--step", "0.02", "--data", "data"}, FreeingAtOnce());
     // A server that answers 404, and then none at all, in turns.
     for (int ready = 0; !game.Status(); std::this_thread::sleep_for(1ms)) {
         const std::string counted = folder / "data/generation";

@@ -9,7 +9,9 @@
 
 namespace Telvar::test {
 
-TempFolder::TempFolder() : path_(std::filesystem::temp_directory_path() / "telvar-XXXXXX") {
+TempFolder::TempFolder(std::string_view parent)
+    : path_((parent.empty() ? std::filesystem::temp_directory_path() : std::filesystem::path(parent)) /
+            "telvar-XXXXXX") {
     if (!mkdtemp(path_.data())) throw IoError("cannot create {}", path_);
 }
 

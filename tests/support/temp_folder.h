@@ -8,7 +8,8 @@ namespace Telvar::test {
 /// A new folder that goes, with all in it, when this does.
 class TempFolder {
 public:
-    TempFolder();
+    /// In the system's folder for temporary files, or in `parent`.
+    explicit TempFolder(std::string_view parent = {});
     ~TempFolder();
     TempFolder(const TempFolder&) = delete;
     TempFolder& operator=(const TempFolder&) = delete;

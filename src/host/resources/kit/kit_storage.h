@@ -33,11 +33,14 @@ public:
     /// The file that this one wrote, whatever has happened to its name since.
     std::string OwnPath() const;
 
-    /// Fails when the place is taken: what another player has stored there stays.
+    /// Fails when the place is taken: what another player has stored there stays. The place may be on
+    /// another disk.
     void MoveTo(const std::string& path);
 
 private:
     void Write(ByteView bytes);
+    void CopyTo(const std::string& path);
+    void Sync() const;
 
     std::string path_;
     int descriptor_;
